@@ -1,0 +1,137 @@
+#include "core/Animator.h"
+
+#include <cmath>
+
+#include "core/Engine.h"
+#include "core/EngineLog.h"
+
+namespace nebula {
+
+const AnimatorControllerDef* Animator::Def() const { return engine().FindAnimatorController(controller); }
+
+const AnimatorStateDef* Animator::StateDef() const {
+    if (auto* d = Def())
+        for (auto& s : d->states)
+            if (s.name == state_) return &s;
+    return nullptr;
+}
+
+void Animator::Awake() {
+    auto* d = Def();
+    if (!d) {
+        if (!controller.empty()) EngineLog::Warn("animator of " + gameObject().name + ": no controller " + controller);
+        return;
+    }
+    for (auto& p : d->parameters)
+        if (!params_.count(p.name)) params_[p.name] = p.defaultValue;
+    if (state_.empty()) Enter(d->defaultState);
+}
+
+void Animator::SetInteger(const std::string& p, int v) { params_[p] = static_cast<float>(v); }
+void Animator::SetFloat(const std::string& p, float v) { params_[p] = v; }
+void Animator::SetBool(const std::string& p, bool v) { params_[p] = v ? 1.0f : 0.0f; }
+void Animator::SetTrigger(const std::string& p) { params_[p] = 1; }
+void Animator::ResetTrigger(const std::string& p) { params_[p] = 0; }
+int Animator::GetInteger(const std::string& p) const {
+    auto it = params_.find(p);
+    return it == params_.end() ? 0 : static_cast<int>(std::lround(it->second));
+}
+float Animator::GetFloat(const std::string& p) const {
+    auto it = params_.find(p);
+    return it == params_.end() ? 0 : it->second;
+}
+bool Animator::GetBool(const std::string& p) const { return GetFloat(p) != 0; }
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+    Enter(state);
+    if (auto* s = StateDef()) t_ = normalizedTime * s->length;
+}
+
+float Animator::NormalizedTime() const {
+    auto* s = StateDef();
+    return s && s->length > 0 ? t_ / s->length : 0;
+}
+
+void Animator::Enter(const std::string& state) {
+    state_ = state;
+    t_ = 0;
+}
+
+bool Animator::ConditionHolds(const AnimatorConditionDef& c) const {
+    const float v = GetFloat(c.parameter);
+    switch (c.mode) {
+        case AnimatorConditionDef::Mode::If: return v != 0;
+        case AnimatorConditionDef::Mode::IfNot: return v == 0;
+        case AnimatorConditionDef::Mode::Greater: return v > c.threshold;
+        case AnimatorConditionDef::Mode::Less: return v < c.threshold;
+        case AnimatorConditionDef::Mode::Equals: return v == c.threshold;
+        case AnimatorConditionDef::Mode::NotEqual: return v != c.threshold;
+    }
+    return false;
+}
+
+void Animator::FireEvents(float from, float to) {
+    auto* s = StateDef();
+    if (!s) return;
+    const std::string state = state_;
+    for (auto& ev : s->events) {
+        if (!(ev.time > from && ev.time <= to) && !(from == 0 && ev.time == 0 && to > 0)) continue;
+        std::vector<Value> args;
+        if (ev.hasArgument) args.push_back(ev.argument);
+        bool handled = false;
+        for (auto& comp : gameObject().components()) {
+            Reflector r(Reflector::Mode::Call, ev.function, &args);
+            comp->Reflect(r);
+            handled |= r.Called();
+        }
+        if (!handled)
+            EngineLog::Warn("animation event " + ev.function + " of " + gameObject().name + " reached no operation");
+        if (state_ != state) return;  // the event changed the state
+    }
+}
+
+void Animator::Update() {
+    auto* d = Def();
+    if (!d) return;
+    auto* s = StateDef();
+    if (s) {
+        const float before = t_;
+        t_ += static_cast<float>(engine().time.deltaTime) * speed;
+        if (s->loop && s->length > 0 && t_ > s->length) {
+            FireEvents(before, s->length);
+            t_ = std::fmod(t_, s->length);
+            FireEvents(-1e-6f, t_);
+        } else {
+            FireEvents(before, std::min(t_, s->length));
+        }
+    }
+    for (auto& tr : d->transitions) {
+        if (tr.from != "Any" && tr.from != state_) continue;
+        if (tr.from == "Any" && tr.to == state_) continue;
+        if (tr.hasExitTime && NormalizedTime() < tr.exitTime) continue;
+        bool ok = true;
+        for (auto& c : tr.conditions) ok = ok && ConditionHolds(c);
+        if (!ok) continue;
+        for (auto& p : d->parameters)
+            if (p.type == AnimatorParameterDef::Type::Trigger)
+                for (auto& c : tr.conditions)
+                    if (c.parameter == p.name) params_[p.name] = 0;
+        Enter(tr.to);
+        break;
+    }
+}
+
+void Animator::Reflect(Reflector& r) {
+    r.Field("speed", speed);
+    r.Field("controller", controller);
+    r.Property("state", [this] { return state_; });
+    r.Method("SetInteger", [this](std::string p, int v) { SetInteger(p, v); });
+    r.Method("SetBool", [this](std::string p, bool v) { SetBool(p, v); });
+    r.Method("SetFloat", [this](std::string p, float v) { SetFloat(p, v); });
+    r.Method("SetTrigger", [this](std::string p) { SetTrigger(p); });
+    r.Method("GetInteger", [this](std::string p) { return GetInteger(p); });
+    r.Method("GetBool", [this](std::string p) { return GetBool(p); });
+    r.Method("Play", [this](std::string s) { Play(s); });
+}
+
+}  // namespace nebula

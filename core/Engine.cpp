@@ -1,0 +1,352 @@
+#include "core/Engine.h"
+
+#include <algorithm>
+
+#include "core/Camera.h"
+#include "core/EngineLog.h"
+#include "core/UI.h"
+
+namespace nebula {
+namespace {
+Engine*& Current() {
+    static Engine* e = nullptr;
+    return e;
+}
+}  // namespace
+
+Engine::Engine() : ui_(std::make_unique<UISystem>(*this)) {
+    Current() = this;
+    CurrentScheduler() = &routines;
+}
+
+Engine::~Engine() {
+    Current() = this;
+    CurrentScheduler() = &routines;
+    for (auto* r : Roots()) DestroyNow(r);
+    CollectDestroyed();
+    objects_.clear();
+    Current() = nullptr;
+    CurrentScheduler() = nullptr;
+}
+
+Engine& Engine::Get() { return *Current(); }
+bool Engine::Exists() { return Current() != nullptr; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, name, nextObjectId_++));
+    GameObject* o = objects_.back().get();
+    if (parent) parent->AttachChild(o, -1);
+    if (building()) built_.push_back(o);
+    return o;
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> r;
+    for (auto& o : objects_)
+        if (!o->parent() && !o->IsDestroyed()) r.push_back(o.get());
+    return r;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    const size_t slash = name.find('/');
+    for (auto& o : objects_) {
+        if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
+        if (slash == std::string::npos) {
+            if (o->name == name) return o.get();
+        } else if (!o->parent() && o->name == name.substr(0, slash)) {
+            if (auto* f = o->Find(name.substr(slash + 1))) return f;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::Destroy(GameObject* obj) {
+    if (!obj || obj->IsDestroyed()) return;
+    const bool was = obj->activeInHierarchy();
+    if (was) Deactivated(obj);  // disable callbacks and routine stops happen now
+    obj->MarkDestroyed();
+    destroyQueue_.push_back(obj);
+}
+
+void Engine::DestroyImmediate(GameObject* obj) {
+    if (!obj) return;
+    DestroyNow(obj);
+    CollectDestroyed();
+}
+
+void Engine::DestroyNow(GameObject* obj) {
+    if (!obj->IsDestroyed()) {
+        if (obj->activeInHierarchy()) Deactivated(obj);
+        obj->MarkDestroyed();
+    }
+    destroyQueue_.push_back(obj);
+}
+
+void Engine::CollectDestroyed() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<GameObject*> all;
+        for (auto* root : queue) {
+            std::vector<GameObject*> stack{root};
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                if (std::find(all.begin(), all.end(), o) != all.end()) continue;
+                all.push_back(o);
+                for (auto* c : o->children()) stack.push_back(c);
+            }
+        }
+        for (auto* o : all)
+            for (auto& c : o->components()) {
+                routines.StopAll(c.get());
+                if (c->awoken_) c->OnDestroy();
+                physics.Forget(c.get());
+                ui_->Forget(c.get());
+                if (mainCamera == c.get()) mainCamera = nullptr;
+            }
+        for (auto* root : queue) root->DetachFromParent();
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [&](Component* c) {
+                                             return std::find(all.begin(), all.end(), &c->gameObject()) != all.end();
+                                         }),
+                          components_.end());
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [&](auto& o) { return std::find(all.begin(), all.end(), o.get()) != all.end(); }),
+                       objects_.end());
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+    if (obj) obj->root()->keepAcrossLoads = true;
+}
+
+void Engine::ComponentAdded(Component* c) {
+    components_.push_back(c);
+    physics.Consider(c);
+    ui_->Consider(c);
+}
+
+// ---------------------------------------------------------------- activation
+
+void Engine::AwakeTree(GameObject* root) {
+    if (!root->activeInHierarchy()) return;
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf() || o->IsDestroyed()) continue;
+        order.push_back(o);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+    }
+    for (auto* o : order) {
+        // Components added during an Awake are handled by their own Attach.
+        const size_t n = o->components().size();
+        for (size_t k = 0; k < n && k < o->components().size(); ++k) {
+            Component* c = o->components()[k].get();
+            if (!o->activeInHierarchy()) break;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled() && !c->enabledCalled_ && o->activeInHierarchy()) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        }
+    }
+}
+
+void Engine::Activated(GameObject* root) {
+    if (building()) return;  // the build's own Awake wave handles it
+    AwakeTree(root);
+}
+
+void Engine::Deactivated(GameObject* root) {
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf() && o != root) continue;  // was not active anyway
+        for (auto& c : o->components()) {
+            routines.StopAll(c.get());
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        }
+        for (auto* ch : o->children()) stack.push_back(ch);
+    }
+}
+
+void Engine::Build(const std::function<void()>& build) {
+    const size_t mark = built_.size();
+    ++buildDepth_;
+    try {
+        build();
+    } catch (...) {
+        --buildDepth_;
+        throw;
+    }
+    --buildDepth_;
+    std::vector<GameObject*> made(built_.begin() + static_cast<std::ptrdiff_t>(mark), built_.end());
+    built_.resize(mark);
+    if (building()) {
+        built_.insert(built_.end(), made.begin(), made.end());
+        return;
+    }
+    for (auto* o : made) {
+        if (o->IsDestroyed()) continue;
+        // Awake each built tree from its topmost object that was built here.
+        GameObject* top = o;
+        while (top->parent() && std::find(made.begin(), made.end(), top->parent()) != made.end()) top = top->parent();
+        if (top == o) AwakeTree(o);
+        else if (!o->parent()) AwakeTree(o);
+    }
+    // Objects created under objects that already existed.
+    for (auto* o : made)
+        if (!o->IsDestroyed() && o->parent() && std::find(made.begin(), made.end(), o->parent()) == made.end())
+            AwakeTree(o);
+}
+
+// ---------------------------------------------------------------- prefabs and scenes
+
+Prefab* Engine::RegisterPrefab(const std::string& name, std::function<void(GameObject&)> build) {
+    auto p = std::make_unique<Prefab>();
+    p->id = nextPrefabId_--;
+    p->name = name;
+    p->build = std::move(build);
+    Prefab* raw = p.get();
+    prefabs_[name] = std::move(p);
+    return raw;
+}
+
+Prefab* Engine::FindPrefab(const std::string& name) const {
+    auto it = prefabs_.find(name);
+    return it == prefabs_.end() ? nullptr : it->second.get();
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent) {
+    GameObject* root = nullptr;
+    Build([&] {
+        root = CreateObject(prefab.name, parent);
+        if (prefab.build) prefab.build(*root);
+    });
+    return root;
+}
+
+void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)> build) {
+    scenes_[name] = std::move(build);
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::LoadSceneNow(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        EngineLog::Error("no scene named \"" + name + "\"");
+        return;
+    }
+    for (auto* r : Roots())
+        if (!r->keepAcrossLoads) DestroyNow(r);
+    CollectDestroyed();
+    currentScene_ = name;
+    auto build = it->second;
+    Build([&] { build(*this); });
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::ForEachComponent(const std::function<void(Component*)>& f) {
+    const std::vector<Component*> snapshot = components_;
+    for (Component* c : snapshot) {
+        if (c->gameObject().IsDestroyed()) continue;
+        f(c);
+    }
+}
+
+void Engine::Step(double dt) {
+    Current() = this;
+    CurrentScheduler() = &routines;
+    if (!pendingScene_.empty()) {
+        const std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(name);
+    }
+    ++time.frameCount;
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.time += time.deltaTime;
+    time.realtimeSinceStartup += dt;
+    routines.gameTime = time.time;
+    routines.realTime = time.realtimeSinceStartup;
+    routines.frame = time.frameCount;
+
+    input.BeginFrame();
+    ui_->Layout();
+    ui_->ProcessInput();
+    physics.Step();
+
+    ForEachComponent([](Component* c) {
+        if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    });
+    ForEachComponent([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    });
+    ForEachComponent([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    });
+    routines.ResumeFrameWaits(time.time, time.realtimeSinceStartup, time.frameCount);
+    ui_->Layout();
+    if (onRender) onRender(*this);
+    routines.ResumeEndOfFrame(time.frameCount);
+    CollectDestroyed();
+    input.EndFrame();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    ForEachComponent([&](Component* c) {
+        if (c->awoken_ && c->gameObject().activeInHierarchy()) c->OnApplicationFocus(focused);
+    });
+}
+
+void Engine::Quit() {
+    quitRequested = true;
+    ForEachComponent([](Component* c) {
+        if (c->awoken_ && c->gameObject().activeInHierarchy()) c->OnApplicationQuit();
+    });
+}
+
+// ---------------------------------------------------------------- layers and animation data
+
+int Engine::LayerId(const std::string& name) {
+    auto it = std::find(layers_.begin(), layers_.end(), name);
+    if (it != layers_.end()) return static_cast<int>(it - layers_.begin());
+    layers_.push_back(name);
+    return static_cast<int>(layers_.size() - 1);
+}
+
+const std::string& Engine::LayerName(int id) const {
+    static const std::string none;
+    return id >= 0 && id < static_cast<int>(layers_.size()) ? layers_[static_cast<size_t>(id)] : none;
+}
+
+void Engine::RegisterAnimatorController(AnimatorControllerDef def) {
+    const std::string name = def.name;
+    controllers_[name] = std::move(def);
+}
+
+const AnimatorControllerDef* Engine::FindAnimatorController(const std::string& name) const {
+    auto it = controllers_.find(name);
+    return it == controllers_.end() ? nullptr : &it->second;
+}
+
+}  // namespace nebula

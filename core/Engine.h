@@ -1,0 +1,134 @@
+#pragma once
+// The engine: owns the scene objects and runs the frame.
+//
+// Frame order: input → trigger contacts → Start (once, for components not yet started) →
+// Update → late update → routines (next-frame, timed and condition waits) → layout → render →
+// end-of-frame waits → destruction of destroyed objects.
+//
+// Awake runs when an object is first active in the hierarchy: after a scene or prefab has been
+// built completely (so every Awake of a load runs before any Start), or at once for a component
+// added to an active object outside a build.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Animator.h"
+#include "core/GameObject.h"
+#include "core/Input.h"
+#include "core/Physics.h"
+#include "core/Prefab.h"
+#include "core/Random.h"
+#include "core/Scheduler.h"
+#include "core/Time.h"
+
+namespace nebula {
+
+struct Platform;
+class Canvas;
+class CameraRig;
+class UISystem;
+
+class Engine final {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the running application.
+    static Engine& Get();
+    static bool Exists();
+
+    Platform* platform = nullptr;  // set by the program before launch; not owned
+
+    // ---- objects ----
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    void Destroy(GameObject* obj);           // at the end of the frame
+    void DestroyImmediate(GameObject* obj);
+    void DontDestroyOnLoad(GameObject* obj);
+    GameObject* Find(const std::string& name) const;  // an active object by name or "a/b" path
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    template <class T>
+    T* FindComponent() const {
+        for (auto& o : objects_)
+            if (!o->IsDestroyed())
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // ---- prefabs ----
+    Prefab* RegisterPrefab(const std::string& name, std::function<void(GameObject&)> build);
+    Prefab* FindPrefab(const std::string& name) const;
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+
+    // ---- scenes ----
+    void RegisterScene(const std::string& name, std::function<void(Engine&)> build);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+    void LoadScene(const std::string& name);     // at the start of the next frame
+    void LoadSceneNow(const std::string& name);  // destroys, builds and awakes at once
+    const std::string& CurrentScene() const { return currentScene_; }
+    // Runs `build` with Awake deferred, then awakes what it made.
+    void Build(const std::function<void()>& build);
+    void ReleaseUnusedAssets() {}  // nothing is cached per scene; kept for the callers' sake
+
+    // ---- frame ----
+    void Step(double dt);
+    Time time;
+    Scheduler routines;
+    Physics physics;
+    Input input;
+    Random random;
+    std::function<void(Engine&)> onRender;  // the program's renderer, if any
+
+    // ---- application ----
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
+    void Quit();  // quit handlers run
+    bool quitRequested = false;
+
+    // ---- screen, UI and camera ----
+    int screenWidth = 1280, screenHeight = 720;
+    UISystem& ui() { return *ui_; }
+    CameraRig* mainCamera = nullptr;
+
+    // ---- layers and animation data ----
+    int LayerId(const std::string& name);  // names are given ids on first use
+    const std::string& LayerName(int id) const;
+    void RegisterAnimatorController(AnimatorControllerDef def);
+    const AnimatorControllerDef* FindAnimatorController(const std::string& name) const;
+
+    // Engine-internal.
+    void ComponentAdded(Component* c);
+    bool building() const { return buildDepth_ > 0; }
+    void AwakeTree(GameObject* root);
+    void Activated(GameObject* root);    // became active in hierarchy
+    void Deactivated(GameObject* root);  // stopped being active in hierarchy
+    int NextObjectId() { return nextObjectId_++; }
+
+private:
+    void DestroyNow(GameObject* obj);
+    void CollectDestroyed();
+    void ForEachComponent(const std::function<void(Component*)>& f);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // in creation order
+    std::vector<GameObject*> destroyQueue_;
+    std::map<std::string, std::function<void(Engine&)>> scenes_;
+    std::map<std::string, std::unique_ptr<Prefab>> prefabs_;
+    std::map<std::string, AnimatorControllerDef> controllers_;
+    std::vector<std::string> layers_{"Default"};
+    std::string currentScene_;
+    std::string pendingScene_;
+    std::unique_ptr<UISystem> ui_;
+    int buildDepth_ = 0;
+    std::vector<GameObject*> built_;
+    int nextObjectId_ = 1;
+    int nextPrefabId_ = -1;  // prefab identities are negative, object identities positive
+    bool focused_ = true;
+    bool componentsDirty_ = false;
+};
+
+}  // namespace nebula

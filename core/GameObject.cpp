@@ -1,0 +1,155 @@
+#include "core/GameObject.h"
+
+#include <algorithm>
+
+#include "core/Engine.h"
+
+namespace nebula {
+
+GameObject::GameObject(Engine& engine, std::string n, int id) : name(std::move(n)), engine_(engine), id_(id) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return !destroyed_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_ || destroyed_) return;
+    const bool was = activeInHierarchy();
+    activeSelf_ = active;
+    PropagateActivation(was);
+}
+
+void GameObject::PropagateActivation(bool wasActive) {
+    const bool now = activeInHierarchy();
+    if (wasActive == now) return;
+    if (now) engine_.Activated(this);
+    else engine_.Deactivated(this);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    const bool was = activeInHierarchy();
+    const Vec3 worldPos = position();
+    DetachFromParent();
+    if (newParent) newParent->AttachChild(this, -1);
+    if (worldPositionStays) SetPosition(worldPos);
+    PropagateActivation(was);
+}
+
+void GameObject::DetachFromParent() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    parent_ = nullptr;
+}
+
+void GameObject::AttachChild(GameObject* child, int index) {
+    child->parent_ = this;
+    if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(child);
+    else children_.insert(children_.begin() + index, child);
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+GameObject* GameObject::Find(const std::string& path) {
+    GameObject* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        GameObject* next = nullptr;
+        for (auto* c : cur->children_)
+            if (c->name == part && !c->destroyed_) { next = c; break; }
+        cur = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return cur;
+}
+
+GameObject* GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+Mat4 GameObject::WorldMatrix() const {
+    Mat4 m = LocalMatrix();
+    for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 GameObject::position() const {
+    return parent_ ? parent_->WorldMatrix().TransformPoint(localPosition) : localPosition;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->WorldMatrix().InverseAffine().TransformPoint(world) : world;
+}
+
+Vec3 GameObject::eulerAngles() const {
+    Vec3 e = localEulerAngles;
+    for (const GameObject* p = parent_; p; p = p->parent_) e += p->localEulerAngles;
+    return e;
+}
+
+void GameObject::SetEulerAngles(Vec3 world) {
+    Vec3 parentE = parent_ ? parent_->eulerAngles() : Vec3{};
+    localEulerAngles = world - parentE;
+}
+
+Vec3 GameObject::forward() const { return WorldMatrix().TransformVector({0, 0, 1}).Normalized(); }
+
+Vec3 GameObject::lossyScale() const {
+    Vec3 s = localScale;
+    for (const GameObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    return s;
+}
+
+Component* GameObject::FindComponent(std::string_view className) const {
+    for (auto& c : components_)
+        if (c->ClassName() == className) return c.get();
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    engine_.ComponentAdded(raw);
+    if (!engine_.building() && activeInHierarchy()) {
+        raw->awoken_ = true;
+        raw->Awake();
+        if (raw->enabled() && activeInHierarchy() && !raw->enabledCalled_) {
+            raw->enabledCalled_ = true;
+            raw->OnEnable();
+        }
+    }
+}
+
+void GameObject::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto* c : children_) c->MarkDestroyed();
+}
+
+}  // namespace nebula

@@ -1,0 +1,103 @@
+#pragma once
+// Scene objects: a name, tag, layer, active flag, a place in the hierarchy, a transform and
+// components. Objects are owned by the engine; game code holds plain pointers to them.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Math.h"
+
+namespace nebula {
+
+class Engine;
+
+class GameObject final {
+public:
+    GameObject(Engine& engine, std::string name, int id);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    int InstanceId() const { return id_; }
+    Engine& engine() const { return engine_; }
+
+    // ---- activity ----
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+
+    // ---- hierarchy ----
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = false);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    GameObject* Find(const std::string& path);  // "a/b/c" below this object
+    GameObject* root();
+
+    // ---- transform ----
+    Vec3 localPosition;
+    Vec3 localEulerAngles;  // degrees
+    Vec3 localScale{1, 1, 1};
+    Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
+    Mat4 WorldMatrix() const;
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    Vec3 eulerAngles() const;  // sum of the chain's angles, enough for the yaw-only rotations we use
+    void SetEulerAngles(Vec3 world);
+    Vec3 forward() const;
+    Vec3 lossyScale() const;
+
+    // ---- components ----
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component* FindComponent(std::string_view className) const;
+
+    // Engine-internal.
+    bool keepAcrossLoads = false;
+    void MarkDestroyed();
+    void DetachFromParent();
+    void AttachChild(GameObject* child, int index);
+
+private:
+    void Attach(std::unique_ptr<Component> c);
+    void PropagateActivation(bool wasActive);
+
+    Engine& engine_;
+    int id_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace nebula

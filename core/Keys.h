@@ -1,0 +1,70 @@
+#pragma once
+// The catalogue of saved-game keys: every name in one place. Indexes are appended as decimal
+// text with no leading zeros; an area key followed by "." (the instalments paid) is a different
+// key from the one without.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nebula::keys {
+
+// Currencies and stock.
+inline constexpr const char* kDinero = "Dinero";   // float
+inline constexpr const char* kGemas = "Gemas";     // int
+inline constexpr const char* kMadera = "Madera";   // int
+std::string Mineral(int i);                        // int, i = 0 … 9
+std::string Planta(int i);                         // int, per plant type
+std::string Semilla(int i);                        // int, per plant type
+std::string Mueble(int type, int cls);             // int: "Mueble" + t + "." + c
+
+// Rooms.
+std::string Habitacion(int room);                  // int: level
+std::string HabitacionSlot(int room, int slot);    // int: class in the slot
+
+// Hotel areas: the area word ("Recibidor", "Restaurante", "Spa", "Lavanderia", "Jardin", "Oficina",
+// "Almacen", "Naves", "GeneradorAire", "Invernadero") followed by the element index.
+std::string AreaLevel(std::string_view area, int element);  // int: level
+std::string AreaPaid(std::string_view area, int element);   // int: instalments paid ("." appended)
+
+// Guests served.
+inline constexpr const char* kAtendidosRec = "AtendidosRec";
+inline constexpr const char* kAtendidosRest = "AtendidosRest";
+inline constexpr const char* kAtendidosSpa = "AtendidosSpa";
+inline constexpr const char* kAtendidosLav = "AtendidosLav";
+
+// Production.
+std::string Hueco(int pot);                 // text: type-seconds-date, or empty
+std::string MaquinaMadera(int slot);        // int: slot open
+std::string MaquinaMaderaSlot(int slot);    // text: type-date, or empty ("." appended)
+inline constexpr const char* kMaquinaMuebles = "MaquinaMuebles";  // text: chest-date, or empty
+
+// Time, daily reward and start-up.
+inline constexpr const char* kPrimero = "Primero";
+inline constexpr const char* kFechaVieja = "FechaVieja";
+inline constexpr const char* kFechaNuevaGuardada = "FechaNuevaGuardada";
+inline constexpr const char* kFechaRecogidoDiaria = "FechaRecogidoDiaria";
+inline constexpr const char* kNumRecompensas = "NumRecompensas";
+inline constexpr const char* kReclamadoDia = "ReclamadoDia";
+
+// Tutorial progress: "Tuto" followed by the flag's word.
+inline constexpr const char* kTutoPrefix = "Tuto";
+std::string Tuto(std::string_view word);  // Tuto("Habitacion") == "TutoHabitacion"
+
+// Achievements, shop and prompts.
+std::string Logro(int i);   // int: 0 not achieved, 1 to claim, 2 claimed
+std::string Tienda(int i);  // text: type-class
+inline constexpr const char* kFechaCambio = "FechaCambio";
+inline constexpr const char* kReview = "Review";
+
+// Settings.
+inline constexpr const char* kIdioma = "Idioma";
+inline constexpr const char* kEfectos = "Efectos";
+inline constexpr const char* kMusica = "Musica";
+
+// An index held as a float in a table, written as the float's shortest text ("3" for 3.0).
+std::string IndexText(float index);
+
+// Compound saved texts join their fields with "-"; this splits at every "-".
+std::vector<std::string> SplitCompound(const std::string& text);
+
+}  // namespace nebula::keys

@@ -1,0 +1,203 @@
+#include "core/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameObject.h"
+
+namespace nebula {
+namespace {
+float MaxAbs(Vec3 s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+bool Active(const Collider* c) { return c->isActiveAndEnabled() && c->awoken_; }
+}  // namespace
+
+void SphereCollider::Bounds(Vec3& c, Vec3& h) const {
+    c = gameObject().WorldMatrix().TransformPoint(center);
+    const float r = WorldRadius();
+    h = {r, r, r};
+}
+float SphereCollider::WorldRadius() const { return radius * MaxAbs(gameObject().lossyScale()); }
+
+void BoxCollider::Bounds(Vec3& c, Vec3& h) const {
+    const Mat4 m = gameObject().WorldMatrix();
+    c = m.TransformPoint(center);
+    // Half extents of the rotated box's axis-aligned bounds.
+    const Vec3 ax = m.TransformVector({size.x * 0.5f, 0, 0});
+    const Vec3 ay = m.TransformVector({0, size.y * 0.5f, 0});
+    const Vec3 az = m.TransformVector({0, 0, size.z * 0.5f});
+    h = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+         std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+}
+
+void CircleCollider2D::Bounds(Vec3& c, Vec3& h) const {
+    c = gameObject().WorldMatrix().TransformPoint({offset.x, offset.y, 0});
+    c.z = 0;
+    const float r = WorldRadius();
+    h = {r, r, 0};
+}
+float CircleCollider2D::WorldRadius() const {
+    const Vec3 s = gameObject().lossyScale();
+    return radius * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+void BoxCollider2D::Bounds(Vec3& c, Vec3& h) const {
+    const Mat4 m = gameObject().WorldMatrix();
+    c = m.TransformPoint({offset.x, offset.y, 0});
+    c.z = 0;
+    const Vec3 ax = m.TransformVector({size.x * 0.5f, 0, 0});
+    const Vec3 ay = m.TransformVector({0, size.y * 0.5f, 0});
+    h = {std::fabs(ax.x) + std::fabs(ay.x), std::fabs(ax.y) + std::fabs(ay.y), 0};
+}
+
+bool Collider::Overlaps(const Collider& o) const {
+    Vec3 ca, ha, cb, hb;
+    Bounds(ca, ha);
+    o.Bounds(cb, hb);
+    auto* sa = dynamic_cast<const SphereCollider*>(this);
+    auto* sb = dynamic_cast<const SphereCollider*>(&o);
+    auto* qa = dynamic_cast<const CircleCollider2D*>(this);
+    auto* qb = dynamic_cast<const CircleCollider2D*>(&o);
+    const bool roundA = sa || qa, roundB = sb || qb;
+    if (roundA && roundB) {
+        const float r = ha.x + hb.x;
+        const Vec3 d = ca - cb;
+        return Vec3::Dot(d, d) <= r * r;
+    }
+    if (roundA || roundB) {
+        // Round against box: distance from the centre to the box.
+        const Vec3 c = roundA ? ca : cb;
+        const float r = roundA ? ha.x : hb.x;
+        const Vec3 bc = roundA ? cb : ca, bh = roundA ? hb : ha;
+        const Vec3 q{Clamp(c.x, bc.x - bh.x, bc.x + bh.x), Clamp(c.y, bc.y - bh.y, bc.y + bh.y),
+                     Clamp(c.z, bc.z - bh.z, bc.z + bh.z)};
+        const Vec3 d = c - q;
+        return Vec3::Dot(d, d) <= r * r;
+    }
+    return std::fabs(ca.x - cb.x) <= ha.x + hb.x && std::fabs(ca.y - cb.y) <= ha.y + hb.y &&
+           std::fabs(ca.z - cb.z) <= ha.z + hb.z;
+}
+
+void Physics::Consider(Component* c) {
+    if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
+}
+
+void Physics::Forget(Component* c) {
+    auto* col = dynamic_cast<Collider*>(c);
+    if (!col) return;
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), col), colliders_.end());
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->first == col || it->second == col) {
+            Collider* other = it->first == col ? it->second : it->first;
+            it = contacts_.erase(it);
+            if (Active(other)) SendExit(other, col);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Physics::SendEnter(Collider* a, Collider* b) {
+    if (!a->gameObject().activeInHierarchy()) return;
+    const size_t n = a->gameObject().components().size();
+    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k)
+        a->gameObject().components()[k]->OnTriggerEnter(*b);
+}
+
+void Physics::SendExit(Collider* a, Collider* b) {
+    if (!a->gameObject().activeInHierarchy()) return;
+    const size_t n = a->gameObject().components().size();
+    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k)
+        a->gameObject().components()[k]->OnTriggerExit(*b);
+}
+
+void Physics::Step() {
+    // Sweep and prune along x, separately for the 3-D and the 2-D world.
+    struct Item {
+        Collider* c;
+        float lo, hi;
+    };
+    std::set<Pair> now;
+    for (int dim = 0; dim < 2; ++dim) {
+        std::vector<Item> items;
+        for (auto* c : colliders_) {
+            if (!Active(c) || c->Is2D() != (dim == 1)) continue;
+            Vec3 ce, h;
+            c->Bounds(ce, h);
+            items.push_back({c, ce.x - h.x, ce.x + h.x});
+        }
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.lo < b.lo; });
+        for (size_t i = 0; i < items.size(); ++i)
+            for (size_t j = i + 1; j < items.size() && items[j].lo <= items[i].hi; ++j) {
+                Collider* a = items[i].c;
+                Collider* b = items[j].c;
+                if (&a->gameObject() == &b->gameObject()) continue;
+                if (!a->isTrigger && !b->isTrigger) continue;
+                if (!a->Overlaps(*b)) continue;
+                if (a->gameObject().InstanceId() > b->gameObject().InstanceId() ||
+                    (&a->gameObject() == &b->gameObject() && a > b))
+                    std::swap(a, b);
+                now.insert({a, b});
+            }
+    }
+    std::vector<Pair> exits, enters;
+    for (auto& p : contacts_)
+        if (!now.count(p)) exits.push_back(p);
+    for (auto& p : now)
+        if (!contacts_.count(p)) enters.push_back(p);
+    contacts_ = std::move(now);
+    for (auto& [a, b] : exits) {
+        SendExit(a, b);
+        SendExit(b, a);
+    }
+    for (auto& [a, b] : enters) {
+        // An earlier callback of this step may have switched either side off.
+        if (!contacts_.count({a, b})) continue;
+        SendEnter(a, b);
+        SendEnter(b, a);
+    }
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, const std::vector<int>& layers, float maxDistance) const {
+    std::optional<RaycastHit> best;
+    const Vec3 d = ray.direction.Normalized();
+    for (auto* c : colliders_) {
+        if (!Active(c) || c->Is2D()) continue;
+        if (!layers.empty() && std::find(layers.begin(), layers.end(), c->gameObject().layer) == layers.end()) continue;
+        Vec3 ce, h;
+        c->Bounds(ce, h);
+        float t = -1;
+        if (auto* s = dynamic_cast<SphereCollider*>(c)) {
+            const Vec3 oc = ray.origin - ce;
+            const float r = s->WorldRadius();
+            const float b = Vec3::Dot(oc, d);
+            const float disc = b * b - (Vec3::Dot(oc, oc) - r * r);
+            if (disc < 0) continue;
+            t = -b - std::sqrt(disc);
+            if (t < 0) t = -b + std::sqrt(disc);
+        } else {
+            float tmin = -1e30f, tmax = 1e30f;
+            const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+            const float dir[3] = {d.x, d.y, d.z};
+            const float lo[3] = {ce.x - h.x, ce.y - h.y, ce.z - h.z};
+            const float hi[3] = {ce.x + h.x, ce.y + h.y, ce.z + h.z};
+            bool miss = false;
+            for (int k = 0; k < 3; ++k) {
+                if (std::fabs(dir[k]) < 1e-9f) {
+                    if (o[k] < lo[k] || o[k] > hi[k]) miss = true;
+                    continue;
+                }
+                float t1 = (lo[k] - o[k]) / dir[k], t2 = (hi[k] - o[k]) / dir[k];
+                if (t1 > t2) std::swap(t1, t2);
+                tmin = std::max(tmin, t1);
+                tmax = std::min(tmax, t2);
+            }
+            if (miss || tmin > tmax || tmax < 0) continue;
+            t = tmin >= 0 ? tmin : tmax;
+        }
+        if (t < 0 || t > maxDistance) continue;
+        if (!best || t < best->distance) best = RaycastHit{c, ray.origin + d * t, t};
+    }
+    return best;
+}
+
+}  // namespace nebula

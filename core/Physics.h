@@ -1,0 +1,88 @@
+#pragma once
+// Trigger contacts in 3-D (spheres, boxes) and 2-D (circles, rectangles on the UI plane), and
+// rays against named layers. Contacts are computed once per frame from overlaps; an object
+// switched off or destroyed while touching gives its partner an exit.
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Math.h"
+
+namespace nebula {
+
+class Collider : public Component {
+public:
+    bool isTrigger = true;
+    virtual bool Is2D() const = 0;
+    // World-space bounds: centre and half extents (axis-aligned).
+    virtual void Bounds(Vec3& centre, Vec3& half) const = 0;
+    virtual bool Overlaps(const Collider& other) const;
+    void Reflect(Reflector& r) override { r.Field("isTrigger", isTrigger); }
+};
+
+class SphereCollider final : public Collider {
+    NEBULA_COMPONENT(SphereCollider)
+    Vec3 center;
+    float radius = 0.5f;
+    bool Is2D() const override { return false; }
+    void Bounds(Vec3& c, Vec3& h) const override;
+    float WorldRadius() const;
+};
+
+class BoxCollider final : public Collider {
+    NEBULA_COMPONENT(BoxCollider)
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+    bool Is2D() const override { return false; }
+    void Bounds(Vec3& c, Vec3& h) const override;
+};
+
+class CircleCollider2D final : public Collider {
+    NEBULA_COMPONENT(CircleCollider2D)
+    Vec2 offset;
+    float radius = 0.5f;
+    bool Is2D() const override { return true; }
+    void Bounds(Vec3& c, Vec3& h) const override;
+    float WorldRadius() const;
+};
+
+class BoxCollider2D final : public Collider {
+    NEBULA_COMPONENT(BoxCollider2D)
+    Vec2 offset;
+    Vec2 size{1, 1};
+    bool Is2D() const override { return true; }
+    void Bounds(Vec3& c, Vec3& h) const override;
+};
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+};
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec3 point;
+    float distance = 0;
+};
+
+class Physics final {
+public:
+    void Consider(Component* c);  // registers colliders as they are added
+    void Forget(Component* c);    // a destroyed collider: partners get their exit now
+    void Step();
+    // Nearest 3-D collider hit whose object's layer is in `layers` (empty = all).
+    std::optional<RaycastHit> Raycast(const Ray& ray, const std::vector<int>& layers, float maxDistance = 1e6f) const;
+    size_t ContactCount() const { return contacts_.size(); }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+private:
+    using Pair = std::pair<Collider*, Collider*>;
+    static void SendEnter(Collider* a, Collider* b);
+    static void SendExit(Collider* a, Collider* b);
+    std::vector<Collider*> colliders_;
+    std::set<Pair> contacts_;
+};
+
+}  // namespace nebula

@@ -1,0 +1,33 @@
+#pragma once
+// The one way game code reads and writes the saved-game store. The program binds the store at
+// launch; a component reads its keys when it is created and writes a key the moment it changes.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/DateTime.h"
+
+namespace nebula {
+
+class Store;
+
+class SavedGame final {
+public:
+    static void Bind(Store* store);
+    static bool Bound();
+
+    static int32_t GetInt(const std::string& key);
+    static float GetFloat(const std::string& key);
+    static std::string GetString(const std::string& key);
+    static void SetInt(const std::string& key, int32_t v);
+    static void SetFloat(const std::string& key, float v);
+    static void SetString(const std::string& key, const std::string& v);
+    static void DeleteAll();
+
+    // Date-times in their saved text form. A text that does not parse is logged once per key
+    // and read as nothing, so that the caller takes its documented fallback.
+    static std::optional<DateTime> GetDate(const std::string& key);
+    static void SetDate(const std::string& key, DateTime d);
+};
+
+}  // namespace nebula

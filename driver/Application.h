@@ -1,0 +1,48 @@
+#pragma once
+// The application around the engine: one run of the game from launch to quit on a given
+// platform. The desktop program and the headless driver both drive it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Engine.h"
+#include "platform/Platform.h"
+
+namespace nebula {
+
+struct AppOptions {
+    std::string dataDir = NEBULA_DATA_DIR;
+    uint64_t seed = 0;
+    bool seeded = false;  // false: seeded from the clock
+    int screenWidth = 1280, screenHeight = 720;
+};
+
+class Application final {
+public:
+    Application(Platform platform, AppOptions options);
+    ~Application();
+
+    // Starts a run: a new engine, the game's scenes registered, the store bound, then the
+    // loading scene (or `scene`, for engine tests) built.
+    void Launch(const std::string& scene = "");
+    bool Running() const { return engine_ != nullptr; }
+    void Step(double dt);
+    void SetFocus(bool focused);
+    // Quit handlers run, then every object is destroyed; the store is kept.
+    void Quit();
+
+    Engine& engine() { return *engine_; }
+    Platform& platform() { return platform_; }
+    const AppOptions& options() const { return options_; }
+    void Resize(int w, int h);
+
+private:
+    Platform platform_;
+    AppOptions options_;
+    std::unique_ptr<Engine> engine_;
+};
+
+// Registers every scene and prefab of the game with a new engine. Throws on broken scene data.
+void RegisterGame(Engine& engine, const AppOptions& options);
+
+}  // namespace nebula
