@@ -1,0 +1,187 @@
+// Lifecycle order, routines and activation, as the game's components rely on them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+
+namespace nebula {
+namespace {
+
+std::vector<std::string> g_events;
+
+class Probe final : public Component {
+    NEBULA_COMPONENT(Probe)
+public:
+    std::string id;
+    int updates = 0;
+    void Awake() override { g_events.push_back(id + ".Awake"); }
+    void OnEnable() override { g_events.push_back(id + ".OnEnable"); }
+    void OnDisable() override { g_events.push_back(id + ".OnDisable"); }
+    void Start() override {
+        g_events.push_back(id + ".Start");
+        StartCoroutine(AtEndOfFrame());
+    }
+    void Update() override {
+        if (updates++ == 0) g_events.push_back(id + ".Update");
+    }
+    void OnDestroy() override { g_events.push_back(id + ".OnDestroy"); }
+    Routine AtEndOfFrame() {
+        co_await EndOfFrame();
+        g_events.push_back(id + ".EndOfFrame");
+    }
+};
+
+class Counter final : public Component {
+    NEBULA_COMPONENT(Counter)
+public:
+    int ticks = 0;
+    bool finished = false;
+    Routine Tick(float every) {
+        while (true) {
+            co_await Seconds(every);
+            ++ticks;
+        }
+    }
+    Routine Inner() {
+        co_await NextFrame();
+        ++ticks;
+    }
+    Routine Outer() {
+        co_await Inner();
+        co_await Inner();
+        finished = true;
+    }
+};
+
+size_t IndexOf(const std::string& e) {
+    for (size_t i = 0; i < g_events.size(); ++i)
+        if (g_events[i] == e) return i;
+    ADD_FAILURE() << "missing event " << e;
+    return 0;
+}
+
+TEST(Lifecycle, SceneLoadAwakesAllBeforeAnyStartAndStartsBeforeUpdate) {
+    g_events.clear();
+    Engine e;
+    e.RegisterScene("s", [](Engine& en) {
+        for (const char* id : {"a", "b", "c"}) {
+            GameObject* o = en.CreateObject(id);
+            o->AddComponent<Probe>()->id = id;
+        }
+    });
+    e.LoadSceneNow("s");
+    // Awake ran during the load, Start not yet.
+    EXPECT_EQ(g_events.size(), 6u);
+    e.Step(1.0 / 60);
+    size_t lastAwake = 0, firstStart = g_events.size();
+    for (size_t i = 0; i < g_events.size(); ++i) {
+        if (g_events[i].find(".Awake") != std::string::npos) lastAwake = i;
+        if (g_events[i].find(".Start") != std::string::npos) firstStart = std::min(firstStart, i);
+    }
+    EXPECT_LT(lastAwake, firstStart);
+    for (const char* id : {"a", "b", "c"}) {
+        const std::string s(id);
+        EXPECT_LT(IndexOf(s + ".Awake"), IndexOf(s + ".OnEnable"));
+        EXPECT_LT(IndexOf(s + ".Start"), IndexOf(s + ".Update"));
+        EXPECT_LT(IndexOf(s + ".Update"), IndexOf(s + ".EndOfFrame"));
+    }
+    // Every Update of the frame comes before any end-of-frame wait resumes.
+    EXPECT_LT(IndexOf("c.Update"), IndexOf("a.EndOfFrame"));
+}
+
+TEST(Lifecycle, LoadingASceneDestroysAllButKeptObjects) {
+    g_events.clear();
+    Engine e;
+    e.RegisterScene("one", [](Engine& en) {
+        GameObject* keep = en.CreateObject("keep");
+        keep->AddComponent<Probe>()->id = "keep";
+        en.DontDestroyOnLoad(keep);
+        en.CreateObject("drop")->AddComponent<Probe>()->id = "drop";
+    });
+    e.RegisterScene("two", [](Engine&) {});
+    e.LoadSceneNow("one");
+    e.LoadScene("two");
+    e.Step(0.016);
+    EXPECT_NE(e.Find("keep"), nullptr);
+    EXPECT_EQ(e.Find("drop"), nullptr);
+    EXPECT_EQ(e.CurrentScene(), "two");
+    IndexOf("drop.OnDestroy");
+    for (auto& ev : g_events) EXPECT_NE(ev, "keep.OnDestroy");
+}
+
+TEST(Lifecycle, ComponentOfAnInactiveObjectAwakesWhenShown) {
+    g_events.clear();
+    Engine e;
+    GameObject* o = nullptr;
+    e.Build([&] {
+        o = e.CreateObject("hidden");
+        o->AddComponent<Probe>()->id = "h";
+        o->SetActive(false);
+    });
+    EXPECT_TRUE(g_events.empty());
+    o->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+    o->SetActive(false);
+    EXPECT_EQ(g_events.back(), "h.OnDisable");
+}
+
+TEST(Routines, TimedWaitsUseGameTimeAndStopByHandle) {
+    Engine e;
+    Counter* c = e.CreateObject("c")->AddComponent<Counter>();
+    RoutineHandle h = c->StartCoroutine(c->Tick(0.5f));
+    for (int i = 0; i < 29; ++i) e.Step(1.0 / 60);
+    EXPECT_EQ(c->ticks, 0);
+    for (int i = 0; i < 40; ++i) e.Step(1.0 / 60);  // past 1.1 s: each wait ends on the first frame after it
+    EXPECT_EQ(c->ticks, 2);
+    c->StopCoroutine(h);
+    EXPECT_FALSE(h);
+    for (int i = 0; i < 60; ++i) e.Step(1.0 / 60);
+    EXPECT_EQ(c->ticks, 2);
+    c->StopCoroutine(h);  // stopping again is harmless
+}
+
+TEST(Routines, SwitchingTheObjectOffStopsAllItsRoutines) {
+    Engine e;
+    GameObject* o = e.CreateObject("c");
+    Counter* c = o->AddComponent<Counter>();
+    c->StartCoroutine(c->Tick(0.1f));
+    c->StartCoroutine(c->Tick(0.2f));
+    EXPECT_EQ(e.routines.Count(), 2u);
+    o->SetActive(false);
+    EXPECT_EQ(e.routines.Count(), 0u);
+    o->SetActive(true);
+    for (int i = 0; i < 30; ++i) e.Step(1.0 / 60);
+    EXPECT_EQ(c->ticks, 0);
+    // Nor can one start while the object is off.
+    o->SetActive(false);
+    EXPECT_FALSE(c->StartCoroutine(c->Tick(0.1f)));
+}
+
+TEST(Routines, NestedRoutinesRunToTheirEndBeforeTheOuterGoesOn) {
+    Engine e;
+    Counter* c = e.CreateObject("c")->AddComponent<Counter>();
+    c->StartCoroutine(c->Outer());
+    e.Step(0.016);
+    EXPECT_EQ(c->ticks, 1);
+    EXPECT_FALSE(c->finished);
+    e.Step(0.016);
+    EXPECT_EQ(c->ticks, 2);
+    EXPECT_TRUE(c->finished);
+    EXPECT_EQ(e.routines.Count(), 0u);
+}
+
+TEST(Routines, DestroyingTheObjectStopsItsRoutines) {
+    Engine e;
+    GameObject* o = e.CreateObject("c");
+    Counter* c = o->AddComponent<Counter>();
+    c->StartCoroutine(c->Tick(0.1f));
+    e.Destroy(o);
+    e.Step(0.2);
+    EXPECT_EQ(e.routines.Count(), 0u);
+    EXPECT_EQ(e.ObjectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace nebula
