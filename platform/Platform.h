@@ -1,0 +1,53 @@
+#pragma once
+// Every platform facility the game uses, in one place. The program owns the facilities; the game
+// sees them through Platform's non-owning pointers.
+#include <memory>
+#include <string>
+
+#include "platform/Ads.h"
+#include "platform/Analytics.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "platform/Notifications.h"
+#include "platform/Review.h"
+#include "platform/Settings.h"
+#include "platform/Store.h"
+
+namespace nebula {
+
+struct Platform {
+    Store* store = nullptr;
+    DeviceClock* clock = nullptr;
+    HttpClient* http = nullptr;
+    AdService* ads = nullptr;
+    NotificationService* notifications = nullptr;
+    ReviewService* review = nullptr;
+    AnalyticsService* analytics = nullptr;
+    AudioBackend* audio = nullptr;
+    Settings settings;
+};
+
+// The scripted platform of headless runs and game tests. The time server reports `trueTime`, the
+// universal time a script sets with `net-time`; both clocks start at 2026-01-01 12:00:00.
+struct HeadlessPlatform final {
+    // ":memory:" for a store that lives only in this run, else a file. Throws StoreError.
+    explicit HeadlessPlatform(const std::string& storePath = ":memory:");
+    HeadlessPlatform(const HeadlessPlatform&) = delete;
+    HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+    Platform View();
+
+    std::unique_ptr<Store> store;
+    ScriptedClock clock;
+    ScriptedClock trueTime;
+    ScriptedHttpClient http;
+    ScriptedAdService ads;
+    ScriptedNotifications notifications;
+    ScriptedReview review;
+    LogAnalytics analytics;
+    RecordingAudio audio;
+    Settings settings;
+};
+
+}  // namespace nebula

@@ -1,0 +1,257 @@
+// The saved-game store on SQLite: a table of key → value, where the value's SQLite storage class is
+// the value's type (INTEGER, REAL or TEXT). WAL journal with synchronous=FULL: every write is its
+// own transaction, committed and synced to the journal before it returns.
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+#include "platform/Log.h"
+#include "platform/Store.h"
+
+namespace nebula {
+namespace {
+
+// Marks files made by this store ("NEBU"), so that a foreign SQLite file is refused, not written to.
+constexpr int kApplicationId = 0x4E454255;
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Leaves a cached statement ready for its next use, however the current use ends.
+class StatementUse final {
+public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* s_;
+};
+
+class SqliteStore final : public Store {
+public:
+    SqliteStore(std::string path, Db db) : path_(std::move(path)), db_(std::move(db)) {
+        get_ = Prepare("SELECT value FROM saved_values WHERE key = ?1");
+        put_ = Prepare(
+            "INSERT INTO saved_values(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        deleteAll_ = Prepare("DELETE FROM saved_values");
+        dump_ = Prepare("SELECT key, value FROM saved_values ORDER BY key");
+    }
+
+    int32_t GetInt(const std::string& key) override {
+        const auto e = Find(key);
+        return e && e->type == Type::Int ? e->i : 0;
+    }
+    float GetFloat(const std::string& key) override {
+        const auto e = Find(key);
+        return e && e->type == Type::Float ? e->f : 0.0f;
+    }
+    std::string GetString(const std::string& key) override {
+        auto e = Find(key);
+        return e && e->type == Type::Text ? std::move(e->s) : std::string();
+    }
+
+    void SetInt(const std::string& key, int32_t v) override {
+        Put(key, [v](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, v); });
+    }
+    void SetFloat(const std::string& key, float v) override {
+        // SQLite keeps no NaN (it would store NULL anyway); NULL is read back as a NaN float.
+        Put(key, [v](sqlite3_stmt* s) {
+            return std::isnan(v) ? sqlite3_bind_null(s, 2)
+                                 : sqlite3_bind_double(s, 2, static_cast<double>(v));
+        });
+    }
+    void SetString(const std::string& key, const std::string& v) override {
+        Put(key, [&v](sqlite3_stmt* s) {
+            return sqlite3_bind_text(s, 2, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        });
+    }
+
+    std::optional<Entry> Find(const std::string& key) override {
+        std::lock_guard lock(mutex_);
+        sqlite3_stmt* s = get_.get();
+        StatementUse use(s);
+        BindKey(s, key, "read");
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) return std::nullopt;
+        if (rc != SQLITE_ROW) Fail("cannot read \"" + key + "\"", rc);
+        return Decode(key, s, 0);
+    }
+
+    bool HasKey(const std::string& key) override { return Find(key).has_value(); }
+
+    void DeleteAll() override {
+        std::lock_guard lock(mutex_);
+        sqlite3_stmt* s = deleteAll_.get();
+        StatementUse use(s);
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) Fail("cannot delete all keys", rc);
+    }
+
+    std::vector<Entry> Dump() override {
+        std::lock_guard lock(mutex_);
+        sqlite3_stmt* s = dump_.get();
+        StatementUse use(s);
+        std::vector<Entry> entries;
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            std::string key(k != nullptr ? k : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+            if (auto e = Decode(key, s, 1)) entries.push_back(std::move(*e));
+        }
+        if (rc != SQLITE_DONE) Fail("cannot list the keys", rc);
+        return entries;
+    }
+
+private:
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        Statement statement(s);
+        if (rc != SQLITE_OK) Fail("is not a saved-game store of this game", rc);
+        return statement;
+    }
+
+    void BindKey(sqlite3_stmt* s, const std::string& key, const char* what) {
+        const int rc = sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (rc != SQLITE_OK) Fail(std::string("cannot ") + what + " \"" + key + "\"", rc);
+    }
+
+    template <class Bind>
+    void Put(const std::string& key, Bind bind) {
+        std::lock_guard lock(mutex_);
+        sqlite3_stmt* s = put_.get();
+        StatementUse use(s);
+        BindKey(s, key, "write");
+        int rc = bind(s);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) Fail("cannot write \"" + key + "\"", rc);
+    }
+
+    // A value that this store cannot have written (a BLOB, an integer beyond 32 bits) comes from a
+    // damaged or hand-edited file: it reads as missing, with a warning, and stays in the file.
+    std::optional<Entry> Decode(const std::string& key, sqlite3_stmt* s, int column) {
+        Entry e;
+        e.key = key;
+        switch (sqlite3_column_type(s, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(s, column);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) break;
+            e.type = Type::Int;
+            e.i = static_cast<int32_t>(v);
+            return e;
+        }
+        case SQLITE_FLOAT:
+            e.type = Type::Float;
+            e.f = static_cast<float>(sqlite3_column_double(s, column));
+            return e;
+        case SQLITE_NULL:
+            e.type = Type::Float;
+            e.f = std::numeric_limits<float>::quiet_NaN();
+            return e;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+            e.type = Type::Text;
+            e.s.assign(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, column)));
+            return e;
+        }
+        default:
+            break;
+        }
+        Log::Warn("saved-game store " + path_ + ": the value of \"" + key +
+                  "\" is not an int, float or text; it reads as missing");
+        return std::nullopt;
+    }
+
+    [[noreturn]] void Fail(const std::string& what, int rc) {
+        const std::string message = "saved-game store " + path_ + ": " + what + ": " +
+                                    sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) + ")";
+        Log::Error(message);
+        throw StoreError(message);
+    }
+
+    std::string path_;
+    Db db_;
+    std::mutex mutex_;
+    Statement get_, put_, deleteAll_, dump_;
+};
+
+[[noreturn]] void OpenFailed(const std::string& path, sqlite3* db, const std::string& what) {
+    throw StoreError("saved-game store " + path + ": " + what + ": " +
+                     (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+void Exec(const std::string& path, sqlite3* db, const char* sql, const char* what) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) OpenFailed(path, db, what);
+}
+
+// Runs a one-row query and returns its first column as text ("" when there is no row).
+std::string QueryText(const std::string& path, sqlite3* db, const char* sql, const char* what) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) OpenFailed(path, db, what);
+    Statement s(raw);
+    const int rc = sqlite3_step(s.get());
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) OpenFailed(path, db, what);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) OpenFailed(path, raw, "cannot open");
+    sqlite3_extended_result_codes(raw, 1);
+    // Another copy of the program may hold the file for a moment; wait rather than fail.
+    sqlite3_busy_timeout(raw, 5000);
+
+    // Only reads until the file is known to be ours, so that a foreign or damaged file is not changed.
+    const std::string appId = QueryText(path, raw, "PRAGMA application_id", "cannot read the file");
+    const bool empty =
+        QueryText(path, raw, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == "0";
+    if (!empty && appId != std::to_string(kApplicationId))
+        throw StoreError("saved-game store " + path + ": the file is an SQLite database of another program");
+    if (const std::string check = QueryText(path, raw, "PRAGMA quick_check", "cannot check the file");
+        check != "ok")
+        throw StoreError("saved-game store " + path + ": the file is damaged: " + check);
+
+    const std::string mode = QueryText(path, raw, "PRAGMA journal_mode=WAL", "cannot set the journal mode");
+    if (mode != "wal" && mode != "memory")
+        Log::Warn("saved-game store " + path + ": the file system refuses a WAL journal; using " + mode);
+    Exec(path, raw, "PRAGMA synchronous=FULL", "cannot set synchronous writes");
+    if (empty) {
+        const std::string markAsOurs = "PRAGMA application_id=" + std::to_string(kApplicationId);
+        try {
+            Exec(path, raw, "BEGIN IMMEDIATE", "cannot create the store");
+            Exec(path, raw,
+                 "CREATE TABLE IF NOT EXISTS saved_values(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
+                 "WITHOUT ROWID",
+                 "cannot create the store");
+            Exec(path, raw, markAsOurs.c_str(), "cannot create the store");
+            Exec(path, raw, "COMMIT", "cannot create the store");
+        } catch (const StoreError&) {
+            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        Log::Warn("saved-game store " + path + ": the file is read-only; saving will fail");
+    return std::make_unique<SqliteStore>(path, std::move(db));
+}
+
+}  // namespace nebula

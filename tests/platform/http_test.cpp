@@ -1,0 +1,264 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Http.h"
+#include "platform/HttpDate.h"
+#include "platform/Log.h"
+
+namespace nebula {
+namespace {
+
+// A one-connection-at-a-time HTTP/1.1 server on 127.0.0.1 for the real client to talk to. Each
+// path answers with a fixed raw response; a path without one hangs until the client gives up.
+class TinyServer final {
+public:
+    explicit TinyServer(std::map<std::string, std::string> routes) : routes_(std::move(routes)) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            listen(listener_, 8) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            throw std::runtime_error("test server cannot listen");
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~TinyServer() {
+        stop_ = true;
+        thread_.join();
+        close(listener_);
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::vector<std::string> Requests() {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    // Waits for `fd` to be readable, checking now and then whether the test is over.
+    bool Readable(int fd) {
+        pollfd p{fd, POLLIN, 0};
+        while (!stop_)
+            if (poll(&p, 1, 20) > 0) return true;
+        return false;
+    }
+
+    void Serve() {
+        while (Readable(listener_)) {
+            const int conn = accept(listener_, nullptr, nullptr);
+            if (conn < 0) continue;
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos && Readable(conn)) {
+                const ssize_t n = recv(conn, buf, sizeof buf, 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<size_t>(n));
+            }
+            {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(request);
+            }
+            const size_t start = request.find(' ') + 1;
+            const std::string path = request.substr(start, request.find(' ', start) - start);
+            if (const auto it = routes_.find(path); it != routes_.end()) {
+                send(conn, it->second.data(), it->second.size(), MSG_NOSIGNAL);
+            } else {
+                while (Readable(conn) && recv(conn, buf, sizeof buf, 0) > 0) {
+                }
+            }
+            close(conn);
+        }
+    }
+
+    std::map<std::string, std::string> routes_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::mutex mutex_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+std::string Response(const std::string& statusLine, const std::string& headers,
+                     const std::string& body = "") {
+    return "HTTP/1.1 " + statusLine + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+constexpr const char* kGoodDate = "Wed, 23 Dec 2026 11:56:12 GMT";
+
+class CurlClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetEcho(false); }
+    void TearDown() override { Log::SetEcho(true); }
+
+    std::unique_ptr<HttpClient> client = MakeCurlHttpClient(5000, "NebulaInn/1.0");
+};
+
+TEST_F(CurlClientTest, ReportsStatusAndLowerCasedHeadersOfTheResponse) {
+    TinyServer server({
+        {"/good",
+         Response("200 OK", std::string("Date: ") + kGoodDate + "\r\nX-Mixed-Case:  padded \r\n", "hi")},
+        {"/malformed", Response("200 OK", "Date: 23 Dec 2026 11:56:12\r\n")},
+        {"/missing", Response("200 OK", "")},
+        {"/busy", Response("503 Service Unavailable", std::string("Date: ") + kGoodDate + "\r\n")},
+    });
+    struct Case {
+        const char* path;
+        int status;
+        std::optional<std::string> date;
+        bool dateParses;
+    };
+    const Case cases[] = {
+        {"/good", 200, kGoodDate, true},
+        {"/malformed", 200, "23 Dec 2026 11:56:12", false},
+        {"/missing", 200, std::nullopt, false},
+        {"/busy", 503, kGoodDate, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const HttpResponse r = client->Get(server.Url(c.path));
+        EXPECT_TRUE(r.transportOk) << r.error;
+        EXPECT_EQ(r.status, c.status);
+        const auto it = r.headers.find("date");
+        ASSERT_EQ(it != r.headers.end(), c.date.has_value());
+        if (c.date) {
+            EXPECT_EQ(it->second, *c.date);
+            EXPECT_EQ(ParseHttpDate(it->second).has_value(), c.dateParses);
+        }
+    }
+    const HttpResponse good = client->Get(server.Url("/good"));
+    EXPECT_EQ(good.headers.at("x-mixed-case"), "padded");
+    EXPECT_EQ(good.body, "hi");
+    EXPECT_NE(server.Requests().at(0).find("User-Agent: NebulaInn/1.0\r\n"), std::string::npos);
+}
+
+TEST_F(CurlClientTest, FollowsARedirectAndKeepsOnlyTheFinalHeaders) {
+    TinyServer server({
+        {"/first",
+         Response("302 Found", "Location: /second\r\nDate: Mon, 01 Jan 2024 00:00:00 GMT\r\nX-Hop: 1\r\n")},
+        {"/second", Response("200 OK", std::string("Date: ") + kGoodDate + "\r\n")},
+    });
+    const HttpResponse r = client->Get(server.Url("/first"));
+    ASSERT_TRUE(r.transportOk) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.headers.at("date"), kGoodDate);
+    EXPECT_FALSE(r.headers.contains("x-hop"));
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(CurlClientTest, RefusesProtocolsOtherThanHttp) {
+    TinyServer server({{"/to-file", Response("302 Found", "Location: file:///etc/hostname\r\n")}});
+    for (const std::string& url : {std::string("file:///etc/hostname"), server.Url("/to-file")}) {
+        SCOPED_TRACE(url);
+        const HttpResponse r = client->Get(url);
+        EXPECT_FALSE(r.transportOk);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_TRUE(r.body.empty());
+    }
+}
+
+TEST_F(CurlClientTest, AConnectionRefusedIsATransportFailure) {
+    // A port that was just free and that nothing listens on.
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    close(s);
+
+    const HttpResponse r = client->Get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+    EXPECT_FALSE(r.transportOk);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.error.empty());
+}
+
+TEST_F(CurlClientTest, AServerThatNeverAnswersTimesOut) {
+    TinyServer server({});
+    const HttpResponse r = MakeCurlHttpClient(200, "NebulaInn/1.0")->Get(server.Url("/hang"));
+    EXPECT_FALSE(r.transportOk);
+    EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
+}
+
+TEST(HttpDate, ParsesOnlyTheExactForm) {
+    const auto expected = DateTime::FromParts({2026, 12, 23, 11, 56, 12, 0});
+    struct Case {
+        const char* text;
+        std::optional<DateTime> result;
+    };
+    const Case cases[] = {
+        {"Wed, 23 Dec 2026 11:56:12 GMT", expected},
+        {"Sun, 01 Jan 2023 00:00:00 GMT", DateTime::FromParts({2023, 1, 1, 0, 0, 0, 0})},
+        {"Thu, 29 Feb 2024 23:59:59 GMT", DateTime::FromParts({2024, 2, 29, 23, 59, 59, 0})},
+        {"Thu, 23 Dec 2026 11:56:12 GMT", std::nullopt},   // wrong weekday
+        {"Wed, 3 Dec 2026 11:56:12 GMT", std::nullopt},    // one-digit day
+        {"Wed, 23 dec 2026 11:56:12 GMT", std::nullopt},   // lower-case month
+        {"wed, 23 Dec 2026 11:56:12 GMT", std::nullopt},   // lower-case weekday
+        {"Wed, 23 Dec 2026 11:56:12 GMT ", std::nullopt},  // trailing text
+        {" Wed, 23 Dec 2026 11:56:12 GMT", std::nullopt},  // leading text
+        {"Wed, 23 Dec 2026 11:56:12 UTC", std::nullopt},
+        {"Wed, 23 Dec 2026 24:00:00 GMT", std::nullopt},  // no hour 24
+        {"Fri, 29 Feb 2023 00:00:00 GMT", std::nullopt},  // no such day
+        {"Wed, 23 Dec 26 11:56:12 GMT", std::nullopt},    // two-digit year
+        {"Wed, 23 Dec 2026 11:56 GMT", std::nullopt},
+        {"Wednesday, 23-Dec-26 11:56:12 GMT", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseHttpDate(c.text), c.result) << '"' << c.text << '"';
+}
+
+TEST(HttpDate, FormatReadsBack) {
+    for (const DateParts& p : std::vector<DateParts>{{2026, 12, 23, 11, 56, 12, 0},
+                                                     {2000, 2, 29, 0, 0, 0, 0},
+                                                     {1999, 12, 31, 23, 59, 59, 0},
+                                                     {1, 1, 1, 0, 0, 0, 0}}) {
+        const DateTime t = *DateTime::FromParts(p);
+        EXPECT_EQ(ParseHttpDate(FormatHttpDate(t)), t) << FormatHttpDate(t);
+    }
+    EXPECT_EQ(FormatHttpDate(*DateTime::FromParts({2026, 12, 23, 11, 56, 12, 999})), kGoodDate);
+}
+
+TEST(ScriptedHttpClient, AnswersAsScriptedAndCountsRequests) {
+    DateTime now = *DateTime::FromParts({2026, 12, 23, 11, 56, 12, 0});
+    ScriptedHttpClient http([&now] { return now; });
+
+    HttpResponse r = http.Get("https://time.example/");
+    EXPECT_TRUE(r.transportOk);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.headers.at("date"), kGoodDate);
+    now = now + TimeSpan::Hours(1);
+    EXPECT_EQ(http.Get("x").headers.at("date"), "Wed, 23 Dec 2026 12:56:12 GMT");
+
+    http.SetFail();
+    r = http.Get("x");
+    EXPECT_FALSE(r.transportOk);
+    EXPECT_EQ(r.error, "connection refused");
+
+    http.SetRawHeader("not a date");
+    EXPECT_EQ(http.Get("last").headers.at("date"), "not a date");
+    EXPECT_EQ(http.RequestCount(), 4);
+    EXPECT_EQ(http.LastUrl(), "last");
+}
+
+}  // namespace
+}  // namespace nebula

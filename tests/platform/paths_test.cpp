@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/Paths.h"
+
+namespace nebula {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Paths, FollowTheXdgVariablesOrFallBackUnderHome) {
+    struct Case {
+        std::optional<std::string> xdg;
+        const char* data;
+        const char* config;
+    };
+    const Case cases[] = {
+        {"/xdg", "/xdg/nebula-inn", "/xdg/nebula-inn"},
+        {std::nullopt, "/home/ana/.local/share/nebula-inn", "/home/ana/.config/nebula-inn"},
+        {"", "/home/ana/.local/share/nebula-inn", "/home/ana/.config/nebula-inn"},
+        {"relative/dir", "/home/ana/.local/share/nebula-inn", "/home/ana/.config/nebula-inn"},
+    };
+    ScopedEnv home("HOME", "/home/ana");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)"));
+        ScopedEnv data("XDG_DATA_HOME", c.xdg), config("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(DataDir(), fs::path(c.data));
+        EXPECT_EQ(ConfigDir(), fs::path(c.config));
+    }
+}
+
+TEST(Paths, EnsureDirCreatesParentsAndRefusesAFile) {
+    std::string pattern = (fs::temp_directory_path() / "nebula-paths-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    EnsureDir(root / "a" / "b" / "c");
+    EXPECT_TRUE(fs::is_directory(root / "a" / "b" / "c"));
+    EnsureDir(root / "a" / "b" / "c");  // already there
+
+    std::ofstream(root / "file") << "x";
+    try {
+        EnsureDir(root / "file");
+        ADD_FAILURE() << "accepted a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find((root / "file").string()), std::string::npos) << e.what();
+    }
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace nebula

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+namespace nebula {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScratchDir {
+    fs::path path;
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "nebula-settings-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::TakeLines();
+    }
+    void TearDown() override { Log::SetEcho(true); }
+
+    // Writes `text` as the settings file, loads it, and checks the file was left as it was.
+    Settings LoadFrom(const std::string& text) {
+        std::ofstream(file) << text;
+        Settings s = LoadOrCreateSettings(file);
+        EXPECT_EQ(ReadText(file), text) << "the user's file was rewritten";
+        return s;
+    }
+
+    std::string Warnings() {
+        std::string all;
+        for (const auto& line : Log::TakeLines())
+            if (line.starts_with("[warn]")) all += line + "\n";
+        return all;
+    }
+
+    ScratchDir dir;
+    fs::path file = dir.path / "config" / "nebula-inn" / "settings.json";
+    void SetUpFolder() { fs::create_directories(file.parent_path()); }
+};
+
+TEST_F(SettingsTest, FirstRunCreatesTheFileWithTheDefaults) {
+    EXPECT_EQ(LoadOrCreateSettings(file), Settings{});
+    ASSERT_TRUE(fs::exists(file));
+    const auto doc = nlohmann::json::parse(ReadText(file));
+    EXPECT_EQ(doc.at("timeServer"), "https://www.cloudflare.com");
+    EXPECT_EQ(doc.at("windowWidth"), 1280);
+    EXPECT_EQ(LoadOrCreateSettings(file), Settings{});
+    EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(SettingsTest, ReadsEveryKnownKey) {
+    SetUpFolder();
+    const Settings s = LoadFrom(R"({"timeServer": "http://127.0.0.1:8080", "httpTimeoutMs": 2500,
+        "userAgent": "Bot/2", "adsGameId": "house-1", "windowWidth": 800, "windowHeight": 600})");
+    EXPECT_EQ(s, (Settings{"http://127.0.0.1:8080", 2500, "Bot/2", "house-1", 800, 600}));
+    EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(SettingsTest, AValueThatDoesNotFitKeepsItsDefaultAndIsNamed) {
+    SetUpFolder();
+    struct Case {
+        const char* json;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"httpTimeoutMs": "fast"})", "httpTimeoutMs"},
+        {R"({"httpTimeoutMs": -5})", "httpTimeoutMs"},
+        {R"({"windowWidth": 1.5})", "windowWidth"},
+        {R"({"windowHeight": 99999999999})", "windowHeight"},
+        {R"({"timeServer": 42})", "timeServer"},
+        {R"({"userAgent": ""})", "userAgent"},
+        {R"({"adsGameId": null})", "adsGameId"},
+        {R"({"windowWidth": true})", "windowWidth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(LoadFrom(c.json), Settings{});
+        const std::string warnings = Warnings();
+        EXPECT_NE(warnings.find(file.string()), std::string::npos) << warnings;
+        EXPECT_NE(warnings.find(std::string("\"") + c.key + "\""), std::string::npos) << warnings;
+    }
+    // The other keys of the same file still count.
+    const Settings s = LoadFrom(R"({"windowWidth": "wide", "windowHeight": 900})");
+    EXPECT_EQ(s.windowWidth, 1280);
+    EXPECT_EQ(s.windowHeight, 900);
+}
+
+TEST_F(SettingsTest, AMalformedFileGivesTheDefaultsAndIsLeftAlone) {
+    SetUpFolder();
+    for (const char* text : {"{\"windowWidth\": 800,", "", "[1, 2]", "not json at all"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(LoadFrom(text), Settings{});
+        EXPECT_NE(Warnings().find(file.string()), std::string::npos);
+    }
+}
+
+TEST_F(SettingsTest, AnUnknownKeyIsReportedAndIgnored) {
+    SetUpFolder();
+    EXPECT_EQ(LoadFrom(R"({"windowWidht": 800})"), Settings{});
+    EXPECT_NE(Warnings().find("\"windowWidht\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nebula
