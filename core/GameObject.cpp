@@ -94,9 +94,7 @@ GameObject* GameObject::root() {
 }
 
 Mat4 GameObject::WorldMatrix() const {
-    Mat4 m = LocalMatrix();
-    for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-    return m;
+    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
 Vec3 GameObject::position() const {

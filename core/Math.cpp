@@ -3,14 +3,16 @@
 namespace nebula {
 
 Mat4 Mat4::Rotation(Vec3 e) {
+    Mat4 r;
+    if (e.x == 0 && e.y == 0 && e.z == 0) return r;
     const float cx = std::cos(e.x * kDegToRad), sx = std::sin(e.x * kDegToRad);
     const float cy = std::cos(e.y * kDegToRad), sy = std::sin(e.y * kDegToRad);
     const float cz = std::cos(e.z * kDegToRad), sz = std::sin(e.z * kDegToRad);
-    Mat4 rx, ry, rz;
-    rx.m[5] = cx; rx.m[6] = sx; rx.m[9] = -sx; rx.m[10] = cx;
-    ry.m[0] = cy; ry.m[2] = -sy; ry.m[8] = sy; ry.m[10] = cy;
-    rz.m[0] = cz; rz.m[1] = sz; rz.m[4] = -sz; rz.m[5] = cz;
-    return ry * rx * rz;
+    // Ry * Rx * Rz written out; m[column * 4 + row].
+    r.m[0] = cy * cz + sy * sx * sz;  r.m[4] = -cy * sz + sy * sx * cz;  r.m[8] = sy * cx;
+    r.m[1] = cx * sz;                 r.m[5] = cx * cz;                  r.m[9] = -sx;
+    r.m[2] = -sy * cz + cy * sx * sz; r.m[6] = sy * sz + cy * sx * cz;   r.m[10] = cy * cx;
+    return r;
 }
 
 Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
@@ -24,13 +26,12 @@ Mat4 Mat4::TRS(Vec3 t, Vec3 e, Vec3 s) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    // Transforms are affine: the last row is (0, 0, 0, 1).
     Mat4 r;
     for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += m[k * 4 + row] * o.m[c * 4 + k];
-            r.m[c * 4 + row] = s;
-        }
+        for (int row = 0; row < 3; ++row)
+            r.m[c * 4 + row] = m[row] * o.m[c * 4] + m[4 + row] * o.m[c * 4 + 1] + m[8 + row] * o.m[c * 4 + 2] +
+                               (c == 3 ? m[12 + row] : 0.0f);
     return r;
 }
 

@@ -49,22 +49,18 @@ void BoxCollider2D::Bounds(Vec3& c, Vec3& h) const {
     h = {std::fabs(ax.x) + std::fabs(ay.x), std::fabs(ax.y) + std::fabs(ay.y), 0};
 }
 
-bool Collider::Overlaps(const Collider& o) const {
-    Vec3 ca, ha, cb, hb;
-    Bounds(ca, ha);
-    o.Bounds(cb, hb);
-    auto* sa = dynamic_cast<const SphereCollider*>(this);
-    auto* sb = dynamic_cast<const SphereCollider*>(&o);
-    auto* qa = dynamic_cast<const CircleCollider2D*>(this);
-    auto* qb = dynamic_cast<const CircleCollider2D*>(&o);
-    const bool roundA = sa || qa, roundB = sb || qb;
+namespace {
+bool Round(Collider::Shape s) { return s == Collider::Shape::Sphere || s == Collider::Shape::Circle; }
+
+// Round shapes are spheres or circles of radius h.x; the others are axis-aligned boxes.
+bool OverlapBounds(Collider::Shape sa, Vec3 ca, Vec3 ha, Collider::Shape sb, Vec3 cb, Vec3 hb) {
+    const bool roundA = Round(sa), roundB = Round(sb);
     if (roundA && roundB) {
         const float r = ha.x + hb.x;
         const Vec3 d = ca - cb;
         return Vec3::Dot(d, d) <= r * r;
     }
     if (roundA || roundB) {
-        // Round against box: distance from the centre to the box.
         const Vec3 c = roundA ? ca : cb;
         const float r = roundA ? ha.x : hb.x;
         const Vec3 bc = roundA ? cb : ca, bh = roundA ? hb : ha;
@@ -75,6 +71,14 @@ bool Collider::Overlaps(const Collider& o) const {
     }
     return std::fabs(ca.x - cb.x) <= ha.x + hb.x && std::fabs(ca.y - cb.y) <= ha.y + hb.y &&
            std::fabs(ca.z - cb.z) <= ha.z + hb.z;
+}
+}  // namespace
+
+bool Collider::Overlaps(const Collider& o) const {
+    Vec3 ca, ha, cb, hb;
+    Bounds(ca, ha);
+    o.Bounds(cb, hb);
+    return OverlapBounds(shape, ca, ha, o.shape, cb, hb);
 }
 
 void Physics::Consider(Component* c) {
@@ -114,6 +118,7 @@ void Physics::Step() {
     // Sweep and prune along x, separately for the 3-D and the 2-D world.
     struct Item {
         Collider* c;
+        Vec3 centre, half;
         float lo, hi;
     };
     std::set<Pair> now;
@@ -123,7 +128,7 @@ void Physics::Step() {
             if (!Active(c) || c->Is2D() != (dim == 1)) continue;
             Vec3 ce, h;
             c->Bounds(ce, h);
-            items.push_back({c, ce.x - h.x, ce.x + h.x});
+            items.push_back({c, ce, h, ce.x - h.x, ce.x + h.x});
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.lo < b.lo; });
         for (size_t i = 0; i < items.size(); ++i)
@@ -132,7 +137,8 @@ void Physics::Step() {
                 Collider* b = items[j].c;
                 if (&a->gameObject() == &b->gameObject()) continue;
                 if (!a->isTrigger && !b->isTrigger) continue;
-                if (!a->Overlaps(*b)) continue;
+                if (!OverlapBounds(a->shape, items[i].centre, items[i].half, b->shape, items[j].centre, items[j].half))
+                    continue;
                 if (a->gameObject().InstanceId() > b->gameObject().InstanceId() ||
                     (&a->gameObject() == &b->gameObject() && a > b))
                     std::swap(a, b);
@@ -166,9 +172,9 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, const std::vector<int
         Vec3 ce, h;
         c->Bounds(ce, h);
         float t = -1;
-        if (auto* s = dynamic_cast<SphereCollider*>(c)) {
+        if (c->shape == Collider::Shape::Sphere) {
             const Vec3 oc = ray.origin - ce;
-            const float r = s->WorldRadius();
+            const float r = h.x;
             const float b = Vec3::Dot(oc, d);
             const float disc = b * b - (Vec3::Dot(oc, oc) - r * r);
             if (disc < 0) continue;

@@ -14,8 +14,11 @@ namespace nebula {
 
 class Collider : public Component {
 public:
+    enum class Shape { Sphere, Box, Circle, Rect };
+    explicit Collider(Shape s) : shape(s) {}
+    const Shape shape;
     bool isTrigger = true;
-    virtual bool Is2D() const = 0;
+    bool Is2D() const { return shape == Shape::Circle || shape == Shape::Rect; }
     // World-space bounds: centre and half extents (axis-aligned).
     virtual void Bounds(Vec3& centre, Vec3& half) const = 0;
     virtual bool Overlaps(const Collider& other) const;
@@ -24,35 +27,35 @@ public:
 
 class SphereCollider final : public Collider {
     NEBULA_COMPONENT(SphereCollider)
+    SphereCollider() : Collider(Shape::Sphere) {}
     Vec3 center;
     float radius = 0.5f;
-    bool Is2D() const override { return false; }
     void Bounds(Vec3& c, Vec3& h) const override;
     float WorldRadius() const;
 };
 
 class BoxCollider final : public Collider {
     NEBULA_COMPONENT(BoxCollider)
+    BoxCollider() : Collider(Shape::Box) {}
     Vec3 center;
     Vec3 size{1, 1, 1};
-    bool Is2D() const override { return false; }
     void Bounds(Vec3& c, Vec3& h) const override;
 };
 
 class CircleCollider2D final : public Collider {
     NEBULA_COMPONENT(CircleCollider2D)
+    CircleCollider2D() : Collider(Shape::Circle) {}
     Vec2 offset;
     float radius = 0.5f;
-    bool Is2D() const override { return true; }
     void Bounds(Vec3& c, Vec3& h) const override;
     float WorldRadius() const;
 };
 
 class BoxCollider2D final : public Collider {
     NEBULA_COMPONENT(BoxCollider2D)
+    BoxCollider2D() : Collider(Shape::Rect) {}
     Vec2 offset;
     Vec2 size{1, 1};
-    bool Is2D() const override { return true; }
     void Bounds(Vec3& c, Vec3& h) const override;
 };
 

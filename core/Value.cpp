@@ -176,7 +176,8 @@ int Compare(const Value& a, const Value& b) {
             }
             throw ReflectError("cannot compare " + v.ToString() + " with a date-time");
         };
-        return sign(toDate(a).ms, toDate(b).ms);
+        // Date-times compare to the second, as they print.
+        return sign(toDate(a).ms / 1000, toDate(b).ms / 1000);
     }
     if (a.IsNumber() && b.IsNumber()) return sign(a.AsDouble(), b.AsDouble());
     if (a.kind == K::List && b.kind == K::List) {
