@@ -1,0 +1,299 @@
+#include "inventory/Inventario.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "areas/GestorHabitaciones.h"
+#include "areas/Habitacion.h"
+#include "areas/Oficina.h"
+#include "areas/Recibidor.h"
+#include "areas/Restaurante.h"
+#include "core/Engine.h"
+#include "core/Keys.h"
+#include "core/SavedGame.h"
+#include "guests/GestorNave.h"
+#include "inventory/Language.h"
+#include "inventory/MenuInventario.h"
+#include "platform/Log.h"
+#include "presentation/Efectos.h"
+
+namespace nebula {
+
+Inventario* Inventario::Inst = nullptr;
+NEBULA_REGISTER_INSTANCE(Inventario, Inst)
+
+namespace {
+
+constexpr int kSonidoExito = 1;
+constexpr int kSonidoRechazo = 6;
+
+// The "0 when not a whole number" reading of the development input.
+int WholeNumberOr0(const std::string& text) {
+    const size_t a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return 0;
+    const size_t b = text.find_last_not_of(" \t");
+    const char* first = text.data() + a;
+    const char* last = text.data() + b + 1;
+    if (*first == '+') ++first;
+    int v = 0;
+    const auto r = std::from_chars(first, last, v);
+    return r.ec == std::errc() && r.ptr == last ? v : 0;
+}
+
+GameObject* FindById(GameObject* o, int id) {
+    if (o->InstanceId() == id) return o;
+    for (auto* c : o->children())
+        if (auto* f = FindById(c, id)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+ObjectPool& Inventario::Pools() {
+    static ObjectPool pools;
+    return pools;
+}
+
+void Inventario::Awake() {
+    Inst = this;
+    // The pieces of an earlier game scene went with it; its pools must not hand them out.
+    Pools() = ObjectPool{};
+    GemasSegundos = kSegundosPorGema;
+
+    Idioma = SavedGame::GetInt(keys::kIdioma);
+    if (Idioma < 0 || Idioma >= kLanguageCount) {
+        Log::Error("saved Idioma = " + std::to_string(Idioma) + " is not a language; Spanish is used");
+        Idioma = kSpanish;
+    }
+    Dinero = SavedGame::GetFloat(keys::kDinero);
+    if (!std::isfinite(Dinero)) {
+        Log::Error("saved Dinero is not a number; read as 0");
+        Dinero = 0;
+    }
+    Gemas = SavedGame::GetInt(keys::kGemas);
+    Madera = SavedGame::GetInt(keys::kMadera);
+
+    Minerales.assign(kMinerales, 0);
+    for (int i = 0; i < kMinerales; ++i)
+        Minerales[static_cast<size_t>(i)] = SavedGame::GetInt(keys::Mineral(i));
+    Plantas.assign(ListaTiposPlantas.size(), 0);
+    for (size_t i = 0; i < Plantas.size(); ++i)
+        Plantas[i] = SavedGame::GetInt(keys::Planta(static_cast<int>(i)));
+    for (size_t i = 0; i < ListaTiposPlantas.size(); ++i)
+        ListaTiposPlantas[i].CantidadInventarioSemillas =
+            SavedGame::GetInt(keys::Semilla(static_cast<int>(i)));
+}
+
+void Inventario::Start() {
+    if (MenuInventario::Inst) MenuInventario::Inst->MostrarRecursos();
+
+    // At most one piece of a class can stand in each room, so more idle pieces than rooms are never
+    // needed at once; the pool still grows if asked for more.
+    const int rooms = GestorHabitaciones::Inst
+                          ? static_cast<int>(GestorHabitaciones::Inst->ListaHabitaciones.size())
+                          : INT_MAX;
+    for (size_t t = 0; t < ListaTiposMueble.size(); ++t) {
+        for (size_t c = 0; c < ListaTiposMueble[t].ListaClaseMueble.size(); ++c) {
+            ClaseMueble& clase = ListaTiposMueble[t].ListaClaseMueble[c];
+            clase.AportacionOro *= 6;
+            const std::string key = keys::Mueble(static_cast<int>(t), static_cast<int>(c));
+            int amount = SavedGame::GetInt(key);
+            if (amount < 0) {
+                amount = amount == INT_MIN ? INT_MAX : -amount;
+                SavedGame::SetInt(key, amount);
+            }
+            clase.CantidadInventario = amount;
+            if (clase.ObjetoMueble) PreLoad(*clase.ObjetoMueble, std::min(amount, rooms));
+        }
+    }
+
+    ColocarMuebles();
+
+    if (MenuInventario::Inst) {
+        auto& rows = MenuInventario::Inst->TextosMuebles;
+        for (size_t t = 0; t < std::min(rows.size(), ListaTiposMueble.size()); ++t) {
+            const auto& clases = ListaTiposMueble[t].ListaClaseMueble;
+            for (size_t c = 0; c < std::min(rows[t].Texto.size(), clases.size()); ++c)
+                rows[t].Texto[c]->text = std::to_string(clases[c].CantidadInventario);
+        }
+    }
+    CheckGemas();
+    CheckOro();
+}
+
+// The saved furniture of every open room is taken from the stock and the pools and put in place.
+void Inventario::ColocarMuebles() {
+    if (!GestorHabitaciones::Inst) return;
+    for (Habitacion* room : GestorHabitaciones::Inst->ListaHabitaciones) {
+        const int slots = std::min({room->NivelHabitacion, static_cast<int>(room->PosicionesMuebles.size()),
+                                    static_cast<int>(ListaTiposMueble.size())});
+        room->ListaMuebles.resize(std::max(room->ListaMuebles.size(), room->PosicionesMuebles.size()), 0);
+        for (int s = 0; s < slots; ++s) {
+            TiposMueble& tipo = ListaTiposMueble[static_cast<size_t>(s)];
+            const std::string key = keys::HabitacionSlot(room->IDHabitacion, s);
+            int cls = SavedGame::GetInt(key);
+            if (cls < 0 || cls >= static_cast<int>(tipo.ListaClaseMueble.size())) {
+                // Left as saved: the room shows the basic piece until the player changes it.
+                Log::Error("saved " + key + " = " + std::to_string(cls) +
+                           " is not a furniture class; class 0 is placed");
+                cls = 0;
+            }
+            room->ListaMuebles[static_cast<size_t>(s)] = cls;
+            ClaseMueble& clase = tipo.ListaClaseMueble[static_cast<size_t>(cls)];
+            clase.CantidadInventario -= 1;
+            GameObject* piece = GetObject(*clase.ObjetoMueble);
+            room->Muebles.push_back(piece);
+            GameObject* at = room->PosicionesMuebles[static_cast<size_t>(s)];
+            piece->SetPosition(at->position());
+            piece->SetEulerAngles(at->eulerAngles());
+            piece->SetActive(true);
+        }
+        if (room->NivelHabitacion >= 1) {
+            room->CalcularOroHabitacion();
+            room->PonerTiempos();
+        }
+    }
+}
+
+void Inventario::OnDestroy() {
+    if (Inst != this) return;
+    Inst = nullptr;
+    Pools() = ObjectPool{};
+}
+
+float Inventario::MaxMoney() const {
+    return Oficina::Inst ? Oficina::Inst->MaxMoney : std::numeric_limits<float>::infinity();
+}
+
+void Inventario::CheckOro() {
+    if (TextoOro) TextoOro->text = FormatGold(Dinero);
+    const bool atCap = Oficina::Inst && Dinero == Oficina::Inst->MaxMoney;
+    if (MAX) MAX->SetActive(atCap);
+    if (Oficina::Inst && Oficina::Inst->Alerta) Oficina::Inst->Alerta->SetActive(atCap);
+}
+
+void Inventario::CheckGemas() {
+    if (TextoGemas) TextoGemas->text = std::to_string(Gemas);
+}
+
+bool Inventario::Requisito(int requisito) const {
+    if (requisito >= 1 && requisito <= 7) {
+        // The restaurant's kitchen (element 2) above level requisito + 1.
+        const Restaurante* r = Restaurante::Inst;
+        return r && r->NivelAreas.size() > 2 && r->NivelAreas[2] > requisito + 1;
+    }
+    if (requisito >= 8 && requisito <= 11) {
+        // At least 2, 3, 4 or 5 stars.
+        return GestorNave::Inst && GestorNave::Inst->Estrellas >= static_cast<float>(requisito - 6);
+    }
+    if (requisito == 12 || requisito == 13) {
+        // The reception's element 1 or 2 built beyond its first level.
+        const Recibidor* r = Recibidor::Inst;
+        const size_t element = requisito == 12 ? 1 : 2;
+        return r && r->NivelAreas.size() > element && r->NivelAreas[element] != 0;
+    }
+    return true;
+}
+
+void Inventario::SumarDinero(float oro) {
+    Dinero = std::clamp(Dinero + oro, 0.0f, MaxMoney());
+    SavedGame::SetFloat(keys::kDinero, Dinero);
+    CheckOro();
+}
+
+void Inventario::ConversionGemas() {
+    if (Gemas <= 0) {
+        Sonido(kSonidoRechazo);
+        return;
+    }
+    Gemas -= 1;
+    SavedGame::SetInt(keys::kGemas, Gemas);
+    SumarDinero(kOroPorGema);
+    CheckGemas();
+    Sonido(kSonidoExito);
+}
+
+void Inventario::Dine() {
+    Dinero = static_cast<float>(WholeNumberOr0(inpu ? inpu->text : std::string()));
+    CheckOro();
+}
+
+void Inventario::Sonido(int id) {
+    if (Efectos::Inst) Efectos::Inst->Sonido2D(id);
+}
+
+// ---------------------------------------------------------------- pools
+
+void Inventario::PreLoad(const Prefab& objectToPool, int amount) {
+    Pools().PreLoad(objectToPool, amount, PadresMuebles);
+}
+
+void Inventario::CreateObject(const Prefab& objectToPool) { Pools().CreateObject(objectToPool); }
+
+GameObject* Inventario::GetParent(int parentID) { return Pools().GetParent(parentID); }
+
+GameObject* Inventario::GetObject(const Prefab& objectToPool) { return Pools().GetObject(objectToPool); }
+
+void Inventario::RecicleObject(const Prefab& objectToPool, GameObject* objectToRecicle) {
+    Pools().RecicleObject(objectToPool, objectToRecicle);
+}
+
+// ---------------------------------------------------------------- reflection
+
+void Inventario::Reflect(Reflector& r) {
+    r.Field("TipoMueble", TipoMueble);
+    r.Field("SprTipo", SprTipo);
+    r.Field("ListaTiposMueble", ListaTiposMueble);
+    r.Field("ListaTiposPlantas", ListaTiposPlantas);
+    r.Field("Dinero", Dinero);
+    r.Field("Minerales", Minerales);
+    r.Field("Plantas", Plantas);
+    r.Field("Idioma", Idioma);
+    r.Field("Gemas", Gemas);
+    r.Field("Madera", Madera);
+    r.Field("GemasSegundos", GemasSegundos);
+    r.Field("Normales", Normales);
+    r.Field("Especial", Especial);
+    r.Field("Legendarios", Legendarios);
+    r.Field("PadresMuebles", PadresMuebles);
+    r.Field("TextoRequisito", TextoRequisito);
+    r.Field("TextoOro", TextoOro);
+    r.Field("TextoGemas", TextoGemas);
+    r.Field("Semillas", Semillas);
+    r.Field("MAX", MAX);
+    r.Field("inpu", inpu);
+    r.Field("SpriteMineral", SpriteMineral);
+    r.Field("SpritePlantas", SpritePlantas);
+    r.Method("CheckOro", [this] { CheckOro(); });
+    r.Method("CheckGemas", [this] { CheckGemas(); });
+    r.Method("Requisito", [this](int requisito) { return Requisito(requisito); });
+    r.Method("ConversionGemas", [this] { ConversionGemas(); });
+    r.Method("DevolverValor", [](float Valor) { return DevolverValor(Valor); });
+    r.Method("Dine", [this] { Dine(); });
+    r.Method("SumarDinero", [this](float oro) { SumarDinero(oro); });
+    // Templates are named by prefab name; the driver names a piece by its instance id.
+    auto prefab = [this](const std::string& name) -> const Prefab& {
+        const Prefab* p = engine().FindPrefab(name);
+        if (!p) throw ReflectError("no prefab named " + name);
+        return *p;
+    };
+    r.Method("PreLoad", [this, prefab](std::string name, int amount) { PreLoad(prefab(name), amount); });
+    r.Method("CreateObject", [prefab](std::string name) { CreateObject(prefab(name)); });
+    r.Method("GetParent", [](int parentID) { return GetParent(parentID); });
+    r.Method("GetObject", [prefab](std::string name) {
+        GameObject* piece = GetObject(prefab(name));
+        return piece ? piece->InstanceId() : 0;
+    });
+    r.Method("RecicleObject", [this, prefab](std::string name, int pieceId) {
+        GameObject* piece = nullptr;
+        for (GameObject* root : engine().Roots())
+            if ((piece = FindById(root, pieceId))) break;
+        if (!piece) throw ReflectError("no object with instance id " + std::to_string(pieceId));
+        RecicleObject(prefab(name), piece);
+    });
+}
+
+}  // namespace nebula

@@ -1,0 +1,9 @@
+#pragma once
+// The presentation subsystem's part of the game scene: camera and input, sound effects.
+#include "startup/GameScene.h"
+
+namespace nebula {
+
+void BuildPresentation(SceneContext& ctx);
+
+}  // namespace nebula

@@ -1,0 +1,140 @@
+#pragma once
+// The scene data of the game: every value that a scene editor would hold (prices, times, texts in six
+// languages, positions, prefab looks), loaded once per launch from the JSON files under data/ and
+// validated as it is read.
+#include <array>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Shape.h"
+
+namespace nebula {
+
+class Engine;
+struct Prefab;
+
+// A broken data file. The message names the file, the place in it and the rule broken:
+// "furniture.json: /types/3/classes/2/Tiempo: must be a number > 0".
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One text per language, by language index (0 Spanish, 1 English, 2 Japanese, 3 Korean, 4 Russian,
+// 5 German).
+using LanguageTexts = std::array<std::string, 6>;
+
+// Named colours that fill the "$name" colours of a prefab template or a picture.
+using Palette = std::map<std::string, Color>;
+
+// A colour as written in data: a fixed colour, or the name of a palette entry.
+struct ColorRef {
+    Color color;
+    std::string role;  // non-empty: take the palette's colour of this name
+    Color Resolve(const Palette& palette) const;
+};
+
+// One object of a prefab tree: an optional flat-shaded primitive, a pose and children.
+struct PrefabPart {
+    std::string name;
+    bool hasShape = false;
+    MeshShape::Kind shape = MeshShape::Kind::Box;
+    Vec3 size{1, 1, 1};
+    ColorRef color;
+    Vec3 position;
+    Vec3 rotation;  // Euler angles, degrees
+    Vec3 scale{1, 1, 1};
+    std::vector<PrefabPart> children;
+};
+
+// A prefab as described in prefabs.json. One that uses "$name" colours is a template: it is
+// registered once per palette under the name of what it becomes (a furniture class, a plant stage).
+struct PrefabDef {
+    std::string name;
+    std::vector<PrefabPart> parts;
+    std::vector<std::string> roles;  // the "$name" colours it uses, sorted
+};
+
+// A flat picture drawn in a unit square (y up) for a furniture type's UI image.
+struct PictureShape {
+    std::string sprite;  // "" rectangle, "rounded", "circle"
+    Vec2 min, size;
+    ColorRef color;
+};
+
+// A style series: the furniture classes of the same index share name, rank and colours.
+struct FurnitureSeries {
+    LanguageTexts names;
+    int rank = 0;  // index into the rank badges
+    Palette colors;
+};
+
+struct FurnitureClassData {
+    float ReduccionTiempo = 1;
+    float AportacionOro = 0;
+    int PrecioGemas = 0;
+    std::string sprite;  // "furniture:<type>.<class>"
+    std::string prefab;  // registered prefab name: "Mueble<type>.<class>"
+};
+
+struct FurnitureType {
+    LanguageTexts names;
+    float Tiempo = 1;
+    std::string model;  // prefab template
+    std::vector<PictureShape> picture;
+    std::vector<FurnitureClassData> classes;
+};
+
+struct PlantType {
+    int SegundosTotal = 1;
+    std::vector<std::string> stageTemplates;
+    std::vector<std::string> stagePrefabs;  // registered names: "Planta<type>.<stage>"
+    Palette colors;
+    int Material = 1;
+    int TiempoProcesar = 1;
+    int Planeta = 0;
+};
+
+struct Pose {
+    Vec3 position;
+    float yaw = 0;  // degrees about the vertical axis
+};
+
+struct RoomLayout {
+    std::vector<Pose> slots;  // furniture positions, local to the room, one per furniture type
+    std::vector<Pose> rooms;  // where each room stands in the hotel, by room number
+};
+
+struct GameData {
+    static constexpr int kFurnitureTypes = 7;
+    static constexpr int kFurnitureClasses = 7;
+    static constexpr int kPlantTypes = 10;
+    static constexpr int kMinerals = 10;
+    static constexpr int kRequirements = 13;
+
+    std::vector<std::string> rankBadges;   // sprite per rank value
+    std::vector<FurnitureSeries> series;   // by class
+    std::vector<FurnitureType> furniture;  // by type
+    std::vector<int> Normales, Especial, Legendarios;
+    std::vector<PlantType> plants;
+    std::vector<Color> mineralColors;
+    std::vector<LanguageTexts> requirementTexts;  // text r − 1 describes requirement r
+    std::map<std::string, PrefabDef> prefabs;
+    RoomLayout rooms;
+};
+
+// Loads and checks every file of `dir`. Throws DataError.
+std::shared_ptr<GameData> LoadGameData(const std::string& dir);
+
+// Registers every prefab that the data describes: the plain prefabs of prefabs.json by their names,
+// each furniture class as "Mueble<type>.<class>" and each plant stage as "Planta<type>.<stage>".
+void RegisterPrefabs(Engine& engine, const GameData& data);
+
+// A registered prefab by name; throws std::logic_error when RegisterPrefabs has not made it.
+const Prefab& RequirePrefab(const Engine& engine, const std::string& name);
+
+}  // namespace nebula
