@@ -1,0 +1,476 @@
+#include "driver/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "core/Camera.h"
+#include "core/UI.h"
+#include "core/Reflect.h"
+#include "driver/Application.h"
+#include "driver/Script.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace nebula {
+namespace {
+
+class MalformedScript : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CommandFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<TimeSpan> ParseOffset(const std::string& t) {
+    int h = 0, m = 0;
+    char sign = 0;
+    char tail = 0;
+    if (std::sscanf(t.c_str(), "%c%d:%d%c", &sign, &h, &m, &tail) != 3 || (sign != '+' && sign != '-') || m < 0 ||
+        m > 59 || h < 0 || h > 14)
+        return std::nullopt;
+    const TimeSpan s = TimeSpan::Minutes(h * 60 + m);
+    return sign == '-' ? -s : s;
+}
+
+std::string StoreValueText(const Store::Entry& e) {
+    switch (e.type) {
+        case Store::Type::Int: return std::to_string(e.i);
+        case Store::Type::Float: return FormatNumber(e.f, true);
+        case Store::Type::Text: return Value::Text(e.s).ToString();
+    }
+    return "";
+}
+
+Value StoreValue(const Store::Entry& e) {
+    switch (e.type) {
+        case Store::Type::Int: return Value::Int(e.i);
+        case Store::Type::Float: return Value::Float(e.f);
+        case Store::Type::Text: return Value::Text(e.s);
+    }
+    return {};
+}
+
+class Driver final {
+public:
+    explicit Driver(const DriverOptions& o)
+        : options_(o), platform_(o.savePath.empty() ? ":memory:" : o.savePath) {
+        AppOptions app;
+        if (!o.dataDir.empty()) app.dataDir = o.dataDir;
+        app.seed = o.seed;
+        app.seeded = true;  // headless runs are repeatable: seed 0 unless told otherwise
+        app_ = std::make_unique<Application>(platform_.View(), app);
+        Log::SetEcho(false);
+        SyncTrueTime();
+    }
+
+    int Run(const std::vector<ScriptLine>& lines) {
+        for (auto& l : lines) Check(l);  // throws MalformedScript before anything runs
+        for (auto& l : lines) {
+            line_ = l.number;
+            try {
+                Execute(l);
+            } catch (const CommandFailed& e) {
+                Fail(e.what());
+            } catch (const ReflectError& e) {
+                Fail(e.what());
+            } catch (const std::exception& e) {
+                Fail(std::string("error: ") + e.what());
+            }
+        }
+        if (app_->Running()) app_->Quit();
+        return failures_ ? 1 : 0;
+    }
+
+    // ------------------------------------------------------------ validation
+
+    void Check(const ScriptLine& l) {
+        const auto& w = l.words;
+        const std::string& c = w[0];
+        auto need = [&](size_t lo, size_t hi, const char* usage) {
+            if (w.size() < lo || w.size() > hi)
+                throw MalformedScript("line " + std::to_string(l.number) + ": usage: " + usage);
+        };
+        auto duration = [&](size_t i) {
+            if (i >= w.size() || !ParseDuration(w[i]))
+                throw MalformedScript("line " + std::to_string(l.number) + ": not a duration: " +
+                                      (i < w.size() ? w[i] : std::string("(missing)")));
+        };
+        static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "~="};
+        auto op = [&](size_t i) {
+            for (auto* o : ops)
+                if (i < w.size() && w[i] == o) return;
+            throw MalformedScript("line " + std::to_string(l.number) + ": unknown comparison " +
+                                  (i < w.size() ? w[i] : std::string("(missing)")));
+        };
+        if (c == "seed") need(2, 2, "seed N");
+        else if (c == "device-clock" || c == "net-time") {
+            need(3, 3, "device-clock YYYY-MM-DD HH:MM:SS");
+            if (!DateTime::ParseDisplayText(w[1] + " " + w[2]))
+                throw MalformedScript("line " + std::to_string(l.number) + ": not a date-time: " + w[1] + " " + w[2]);
+        } else if (c == "utc-offset") {
+            need(2, 2, "utc-offset ±HH:MM");
+            if (!ParseOffset(w[1])) throw MalformedScript("line " + std::to_string(l.number) + ": not an offset: " + w[1]);
+        } else if (c == "net") {
+            need(2, 3, "net ok | net fail | net header \"TEXT\"");
+            if (!(w[1] == "ok" || w[1] == "fail" || (w[1] == "header" && w.size() == 3)))
+                throw MalformedScript("line " + std::to_string(l.number) + ": usage: net ok | fail | header \"TEXT\"");
+        } else if (c == "launch") need(1, 2, "launch [SCENE]");
+        else if (c == "run" || c == "background" || c == "clock-advance") { need(2, 2, "run DURATION"); duration(1); }
+        else if (c == "frames") need(2, 2, "frames N");
+        else if (c == "focus") {
+            need(2, 2, "focus lost | focus gained");
+            if (w[1] != "lost" && w[1] != "gained") throw MalformedScript("line " + std::to_string(l.number) + ": focus lost | gained");
+        } else if (c == "quit" || c == "sounds" || c == "log" || c == "notifications" || c == "scene") need(1, 1, c.c_str());
+        else if (c == "get") need(2, 2, "get PATH");
+        else if (c == "set") need(3, 1000, "set PATH VALUE");
+        else if (c == "call") need(2, 1000, "call PATH [ARGS…]");
+        else if (c == "expect") { need(4, 1000, "expect PATH OP VALUE"); op(2); }
+        else if (c == "until") {
+            need(6, 1000, "until PATH OP VALUE within DURATION");
+            op(2);
+            if (w[w.size() - 2] != "within") throw MalformedScript("line " + std::to_string(l.number) + ": until … within DURATION");
+            duration(w.size() - 1);
+        } else if (c == "store") {
+            need(2, 1000, "store get|set|dump|delete-all");
+            const std::string& s = w[1];
+            if (s == "get") need(3, 3, "store get KEY");
+            else if (s == "set") {
+                need(5, 1000, "store set KEY int|float|text VALUE");
+                if (w[3] != "int" && w[3] != "float" && w[3] != "text")
+                    throw MalformedScript("line " + std::to_string(l.number) + ": store set KEY int|float|text VALUE");
+            } else if (s == "dump" || s == "delete-all") need(2, 2, "store dump | store delete-all");
+            else throw MalformedScript("line " + std::to_string(l.number) + ": unknown store command " + s);
+        } else if (c == "ads") {
+            need(2, 3, "ads next complete|skip|fail | ads loaded");
+            if (!((w[1] == "loaded" && w.size() == 2) ||
+                  (w[1] == "next" && w.size() == 3 && (w[2] == "complete" || w[2] == "skip" || w[2] == "fail"))))
+                throw MalformedScript("line " + std::to_string(l.number) + ": ads next complete|skip|fail | ads loaded");
+        } else if (c == "review") {
+            need(3, 4, "review next ok | review next error NAME");
+            if (w[1] != "next" || !((w[2] == "ok" && w.size() == 3) || (w[2] == "error" && w.size() == 4)))
+                throw MalformedScript("line " + std::to_string(l.number) + ": review next ok | review next error NAME");
+        } else if (c == "tap") need(2, 2, "tap LAYER");
+        else if (c == "touch") {
+            need(4, 4, "touch begin|move|end X Y");
+            if (w[1] != "begin" && w[1] != "move" && w[1] != "end")
+                throw MalformedScript("line " + std::to_string(l.number) + ": touch begin|move|end X Y");
+        } else if (c == "pinch") need(2, 2, "pinch FACTOR");
+        else if (c == "press") need(2, 2, "press UIPATH");
+        else if (c == "screenshot") need(2, 2, "screenshot FILE");
+        else throw MalformedScript("line " + std::to_string(l.number) + ": unknown command " + c);
+    }
+
+    // ------------------------------------------------------------ execution
+
+    void Execute(const ScriptLine& l) {
+        const auto& w = l.words;
+        const std::string& c = w[0];
+        if (c == "seed") {
+            const Value v = Value::Parse(w[1]);
+            if (v.kind != Value::Kind::Int) throw CommandFailed("seed needs a whole number");
+            app_->options();
+            seed_ = static_cast<uint64_t>(v.i);
+            Reseed();
+        } else if (c == "device-clock") {
+            platform_.clock.Set(*DateTime::ParseDisplayText(w[1] + " " + w[2]));
+            SyncTrueTime();
+        } else if (c == "utc-offset") {
+            platform_.clock.SetUtcOffset(*ParseOffset(w[1]));
+            SyncTrueTime();
+        } else if (c == "net-time") {
+            netTimeSet_ = true;
+            platform_.trueTime.Set(*DateTime::ParseDisplayText(w[1] + " " + w[2]));
+        } else if (c == "net") {
+            if (w[1] == "ok") platform_.http.SetOk();
+            else if (w[1] == "fail") platform_.http.SetFail();
+            else platform_.http.SetRawHeader(Value::Parse(w[2]).AsText());
+        } else if (c == "launch") {
+            app_->Launch(w.size() > 1 ? w[1] : "");
+        } else if (c == "run") {
+            RunFor(*ParseDuration(w[1]));
+        } else if (c == "frames") {
+            const Value v = Value::Parse(w[1]);
+            if (v.kind != Value::Kind::Int || v.i < 0) throw CommandFailed("frames needs a whole number");
+            for (int64_t k = 0; k < v.i; ++k) Frame();
+        } else if (c == "background") {
+            NeedRunning();
+            app_->SetFocus(false);
+            AdvanceClocks(*ParseDuration(w[1]));
+            app_->SetFocus(true);
+        } else if (c == "focus") {
+            NeedRunning();
+            app_->SetFocus(w[1] == "gained");
+        } else if (c == "quit") {
+            app_->Quit();
+        } else if (c == "clock-advance") {
+            AdvanceClocks(*ParseDuration(w[1]));
+        } else if (c == "get") {
+            Print(w[1] + " = " + Read(w[1]).ToString());
+        } else if (c == "set") {
+            WritePath(w[1], Value::Parse(JoinWords(w, 2)));
+        } else if (c == "call") {
+            std::vector<Value> args;
+            for (size_t k = 2; k < w.size(); ++k) args.push_back(Value::Parse(w[k]));
+            result_ = CallPath(w[1], args);
+            if (result_.kind != Value::Kind::None) Print(w[1] + " = " + result_.ToString());
+        } else if (c == "expect") {
+            const Value expected = Value::Parse(JoinWords(w, 3));
+            const Value actual = Read(w[1]);
+            if (!Holds(actual, w[2], expected))
+                Fail("expect " + w[1] + " " + w[2] + " " + expected.ToString() + " (got " + actual.ToString() + ")");
+        } else if (c == "until") {
+            const Value expected = Value::Parse(JoinWords(w, 3, w.size() - 2));
+            const double limit = *ParseDuration(w.back());
+            double waited = 0;
+            while (!Holds(Read(w[1]), w[2], expected)) {
+                if (waited >= limit) {
+                    Fail("until " + w[1] + " " + w[2] + " " + expected.ToString() + " did not hold within " + w.back() +
+                         " (last " + Read(w[1]).ToString() + ")");
+                    break;
+                }
+                Frame();
+                waited += options_.dt;
+            }
+        } else if (c == "store") {
+            StoreCommand(w);
+        } else if (c == "sounds") {
+            Print("sounds = " + TakeSounds().ToString());
+        } else if (c == "log") {
+            for (auto& line : Log::TakeLines()) Print(line);
+        } else if (c == "notifications") {
+            for (auto& n : platform_.notifications.Scheduled())
+                Print(n.channel + " | " + n.title + " | " + n.text + " | " + n.fireTime.ToDisplayText());
+        } else if (c == "ads") {
+            if (w[1] == "loaded") {
+                if (!platform_.ads.ReportLoaded()) throw CommandFailed("ads loaded: no advert load is waiting");
+            } else {
+                platform_.ads.SetNextShow(w[2] == "complete" ? ScriptedAdService::Outcome::Complete
+                                          : w[2] == "skip"   ? ScriptedAdService::Outcome::Skip
+                                                             : ScriptedAdService::Outcome::Fail);
+            }
+        } else if (c == "review") {
+            if (w[2] == "ok") platform_.review.SetNextOk();
+            else platform_.review.SetNextError(w[3]);
+        } else if (c == "tap") {
+            Tap(w[1]);
+        } else if (c == "touch") {
+            NeedRunning();
+            const Vec2 p{static_cast<float>(Value::Parse(w[2]).AsDouble()), static_cast<float>(Value::Parse(w[3]).AsDouble())};
+            auto& in = app_->engine().input;
+            if (w[1] == "begin") in.Press(0, p);
+            else if (w[1] == "move") in.Move(0, p);
+            else in.Release(0, p);
+        } else if (c == "pinch") {
+            Pinch(static_cast<float>(Value::Parse(w[1]).AsDouble()));
+        } else if (c == "press") {
+            NeedRunning();
+            const std::string err = app_->engine().ui().Press(w[1]);
+            if (!err.empty()) throw CommandFailed("press " + w[1] + ": " + err);
+        } else if (c == "scene") {
+            Print("scene = " + Value::Text(SceneName()).ToString());
+        } else if (c == "screenshot") {
+            NeedRunning();
+            if (!options_.screenshot) throw CommandFailed("screenshot: not available (no renderer in this program)");
+            std::string err;
+            if (!options_.screenshot(app_->engine(), w[1], err)) throw CommandFailed("screenshot: " + err);
+        }
+    }
+
+    // ------------------------------------------------------------ helpers
+
+    void NeedRunning() {
+        if (!app_->Running()) throw CommandFailed("the application is not running (launch it first)");
+    }
+
+    void Reseed() {
+        AppOptions& o = const_cast<AppOptions&>(app_->options());
+        o.seed = seed_;
+        o.seeded = true;
+        if (app_->Running()) app_->engine().random.Seed(seed_);
+    }
+
+    void SyncTrueTime() {
+        // Until the script sets the true time, the device's clock is right.
+        if (!netTimeSet_) platform_.trueTime.Set(platform_.clock.Now() - platform_.clock.UtcOffset());
+    }
+
+    void AdvanceClocks(double seconds) {
+        const double total = carryMs_ + seconds * 1000.0;
+        const double whole = std::floor(total);
+        carryMs_ = total - whole;
+        const TimeSpan step{static_cast<int64_t>(whole)};
+        platform_.clock.Advance(step);
+        platform_.trueTime.Advance(step);
+    }
+
+    void Frame() {
+        NeedRunning();
+        AdvanceClocks(options_.dt);
+        app_->Step(options_.dt);
+        platform_.ads.Tick(options_.dt);
+    }
+
+    void RunFor(double seconds) {
+        NeedRunning();
+        const auto n = static_cast<int64_t>(std::llround(seconds / options_.dt));
+        for (int64_t k = 0; k < n && app_->Running(); ++k) Frame();
+    }
+
+    std::string SceneName() { return app_->Running() ? app_->engine().CurrentScene() : ""; }
+
+    Value TakeSounds() {
+        std::vector<Value> ids;
+        for (int id : platform_.audio.TakeSoundIds()) ids.push_back(Value::Int(id));
+        return Value::List(std::move(ids));
+    }
+
+    // A missing store key reads as the default of whatever it is compared with.
+    struct MissingKey {};
+
+    Value Read(const std::string& path) {
+        if (path == "scene") return Value::Text(SceneName());
+        if (path == "result") return result_;
+        if (path == "sounds") return TakeSounds();
+        if (path.rfind("store:", 0) == 0) {
+            auto e = platform_.store->Find(path.substr(6));
+            if (!e) {
+                Value v;
+                v.kind = Value::Kind::None;
+                v.s = "\x01missing";
+                return v;
+            }
+            return StoreValue(*e);
+        }
+        NeedRunning();
+        return ReadPath(path);
+    }
+
+    static bool Holds(Value actual, const std::string& op, const Value& expected) {
+        if (actual.kind == Value::Kind::None && actual.s == "\x01missing") {
+            if (expected.IsNumber()) actual = Value::Int(0);
+            else if (expected.kind == Value::Kind::Text) actual = Value::Text("");
+            else actual = Value::None();
+        }
+        if (op == "~=") return ApproxEqual(actual, expected);
+        const int c = Compare(actual, expected);
+        if (op == "==") return c == 0;
+        if (op == "!=") return c != 0;
+        if (op == "<") return c < 0;
+        if (op == "<=") return c <= 0;
+        if (op == ">") return c > 0;
+        return c >= 0;
+    }
+
+    void StoreCommand(const std::vector<std::string>& w) {
+        Store& s = *platform_.store;
+        if (w[1] == "get") {
+            auto e = s.Find(w[2]);
+            Print(w[2] + " = " + (e ? StoreValueText(*e) : std::string("(missing)")));
+        } else if (w[1] == "set") {
+            const std::string raw = JoinWords(w, 4);
+            const Value v = Value::Parse(raw);
+            if (w[3] == "int") s.SetInt(w[2], static_cast<int32_t>(v.AsInt()));
+            else if (w[3] == "float") s.SetFloat(w[2], static_cast<float>(v.AsDouble()));
+            else s.SetString(w[2], v.kind == Value::Kind::Text ? v.s : raw);
+        } else if (w[1] == "dump") {
+            for (auto& e : s.Dump()) Print(e.key + " = " + StoreValueText(e));
+        } else {
+            s.DeleteAll();
+        }
+    }
+
+    void Tap(const std::string& layer) {
+        NeedRunning();
+        Engine& e = app_->engine();
+        if (!e.mainCamera) throw CommandFailed("tap: not available (this scene has no camera)");
+        const int id = e.LayerId(layer);
+        for (auto* col : e.physics.colliders()) {
+            if (col->Is2D() || !col->isActiveAndEnabled() || col->gameObject().layer != id) continue;
+            Vec3 centre, half;
+            col->Bounds(centre, half);
+            const Vec2 p = e.mainCamera->WorldToScreen(centre);
+            e.input.Press(0, p);
+            Frame();
+            e.input.Release(0, p);
+            Frame();
+            Frame();
+            return;
+        }
+        throw CommandFailed("tap: no building on layer \"" + layer + "\"");
+    }
+
+    void Pinch(float factor) {
+        NeedRunning();
+        if (factor <= 0) throw CommandFailed("pinch needs a factor above 0");
+        auto& in = app_->engine().input;
+        const Vec2 c{app_->engine().screenWidth * 0.5f, app_->engine().screenHeight * 0.5f};
+        const float d = 100;
+        in.Press(1, {c.x - d, c.y});
+        in.Press(2, {c.x + d, c.y});
+        Frame();
+        in.Move(1, {c.x - d * factor, c.y});
+        in.Move(2, {c.x + d * factor, c.y});
+        Frame();
+        in.Release(1, {c.x - d * factor, c.y});
+        in.Release(2, {c.x + d * factor, c.y});
+        Frame();
+        Frame();
+    }
+
+    void Print(const std::string& s) { std::cout << s << "\n" << std::flush; }
+
+    void Fail(const std::string& what) {
+        ++failures_;
+        std::cerr << "FAIL line " << line_ << ": " << what << "\n" << std::flush;
+    }
+
+    const DriverOptions& options_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<Application> app_;
+    bool netTimeSet_ = false;
+    double carryMs_ = 0;
+    uint64_t seed_ = 0;
+    Value result_;
+    int line_ = 0;
+    int failures_ = 0;
+};
+
+}  // namespace
+
+int RunDriver(const DriverOptions& options) {
+    std::string source;
+    if (options.script == "-") {
+        std::ostringstream ss;
+        ss << std::cin.rdbuf();
+        source = ss.str();
+    } else {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::cerr << "cannot read script " << options.script << "\n";
+            return 2;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        source = ss.str();
+    }
+    try {
+        const auto lines = ParseScript(source);
+        Driver d(options);
+        return d.Run(lines);
+    } catch (const MalformedScript& e) {
+        std::cerr << "malformed script: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace nebula

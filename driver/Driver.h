@@ -1,0 +1,26 @@
+#pragma once
+// The headless driver: runs a script of commands against the game, with a scripted clock, time
+// server and services. Exit status 0 when every command ran and every expectation held, 1
+// otherwise ("FAIL line N: …" on stderr for each failure), 2 for a malformed script.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace nebula {
+
+class Engine;
+
+struct DriverOptions {
+    std::string script;    // a file, or "-" for standard input
+    std::string savePath;  // empty: a store that lives only in this run
+    std::string dataDir;   // empty: the built-in data folder
+    uint64_t seed = 0;
+    bool seeded = false;
+    double dt = 1.0 / 60;
+    // Renders the current frame to a PNG; the program supplies it when it can render offscreen.
+    std::function<bool(Engine&, const std::string& file, std::string& error)> screenshot;
+};
+
+int RunDriver(const DriverOptions& options);
+
+}  // namespace nebula

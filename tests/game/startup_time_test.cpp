@@ -1,0 +1,117 @@
+// The start-up time lookup through the real HTTP client against a loopback server, and the
+// time-away and day-count rules on the start-up component itself.
+#include <gtest/gtest.h>
+
+#include "core/Engine.h"
+#include "core/Keys.h"
+#include "core/SavedGame.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "startup/WroldTimeAPI.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace nebula {
+namespace {
+
+using testing_support::Response;
+using testing_support::TinyServer;
+
+DateTime At(int y, int mo, int d, int h, int mi, int s = 0) { return *DateTime::FromParts({y, mo, d, h, mi, s, 0}); }
+
+struct Fixture {
+    std::unique_ptr<Store> store = OpenSqliteStore(":memory:");
+    ScriptedClock clock;
+    std::unique_ptr<HttpClient> http;
+    Platform platform;
+    Engine engine;
+    WroldTimeAPI* api = nullptr;
+    GameObject* button = nullptr;
+
+    explicit Fixture(const std::string& url, TimeSpan utcOffset = {}) {
+        Log::SetEcho(false);
+        SavedGame::Bind(store.get());
+        http = MakeCurlHttpClient(3000, "NebulaInn-test");
+        clock.Set(At(2026, 12, 23, 12, 0));
+        clock.SetUtcOffset(utcOffset);
+        platform.store = store.get();
+        platform.clock = &clock;
+        platform.http = http.get();
+        platform.settings.timeServer = url;
+        engine.platform = &platform;
+        engine.RegisterScene("JUEGO", [](Engine&) {});
+    }
+    void Launch() {
+        engine.Build([&] {
+            button = engine.CreateObject("Boton");
+            button->SetActive(false);
+            api = engine.CreateObject("WroldTimeAPI")->AddComponent<WroldTimeAPI>();
+            api->Boton = button;
+        });
+        engine.Step(1.0 / 60);
+    }
+};
+
+TEST(TimeLookup, OnlyAGoodDateHeaderGivesTheTime) {
+    TinyServer server({
+        {"/good", Response("200 OK", "Date: Wed, 23 Dec 2026 11:56:12 GMT\r\n")},
+        {"/malformed", Response("200 OK", "Date: 23 Dec 2026 11:56:12\r\n")},
+        {"/missing", Response("200 OK", "")},
+        {"/error", Response("503 Service Unavailable", "Date: Wed, 23 Dec 2026 11:56:12 GMT\r\n")},
+    });
+    struct Case {
+        std::string url;
+        bool known;
+    };
+    const Case cases[] = {
+        {server.Url("/good"), true},
+        {server.Url("/malformed"), false},
+        {server.Url("/missing"), false},
+        {server.Url("/error"), false},
+        {"http://127.0.0.1:1/refused", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        // The device is two hours ahead of universal time: the answer arrives as local time.
+        Fixture f(c.url, TimeSpan::Hours(2));
+        f.Launch();
+        EXPECT_EQ(f.button->activeSelf(), !c.known);
+        if (c.known) {
+            EXPECT_EQ(f.api->FechaNueva, At(2026, 12, 23, 13, 56, 12));
+            EXPECT_EQ(f.api->TiempoRectificacion.ms, (At(2026, 12, 23, 13, 56, 12) - f.clock.Now()).ms);
+            EXPECT_EQ(SavedGame::GetFloat(keys::kDinero), 700.0f);
+        } else {
+            EXPECT_TRUE(f.api->FechaNueva.IsEmpty());
+            EXPECT_EQ(f.api->TiempoRectificacion.ms, 0);
+            EXPECT_TRUE(f.store->Dump().empty()) << "a failed lookup changes nothing";
+        }
+    }
+}
+
+TEST(TimeAway, CappedNeverNegativeAndDaysAreCalendarDays) {
+    TinyServer server({{"/", Response("200 OK", "Date: Wed, 23 Dec 2026 00:01:00 GMT\r\n")}});
+    struct Case {
+        const char* name;
+        DateTime lastSave;   // "FechaVieja"
+        DateTime lastClaim;  // "FechaNuevaGuardada"
+        int away;
+        int days;
+    };
+    const Case cases[] = {
+        {"three hours", At(2026, 12, 22, 21, 1), At(2026, 12, 23, 0, 0), 10800, 0},
+        {"ten hours", At(2026, 12, 22, 14, 1), At(2026, 12, 22, 23, 59), 14400, 1},
+        {"saved in the future", At(2026, 12, 23, 5, 0), At(2026, 12, 20, 12, 0), 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(server.Url("/"));
+        f.store->SetInt(keys::kPrimero, 1);
+        f.store->SetString(keys::kFechaVieja, c.lastSave.ToSaveText());
+        f.store->SetString(keys::kFechaNuevaGuardada, c.lastClaim.ToSaveText());
+        f.Launch();
+        EXPECT_EQ(f.api->TiempoTranscurrido, c.away);
+        EXPECT_EQ(f.api->DiasPasados, c.days);
+    }
+}
+
+}  // namespace
+}  // namespace nebula
