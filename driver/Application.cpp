@@ -48,7 +48,8 @@ void Application::SetFocus(bool focused) {
 
 void Application::Quit() {
     if (!engine_) return;
-    engine_->Quit();
+    // The game may have asked to quit itself; its quit handlers have run then.
+    if (!engine_->quitRequested) engine_->Quit();
     engine_.reset();
 }
 

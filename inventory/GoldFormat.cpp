@@ -32,7 +32,8 @@ std::string Scaled(int64_t units, int decimals) {
     int64_t div = 1;
     for (int k = 0; k < decimals; ++k) div *= 10;
     std::string frac = std::to_string(units % div);
-    frac.insert(0, static_cast<size_t>(decimals) - frac.size(), '0');
+    const auto width = static_cast<size_t>(decimals);
+    if (frac.size() < width) frac = std::string(width - frac.size(), '0') + frac;
     return StripZeros(std::to_string(units / div) + "." + frac);
 }
 

@@ -1,6 +1,7 @@
 #include "startup/GameScene.h"
 
 #include "areas/AreasScene.h"
+#include "core/Camera.h"
 #include "core/UI.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
@@ -68,6 +69,12 @@ void BuildLoadingScene(Engine& e) {
 
 void BuildGameScene(Engine& e, const GameData& data) {
     GameObject* world = e.CreateObject("Hotel");
+    // The view of the hotel: the camera component steers the focus point; the rig follows it.
+    GameObject* focus = e.CreateObject("SeguirCamara", world);
+    focus->localPosition = {-60, 0, 12};
+    auto* rig = e.CreateObject("Camara")->AddComponent<CameraRig>();
+    rig->follow = focus;
+    rig->lensSize = 14.06f;
     GameObject* hud = MakeCanvas(e, "HUD", 0);
     GameObject* windows = MakeCanvas(e, "Ventanas", 10);
     SceneContext ctx{e, data, world, hud, windows};

@@ -1,0 +1,132 @@
+#include "app/desktop/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace nebula {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
+    CommandLine cl;
+    bool framesGiven = false;
+    auto fail = [&error](std::string reason) -> std::optional<CommandLine> {
+        error = std::move(reason);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                fail(arg + " needs a value");
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--save") {
+            if (!value(cl.savePath)) return std::nullopt;
+            if (cl.savePath.empty()) return fail("--save needs a file name");
+        } else if (arg == "--data") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (arg == "--font-dir") {
+            if (!value(cl.fontDir)) return std::nullopt;
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.seed))
+                return fail("--seed wants a whole number from 0, not \"" + v + "\"");
+            cl.seeded = true;
+        } else if (arg == "--dt") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, cl.dt) || cl.dt <= 0 || cl.dt > 10)
+                return fail("--dt wants seconds above 0 and at most 10, not \"" + v + "\"");
+        } else if (arg == "--script") {
+            if (!value(cl.script)) return std::nullopt;
+        } else if (arg == "--time-server") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) return fail("--time-server needs an address");
+            cl.timeServer = v;
+        } else if (arg == "--width" || arg == "--height") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 64 || n > 16384)
+                return fail(arg + " wants pixels from 64 to 16384, not \"" + v + "\"");
+            (arg == "--width" ? cl.width : cl.height) = n;
+        } else if (arg == "--scene") {
+            if (!value(cl.scene)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+            if (cl.screenshot.empty()) return fail("--screenshot needs a file name");
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.frames) || cl.frames < 1)
+                return fail("--frames wants a whole number from 1, not \"" + v + "\"");
+            framesGiven = true;
+        } else {
+            return fail("unknown argument \"" + arg + "\"");
+        }
+    }
+    if (cl.help) return cl;
+    if (cl.headless) {
+        if (cl.script.empty()) return fail("--headless needs --script FILE (or - for standard input)");
+        for (auto [given, name] : {std::pair{!cl.screenshot.empty(), "--screenshot"},
+                                   {framesGiven, "--frames"},
+                                   {!cl.scene.empty(), "--scene"},
+                                   {cl.width || cl.height, "--width/--height"},
+                                   {cl.timeServer.has_value(), "--time-server"}})
+            if (given)
+                return fail(std::string(name) +
+                            " is for the window; a script does that with its own commands");
+    } else {
+        if (!cl.script.empty()) return fail("--script needs --headless");
+        if (framesGiven && cl.screenshot.empty()) return fail("--frames goes with --screenshot FILE");
+    }
+    return cl;
+}
+
+std::string Usage(const std::string& program) {
+    return "Usage:\n"
+           "  " +
+           program +
+           " [--save FILE] [--data DIR] [--seed N] [--time-server URL]\n"
+           "      [--width W --height H] [--scene NAME] [--font-dir DIR] [--screenshot FILE --frames N]\n"
+           "  " +
+           program +
+           " --headless [--save FILE] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
+           "\n"
+           "Opens the game in a window, or with --headless runs a script of driver commands.\n"
+           "\n"
+           "  --save FILE         the saved game (default: save.db in the data folder; headless: in memory)\n"
+           "  --data DIR          the scene data folder\n"
+           "  --seed N            seed the random generator\n"
+           "  --time-server URL   the network-time server (overrides settings.json)\n"
+           "  --width, --height   the window size in pixels (override settings.json)\n"
+           "  --scene NAME        start in this scene instead of the loading scene\n"
+           "  --font-dir DIR      look for the Noto fonts here first (also $NEBULA_FONT_DIR)\n"
+           "  --screenshot FILE   after --frames N frames (default 1) write the frame as a PNG and exit\n"
+           "  --dt S              headless: seconds per frame (default 1/60)\n"
+           "  --script FILE|-     headless: the script to run (- reads standard input)\n"
+           "  --help              this text\n";
+}
+
+}  // namespace nebula

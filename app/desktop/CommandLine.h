@@ -1,0 +1,30 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace nebula {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::string savePath;  // empty: the default (a file in the data folder; in-memory headless)
+    std::string dataDir;   // empty: the built-in scene data
+    std::string fontDir;   // searched first for the fonts
+    uint64_t seed = 0;
+    bool seeded = false;
+    double dt = 1.0 / 60;  // headless frame length
+    std::string script;    // headless: a file or "-"
+    std::optional<std::string> timeServer;
+    std::optional<int> width, height;
+    std::string scene;       // empty: the loading scene
+    std::string screenshot;  // write a PNG after `frames` frames, then exit
+    int frames = 1;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error);
+std::string Usage(const std::string& program);
+
+}  // namespace nebula

@@ -1,0 +1,31 @@
+#include "app/desktop/DesktopPlatform.h"
+
+#include "app/desktop/MixerAudio.h"
+#include "platform/Log.h"
+
+namespace nebula {
+namespace {
+
+std::unique_ptr<AudioBackend> OpenAudio() {
+    std::string why;
+    if (auto mixer = MixerAudio::Open(why)) return mixer;
+    Log::Info("audio: " + why + "; the game runs silently");
+    return std::make_unique<RecordingAudio>();
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const std::string& savePath, const std::filesystem::path& dataDir,
+                                 Settings s)
+    : settings(std::move(s)),
+      store(OpenSqliteStore(savePath)),
+      http(MakeCurlHttpClient(settings.httpTimeoutMs, settings.userAgent)),
+      notifications(dataDir / "notifications.json"),
+      audio(OpenAudio()) {}
+
+Platform DesktopPlatform::View() {
+    return Platform{store.get(), &clock,     http.get(),  &ads,    &notifications,
+                    &review,     &analytics, audio.get(), settings};
+}
+
+}  // namespace nebula

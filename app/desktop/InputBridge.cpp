@@ -1,0 +1,246 @@
+#include "app/desktop/InputBridge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/desktop/TextCache.h"
+#include "core/Engine.h"
+#include "core/UI.h"
+
+namespace nebula {
+namespace {
+
+// Depth-first in reverse drawing order: later siblings, and children before their parent.
+template <class Visit>
+GameObject* FrontToBack(GameObject& o, const Visit& visit) {
+    if (!o.activeSelf() || o.IsDestroyed()) return nullptr;
+    const auto& kids = o.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (GameObject* hit = FrontToBack(**it, visit)) return hit;
+    return visit(o) ? &o : nullptr;
+}
+
+}  // namespace
+
+Button* TopmostCloseButton(Engine& engine) {
+    const std::vector<Canvas*> canvases = engine.ui().SortedCanvases();
+    Button* found = nullptr;
+    auto visit = [&](GameObject& o) {
+        if (o.tag != "Close") return false;
+        auto* b = o.GetComponent<Button>();
+        if (b == nullptr || !b->enabled() || !b->interactable) return false;
+        found = b;
+        return true;
+    };
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (FrontToBack((*it)->gameObject(), visit)) return found;
+    return nullptr;
+}
+
+InputField* FocusedInputField(Engine& engine) {
+    InputField* found = nullptr;
+    auto visit = [&](GameObject& o) {
+        auto* f = o.GetComponent<InputField>();
+        if (f == nullptr || !f->focused || !f->enabled() || !f->interactable) return false;
+        found = f;
+        return true;
+    };
+    const std::vector<Canvas*> canvases = engine.ui().SortedCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (FrontToBack((*it)->gameObject(), visit)) return found;
+    return nullptr;
+}
+
+void InputBridge::SetSurface(int drawableW, int drawableH, float pixelsPerPointX, float pixelsPerPointY) {
+    drawW_ = drawableW;
+    drawH_ = drawableH;
+    ppx_ = pixelsPerPointX > 0 ? pixelsPerPointX : 1;
+    ppy_ = pixelsPerPointY > 0 ? pixelsPerPointY : 1;
+}
+
+Vec2 InputBridge::ToScreen(float x, float y) const {
+    return {x * ppx_, static_cast<float>(drawH_) - y * ppy_};
+}
+
+bool InputBridge::PinchFree() const {
+    return !PinchActive() && std::none_of(fingers_.begin(), fingers_.end(), [](const auto& f) {
+        return f.second == kPinchA || f.second == kPinchB;
+    });
+}
+
+int InputBridge::FreeFinger() const {
+    for (int id = 0;; ++id) {
+        const bool used =
+            (id == kMouseFinger && mouseDown_) || ((id == kPinchA || id == kPinchB) && PinchActive()) ||
+            std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; });
+        if (!used) return id;
+    }
+}
+
+void InputBridge::PlacePinch(Engine& engine, Vec2 c, float spread, bool press) {
+    const Vec2 a{c.x - spread * 0.5f, c.y}, b{c.x + spread * 0.5f, c.y};
+    if (press) {
+        engine.input.Press(kPinchA, a);
+        engine.input.Press(kPinchB, b);
+    } else {
+        engine.input.Move(kPinchA, a);
+        engine.input.Move(kPinchB, b);
+    }
+}
+
+bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // the finger events carry it
+            const Vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            pointer_ = p;
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                if (interceptPress && interceptPress(p)) return true;
+                mouseDown_ = true;
+                engine.input.Press(kMouseFinger, p);
+                return true;
+            }
+            if (e.button.button == SDL_BUTTON_RIGHT && PinchFree()) {
+                rightDrag_ = RightDrag{p, p};
+                PlacePinch(engine, p, kPinchSpread, true);
+                return true;
+            }
+            return false;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+            const Vec2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            pointer_ = p;
+            if (mouseDown_) engine.input.Move(kMouseFinger, p);
+            if (rightDrag_) {
+                // Dragging right or up spreads the fingers (zooms in), left or down closes them.
+                const float d = (p.x - rightDrag_->start.x) + (p.y - rightDrag_->start.y);
+                PlacePinch(engine, rightDrag_->centre, std::max(8.0f, kPinchSpread + d), false);
+            }
+            return mouseDown_ || rightDrag_.has_value();
+        }
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+            const Vec2 p = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                engine.input.Release(kMouseFinger, p);
+                return true;
+            }
+            if (e.button.button == SDL_BUTTON_RIGHT && rightDrag_) {
+                engine.input.Release(kPinchA, p);
+                engine.input.Release(kPinchB, p);
+                rightDrag_.reset();
+                return true;
+            }
+            return false;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || rightDrag_ || (!wheel_ && !PinchFree())) return false;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            if (notches == 0) return false;
+            const float factor = std::pow(kWheelStep, notches);
+            if (wheel_) {
+                // A pinch under way goes on from where its fingers are now.
+                WheelPinch& w = *wheel_;
+                if (w.step > 0) {
+                    const float done = std::min(1.0f, static_cast<float>(w.step - 1) / kPinchFrames);
+                    w.from = Lerp(w.from, w.to, done);
+                    w.to *= factor;
+                    w.step = 1;
+                } else {
+                    w.to *= factor;
+                }
+            } else {
+                wheel_ = WheelPinch{pointer_, kPinchSpread, kPinchSpread * factor, 0};
+            }
+            return true;
+        }
+        case SDL_FINGERDOWN: {
+            const Vec2 p{e.tfinger.x * static_cast<float>(drawW_),
+                         (1 - e.tfinger.y) * static_cast<float>(drawH_)};
+            if (interceptPress && interceptPress(p)) return true;
+            const int id = FreeFinger();
+            fingers_[e.tfinger.fingerId] = id;
+            engine.input.Press(id, p);
+            return true;
+        }
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(e.tfinger.fingerId);
+            if (it == fingers_.end()) return false;
+            const Vec2 p{e.tfinger.x * static_cast<float>(drawW_),
+                         (1 - e.tfinger.y) * static_cast<float>(drawH_)};
+            if (e.type == SDL_FINGERMOTION) {
+                engine.input.Move(it->second, p);
+            } else {
+                engine.input.Release(it->second, p);
+                fingers_.erase(it);
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT: {
+            InputField* field = FocusedInputField(engine);
+            if (field == nullptr) return false;
+            field->text += e.text.text;
+            return true;
+        }
+        case SDL_KEYDOWN:
+            OnKey(e.key, engine);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void InputBridge::OnKey(const SDL_KeyboardEvent& k, Engine& engine) {
+    if (InputField* field = FocusedInputField(engine)) {
+        const SDL_Keycode key = k.keysym.sym;
+        if (key == SDLK_BACKSPACE) PopUtf8(field->text);
+        // Return, or Escape, ends the editing with the text as typed.
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->SetText(field->text);
+        return;
+    }
+    if (k.keysym.sym == SDLK_ESCAPE && k.repeat == 0)
+        if (Button* close = TopmostCloseButton(engine)) close->Click();
+}
+
+void InputBridge::ReleaseAll(Engine& engine) {
+    // Each finger lets go where the engine last saw it.
+    auto release = [&engine](int finger) {
+        for (const Touch& t : engine.input.touches())
+            if (t.fingerId == finger) return engine.input.Release(finger, t.position);
+    };
+    if (mouseDown_) release(kMouseFinger);
+    for (const auto& [sdlId, finger] : fingers_) release(finger);
+    if (PinchActive()) {
+        release(kPinchA);
+        release(kPinchB);
+    }
+    mouseDown_ = false;
+    fingers_.clear();
+    wheel_.reset();
+    rightDrag_.reset();
+}
+
+void InputBridge::BeginFrame(Engine& engine) {
+    if (!wheel_) return;
+    WheelPinch& w = *wheel_;
+    if (w.step == 0) {
+        PlacePinch(engine, w.centre, w.from, true);
+    } else if (w.step <= kPinchFrames) {
+        const float t = static_cast<float>(w.step) / kPinchFrames;
+        PlacePinch(engine, w.centre, Lerp(w.from, w.to, t), false);
+    } else {
+        const Vec2 a{w.centre.x - w.to * 0.5f, w.centre.y}, b{w.centre.x + w.to * 0.5f, w.centre.y};
+        engine.input.Release(kPinchA, a);
+        engine.input.Release(kPinchB, b);
+        wheel_.reset();
+        return;
+    }
+    ++w.step;
+}
+
+}  // namespace nebula

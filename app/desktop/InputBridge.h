@@ -1,0 +1,80 @@
+#pragma once
+// Turns SDL events into the engine's touches and key actions:
+// - the left mouse button is finger 0 (press, drag, release);
+// - touch-screen fingers take the smallest free finger numbers;
+// - the wheel and a right-drag are a two-finger pinch of fingers 1 and 2 around the pointer
+//   (while no touch-screen finger holds those numbers);
+// - Escape clicks the topmost shown, interactable Button tagged "Close";
+// - typed text goes to the InputField being edited; Return ends the editing.
+// Positions become pixels of the drawable with the origin at the bottom-left.
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <SDL.h>
+
+#include "core/Math.h"
+
+namespace nebula {
+
+class Engine;
+class Button;
+class InputField;
+
+class InputBridge final {
+public:
+    static constexpr int kMouseFinger = 0;
+    static constexpr int kPinchA = 1, kPinchB = 2;
+    static constexpr float kPinchSpread = 160;  // pixels between the pinch fingers at the start
+    static constexpr float kWheelStep = 1.15f;  // spread factor per wheel notch
+    static constexpr int kPinchFrames = 3;      // frames over which a wheel pinch moves
+
+    // The drawable's size in pixels and its pixels per window point (high-DPI screens have 2).
+    void SetSurface(int drawableW, int drawableH, float pixelsPerPointX, float pixelsPerPointY);
+
+    // Applies one event; true when it was taken.
+    bool Handle(const SDL_Event& e, Engine& engine);
+    // Once per frame before the engine steps: moves a wheel pinch along.
+    void BeginFrame(Engine& engine);
+    bool PinchActive() const { return wheel_.has_value() || rightDrag_.has_value(); }
+    // Lets go of every held touch (the window lost focus and may never see the button go up).
+    void ReleaseAll(Engine& engine);
+
+    // When set and it returns true for a press at this point, the press is not given to the game
+    // (the house advert panel uses it).
+    std::function<bool(Vec2)> interceptPress;
+
+    // Window points to drawable pixels, y up.
+    Vec2 ToScreen(float x, float y) const;
+
+private:
+    struct WheelPinch {
+        Vec2 centre;
+        float from, to;
+        int step = 0;  // 0: not pressed yet; 1 … kPinchFrames: moving; then released
+    };
+    struct RightDrag {
+        Vec2 centre;
+        Vec2 start;
+    };
+    int FreeFinger() const;
+    bool PinchFree() const;  // no pinch under way and no touch-screen finger on its numbers
+    void PlacePinch(Engine& engine, Vec2 centre, float spread, bool press);
+    void OnKey(const SDL_KeyboardEvent& k, Engine& engine);
+
+    int drawW_ = 1280, drawH_ = 720;
+    float ppx_ = 1, ppy_ = 1;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+    std::optional<WheelPinch> wheel_;
+    std::optional<RightDrag> rightDrag_;
+    Vec2 pointer_;
+};
+
+// The Button that Escape clicks: among shown, interactable buttons tagged "Close", the one drawn
+// last (canvases in reverse drawing order, each drawn front to back). Null when there is none.
+Button* TopmostCloseButton(Engine& engine);
+// The InputField being edited, if any.
+InputField* FocusedInputField(Engine& engine);
+
+}  // namespace nebula

@@ -1,0 +1,128 @@
+#include "app/desktop/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/MeshLibrary.h"
+#include "core/Camera.h"
+#include "core/Engine.h"
+#include "core/Shape.h"
+
+namespace nebula {
+
+Vec3 SceneRenderer::LightDirection() {
+    return Vec3{0.45f, -1.0f, 0.3f}.Normalized();
+}
+
+float SceneRenderer::Shade(Vec3 n) {
+    const float diffuse = std::max(0.0f, Vec3::Dot(n, -LightDirection()));
+    return 0.42f + 0.6f * diffuse;
+}
+
+void SceneRenderer::Draw(Engine& engine, Painter& painter, int w, int h) {
+    faces_.clear();
+    points_.clear();
+    CameraRig* cam = engine.mainCamera;
+    if (cam == nullptr || !cam->isActiveAndEnabled() || w <= 0 || h <= 0) return;
+
+    View view;
+    view.eye = cam->gameObject().position();
+    view.right = cam->Right();
+    view.up = cam->Up();
+    view.forward = cam->Forward();
+    view.halfH = cam->lensSize;
+    view.halfW = cam->lensSize * static_cast<float>(w) / static_cast<float>(h);
+    view.w = static_cast<float>(w);
+    view.h = static_cast<float>(h);
+    if (view.halfH <= 0) return;
+
+    for (GameObject* root : engine.Roots()) Collect(*root, view);
+
+    // Painter's algorithm: the farthest faces first.
+    std::stable_sort(faces_.begin(), faces_.end(),
+                     [](const Face& a, const Face& b) { return a.depth > b.depth; });
+    for (const Face& f : faces_) {
+        const SDL_FPoint* p = &points_[f.first];
+        for (uint32_t i = 1; i + 1 < f.count; ++i) {
+            const SDL_Color c = f.color;
+            const PaintColor pc{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+            painter.Triangle(p[0], p[i], p[i + 1], pc);
+        }
+    }
+}
+
+void SceneRenderer::AddFace(const Vec3* points, size_t count, SDL_Color color, const View& view) {
+    // A face sorts by its farthest point: what stands on a floor cell is drawn after the cell,
+    // and a wall's cells before what stands in front of the wall.
+    Face f;
+    f.depth = -1e30f;
+    for (size_t i = 0; i < count; ++i)
+        f.depth = std::max(f.depth, Vec3::Dot(points[i] - view.eye, view.forward));
+    f.first = static_cast<uint32_t>(points_.size());
+    f.count = static_cast<uint32_t>(count);
+    f.color = color;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 rel = points[i] - view.eye;
+        const float sx = (Vec3::Dot(rel, view.right) / view.halfW + 1.0f) * 0.5f * view.w;
+        const float sy = (Vec3::Dot(rel, view.up) / view.halfH + 1.0f) * 0.5f * view.h;
+        points_.push_back({sx, view.h - sy});
+    }
+    faces_.push_back(f);
+}
+
+void SceneRenderer::Collect(const GameObject& o, const View& view) {
+    if (!o.activeSelf() || o.IsDestroyed()) return;
+    for (const auto& c : o.components()) {
+        auto* shape = dynamic_cast<const MeshShape*>(c.get());
+        if (shape == nullptr || !shape->enabled()) continue;
+        const UnitMesh& mesh = MeshFor(shape->kind, shape->size);
+        const Mat4 m = o.WorldMatrix();
+        const Vec3 centre = m.TransformPoint(shape->offset);
+        for (const MeshFace& face : mesh.faces) {
+            world_.clear();
+            Vec3 mid;
+            for (const Vec3& v : face.points) {
+                const Vec3 local{shape->offset.x + v.x * shape->size.x, shape->offset.y + v.y * shape->size.y,
+                                 shape->offset.z + v.z * shape->size.z};
+                world_.push_back(m.TransformPoint(local));
+                mid += world_.back();
+            }
+            mid = mid * (1.0f / static_cast<float>(world_.size()));
+            Vec3 n = Vec3::Cross(world_[1] - world_[0], world_[2] - world_[0]).Normalized();
+            if (mesh.closed) {
+                // Faces of a convex shape point away from its centre, whatever the winding or scale.
+                if (Vec3::Dot(n, mid - centre) < 0) n = -n;
+                if (Vec3::Dot(n, view.forward) >= 0) continue;  // turned away from the camera
+            } else if (Vec3::Dot(n, view.forward) > 0) {
+                n = -n;  // a quad is lit on the side we see
+            }
+            const Color& col = shape->color;
+            const float k = Shade(n);
+            const SDL_Color shaded = ToSdl({col.r * k, col.g * k, col.b * k, col.a});
+            if (world_.size() == 4) {
+                // Large quads are cut into cells, so that each cell sorts near what stands on it.
+                const auto cells = [](float len) {
+                    return std::clamp(static_cast<int>(std::ceil(len / kCellSize)), 1, kMaxCells);
+                };
+                const int nu = cells(Vec3::Distance(world_[0], world_[1]));
+                const int nv = cells(Vec3::Distance(world_[0], world_[3]));
+                auto at = [&](int i, int j) {
+                    const float u = static_cast<float>(i) / static_cast<float>(nu);
+                    const float v = static_cast<float>(j) / static_cast<float>(nv);
+                    return Vec3::Lerp(Vec3::Lerp(world_[0], world_[1], u),
+                                      Vec3::Lerp(world_[3], world_[2], u), v);
+                };
+                for (int j = 0; j < nv; ++j)
+                    for (int i = 0; i < nu; ++i) {
+                        const Vec3 cell[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                        AddFace(cell, 4, shaded, view);
+                    }
+            } else {
+                AddFace(world_.data(), world_.size(), shaded, view);
+            }
+        }
+    }
+    for (const GameObject* child : o.children()) Collect(*child, view);
+}
+
+}  // namespace nebula

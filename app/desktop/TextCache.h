@@ -1,0 +1,70 @@
+#pragma once
+// Rendered text as textures, kept while they are drawn: an ordinary frame whose texts have not
+// changed rasterises nothing. A texture unused for kKeepFrames frames is freed.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "app/desktop/FontLibrary.h"
+#include "app/desktop/Painter.h"
+
+namespace nebula {
+
+struct TextStyle {
+    int fontSet = 0;
+    int pixelSize = 24;
+    PaintColor color;
+    int outlinePx = 0;  // 0: no outline
+    PaintColor outlineColor;
+    int wrapWidth = 0;  // pixels; 0: one line per line break
+    int hAlign = 1;     // of the lines within a wrapped block: 0 left, 1 centre, 2 right
+};
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+class TextCache final {
+public:
+    static constexpr int64_t kKeepFrames = 120;
+
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Starts a frame: frees what has not been used for kKeepFrames frames.
+    void BeginFrame();
+    // The texture of `text` in `style`; an empty texture for empty text or a font failure.
+    TextTexture Get(const std::string& text, const TextStyle& style);
+
+    int RasterisedThisFrame() const { return rasterised_; }
+    size_t Size() const { return entries_.size(); }
+
+    // The font set that can show every character of `text`: `preferred` when it can, else the
+    // first set that can, else `preferred`.
+    int CoveringSet(const std::string& text, int preferred);
+
+private:
+    struct Entry {
+        TextTexture tex;
+        int64_t lastUsed = 0;
+    };
+    TextTexture Rasterise(const std::string& text, const TextStyle& style);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+    int64_t frame_ = 0;
+    int rasterised_ = 0;
+};
+
+// Decodes UTF-8 into code points; malformed bytes become U+FFFD.
+std::u32string DecodeUtf8(const std::string& s);
+// Removes the last character (not byte) of a UTF-8 string.
+void PopUtf8(std::string& s);
+
+}  // namespace nebula

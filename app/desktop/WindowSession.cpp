@@ -1,0 +1,195 @@
+#include "app/desktop/WindowSession.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "app/desktop/DesktopPlatform.h"
+#include "app/desktop/FontLibrary.h"
+#include "app/desktop/InputBridge.h"
+#include "app/desktop/Overlays.h"
+#include "app/desktop/Renderer.h"
+#include "app/desktop/Screenshot.h"
+#include "core/UI.h"
+#include "driver/Application.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace nebula {
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFrameCapSeconds = 1.0 / 60;
+
+int Fail(const std::string& message) {
+    std::cerr << "nebula-inn: " << message << "\n";
+    return 1;
+}
+
+// SDL and its libraries, shut down in reverse order however the run ends.
+struct SdlLibraries final {
+    bool video = false, ttf = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~SdlLibraries() {
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        if (ttf) TTF_Quit();
+        if (video) SDL_Quit();
+    }
+};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    if (SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return r;
+    Log::Info(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& cl) {
+    SdlLibraries sdl;  // first made, last gone: the platform's sound closes before SDL does
+    Settings settings = LoadOrCreateSettings(ConfigDir() / "settings.json");
+    if (cl.timeServer) settings.timeServer = *cl.timeServer;
+    if (cl.width) settings.windowWidth = *cl.width;
+    if (cl.height) settings.windowHeight = *cl.height;
+
+    const std::filesystem::path dataDir = DataDir();
+    try {
+        EnsureDir(dataDir);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    Log::SetFile((dataDir / "nebula-inn.log").string());
+
+    std::unique_ptr<DesktopPlatform> platform;
+    try {
+        const std::string save = cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath;
+        platform = std::make_unique<DesktopPlatform>(save, dataDir, settings);
+    } catch (const StoreError& e) {
+        return Fail(std::string(e.what()) + " (the file is left as it is)");
+    }
+
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger: we map it ourselves
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        return Fail(std::string("cannot open the display: ") + SDL_GetError());
+    sdl.video = true;
+    if (TTF_Init() != 0) return Fail(std::string("cannot start the font library: ") + TTF_GetError());
+    sdl.ttf = true;
+    FontLibrary fonts;
+    if (std::string why; !fonts.Locate(cl.fontDir, why)) return Fail(why);
+
+    sdl.window =
+        SDL_CreateWindow("Nebula Inn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
+                         settings.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (sdl.window == nullptr) return Fail(std::string("cannot open the window: ") + SDL_GetError());
+    sdl.renderer = CreateRenderer(sdl.window);
+    if (sdl.renderer == nullptr) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_StopTextInput();  // until an input field is being edited
+
+    int drawW = 0, drawH = 0;
+    InputBridge input;
+    auto measure = [&] {
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(sdl.window, &winW, &winH);
+        SDL_GetRendererOutputSize(sdl.renderer, &drawW, &drawH);
+        input.SetSurface(drawW, drawH, winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1,
+                         winH > 0 ? static_cast<float>(drawH) / static_cast<float>(winH) : 1);
+    };
+    measure();
+
+    AppOptions options;
+    if (!cl.dataDir.empty()) options.dataDir = cl.dataDir;
+    options.seed = cl.seed;
+    options.seeded = cl.seeded;
+    options.screenWidth = drawW;
+    options.screenHeight = drawH;
+    Application app(platform->View(), options);
+
+    Renderer renderer(sdl.renderer, fonts);
+    Overlays overlays(platform->ads);
+    renderer.overlay = [&overlays](FrameTarget& t) { overlays.Draw(t); };
+    input.interceptPress = [&](Vec2 p) { return overlays.Press(p, drawH); };
+
+    try {
+        app.Launch(cl.scene);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    if (!cl.scene.empty() && !app.engine().HasScene(cl.scene))
+        return Fail("there is no scene named \"" + cl.scene + "\"");
+    app.engine().onRender = [&renderer](Engine& e) { renderer.Draw(e); };
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool textInput = false;
+    int frame = 0;
+    while (true) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                app.Quit();
+                return 0;
+            }
+            if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input.ReleaseAll(app.engine());
+                    app.SetFocus(false);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    measure();
+                    app.Resize(drawW, drawH);
+                }
+                continue;
+            }
+            input.Handle(e, app.engine());
+        }
+        input.BeginFrame(app.engine());
+        const bool wantText = FocusedInputField(app.engine()) != nullptr;
+        if (wantText != textInput) {
+            if (wantText)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+            textInput = wantText;
+        }
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::clamp(static_cast<double>(now - last) / tick, 0.0, kMaxFrameSeconds);
+        last = now;
+        app.Step(dt);  // draws through the engine's render hook
+        platform->ads.Tick(dt);
+        overlays.Tick(dt);
+        for (const Notification& n : platform->notifications.Due(platform->clock.Now())) {
+            Log::Info("notification shown: " + n.title + " - " + n.text);
+            overlays.Notify(n.title, n.text);
+        }
+
+        if (!cl.screenshot.empty() && ++frame >= cl.frames) {
+            std::string why;
+            const bool ok = SaveRendererPng(sdl.renderer, cl.screenshot, why);
+            app.Quit();
+            if (!ok) return Fail(why);
+            Log::Info("screenshot written to " + cl.screenshot);
+            return 0;
+        }
+        SDL_RenderPresent(sdl.renderer);
+        if (app.engine().quitRequested) {
+            app.Quit();
+            return 0;
+        }
+        // Without vsync (software drawing, some virtual displays) the frame rate is capped here.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / tick;
+        if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));
+    }
+}
+
+}  // namespace nebula

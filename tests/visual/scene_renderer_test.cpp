@@ -1,0 +1,112 @@
+#include "app/desktop/Renderer.h"
+#include "app/desktop/SceneRenderer.h"
+#include "core/Camera.h"
+#include "core/Engine.h"
+#include "core/Shape.h"
+#include "offscreen_fixture.h"
+
+namespace nebula::test {
+namespace {
+
+// A camera over the origin, a floor, and what the test stands on it.
+class SceneTest : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        engine.screenWidth = 320;
+        engine.screenHeight = 240;
+        GameObject* cam = engine.CreateObject("Camera");
+        rig = cam->AddComponent<CameraRig>();
+        rig->lensSize = 6;
+        rig->SnapToFocus();
+        floor = Shape("Floor", MeshShape::Kind::Box, {0, -0.1f, 0}, {12, 0.2f, 12}, {0, 0, 1, 1});
+        drawer = std::make_unique<Renderer>(renderer, fonts());
+    }
+    void Release() override { drawer.reset(); }
+
+    MeshShape* Shape(const char* name, MeshShape::Kind kind, Vec3 at, Vec3 size, Color c) {
+        GameObject* o = engine.CreateObject(name);
+        o->localPosition = at;
+        auto* s = o->AddComponent<MeshShape>();
+        s->kind = kind;
+        s->size = size;
+        s->color = c;
+        return s;
+    }
+    // The colour drawn where a world point lands on screen.
+    SDL_Color At(Vec3 world) {
+        const Vec2 p = rig->WorldToScreen(world);
+        return Pixel(static_cast<int>(p.x), engine.screenHeight - 1 - static_cast<int>(p.y));
+    }
+    void Draw() { drawer->Draw(engine); }
+
+    Engine engine;
+    CameraRig* rig = nullptr;
+    MeshShape* floor = nullptr;
+    std::unique_ptr<Renderer> drawer;
+};
+
+bool Reddish(SDL_Color c) {
+    return c.r > 60 && c.r > 2 * c.b && c.r > 2 * c.g;
+}
+bool Bluish(SDL_Color c) {
+    return c.b > 60 && c.b > 2 * c.r && c.b > 2 * c.g;
+}
+
+TEST_F(SceneTest, WhatStandsOnTheFloorIsDrawnOverIt) {
+    // Standing things all over the floor, near and far from the camera: each shows at its middle.
+    const Vec3 spots[] = {{-4, 0, -4}, {4, 0, 4}, {-4, 0, 4}, {4, 0, -4}, {0, 0, 0}};
+    for (const Vec3& p : spots)
+        Shape("Box", MeshShape::Kind::Box, p + Vec3{0, 0.5f, 0}, {1, 1, 1}, {1, 0, 0, 1});
+    Draw();
+    for (const Vec3& p : spots) EXPECT_TRUE(Reddish(At(p + Vec3{0, 0.5f, 0}))) << p.x << "," << p.z;
+    EXPECT_TRUE(Bluish(At({2, 0, -2})));  // and the floor between them
+}
+
+TEST_F(SceneTest, EveryKindOfShapeIsDrawnAtItsPlace) {
+    const MeshShape::Kind kinds[] = {MeshShape::Kind::Box, MeshShape::Kind::Cylinder, MeshShape::Kind::Sphere,
+                                     MeshShape::Kind::Cone, MeshShape::Kind::Quad};
+    for (MeshShape::Kind kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        // A quad lies flat on the floor, a little above it.
+        const bool quad = kind == MeshShape::Kind::Quad;
+        MeshShape* s = Shape("S", kind, {1, quad ? 0.05f : 1, 1}, {2, quad ? 0.0f : 2.0f, 2}, {1, 0, 0, 1});
+        Draw();
+        EXPECT_TRUE(Reddish(At({1, quad ? 0.05f : 0.8f, 1})));
+        s->gameObject().SetActive(false);
+        Draw();
+        EXPECT_TRUE(Bluish(At({1, quad ? 0.05f : 0.8f, 1}))) << "hidden";
+        engine.DestroyImmediate(&s->gameObject());
+    }
+}
+
+TEST_F(SceneTest, ClosedShapesShowOnlyTheFacesTurnedToTheCamera) {
+    floor->gameObject().SetActive(false);
+    MeshShape* box = Shape("Box", MeshShape::Kind::Box, {0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1});
+    SceneRenderer scene;
+    Painter painter;
+    scene.Draw(engine, painter, 320, 240);
+    EXPECT_EQ(scene.FacesDrawn(), 3u);          // top and two sides of a unit box seen from above
+    box->gameObject().localScale = {-1, 1, 1};  // a mirrored box still faces out
+    scene.Draw(engine, painter, 320, 240);
+    EXPECT_EQ(scene.FacesDrawn(), 3u);
+}
+
+TEST_F(SceneTest, FacesAreLitByTheirTurnToTheLight) {
+    const Vec3 up{0, 1, 0}, down{0, -1, 0};
+    EXPECT_GT(SceneRenderer::Shade(up), SceneRenderer::Shade({1, 0, 0}));
+    EXPECT_GT(SceneRenderer::Shade(-SceneRenderer::LightDirection()), SceneRenderer::Shade(up));
+    EXPECT_GT(SceneRenderer::Shade(down), 0.3f);  // faces in shadow are dim, not black
+}
+
+TEST_F(SceneTest, WithoutACameraOnlyTheBackgroundIsDrawn) {
+    engine.DestroyImmediate(&rig->gameObject());
+    ASSERT_EQ(engine.mainCamera, nullptr);
+    SceneRenderer scene;
+    Painter painter;
+    scene.Draw(engine, painter, 320, 240);
+    EXPECT_EQ(scene.FacesDrawn(), 0u);
+}
+
+}  // namespace
+}  // namespace nebula::test
