@@ -21,6 +21,7 @@
 #include "core/Prefab.h"
 #include "core/Random.h"
 #include "core/Scheduler.h"
+#include "core/Sprite.h"
 #include "core/Time.h"
 
 namespace nebula {
@@ -99,6 +100,12 @@ public:
     const std::string& LayerName(int id) const;
     void RegisterAnimatorController(AnimatorControllerDef def);
     const AnimatorControllerDef* FindAnimatorController(const std::string& name) const;
+    // Pictures from scene data, drawn for images whose sprite has this name.
+    void RegisterSprite(const std::string& name, LayeredSprite layers) { sprites_[name] = std::move(layers); }
+    const LayeredSprite* FindSprite(const std::string& name) const {
+        auto it = sprites_.find(name);
+        return it == sprites_.end() ? nullptr : &it->second;
+    }
 
     // Engine-internal.
     void ComponentAdded(Component* c);
@@ -119,6 +126,7 @@ private:
     std::map<std::string, std::function<void(Engine&)>> scenes_;
     std::map<std::string, std::unique_ptr<Prefab>> prefabs_;
     std::map<std::string, AnimatorControllerDef> controllers_;
+    std::map<std::string, LayeredSprite> sprites_;
     std::vector<std::string> layers_{"Default"};
     std::string currentScene_;
     std::string pendingScene_;

@@ -36,8 +36,13 @@ void RegisterPrefabs(Engine& engine, const GameData& data) {
     for (size_t t = 0; t < data.furniture.size(); ++t) {
         const FurnitureType& type = data.furniture[t];
         const PrefabDef& model = data.prefabs.at(type.model);
-        for (size_t c = 0; c < type.classes.size(); ++c)
+        for (size_t c = 0; c < type.classes.size(); ++c) {
             Register(engine, type.classes[c].prefab, model, data.series[c].colors);
+            LayeredSprite picture;
+            for (const PictureShape& shape : type.picture)
+                picture.push_back({shape.sprite, shape.min, shape.size, shape.color.Resolve(data.series[c].colors)});
+            engine.RegisterSprite(type.classes[c].sprite, std::move(picture));
+        }
     }
     for (auto& plant : data.plants)
         for (size_t k = 0; k < plant.stagePrefabs.size(); ++k)

@@ -122,17 +122,34 @@ void UiRenderer::DrawObject(const GameObject& o, FrameTarget& t, double realTime
     for (const GameObject* child : o.children()) DrawObject(*child, t, realTime);
 }
 
+void UiRenderer::DrawSprite(const Engine& engine, const std::string& sprite, PaintRect r, PaintColor tint,
+                            FrameTarget& t) {
+    const LayeredSprite* layers = engine.FindSprite(sprite);
+    if (!layers) {
+        sprites_.Draw(t.painter, sprite, r, tint);
+        return;
+    }
+    // Layers sit in the largest centred square, y up within it; the painter's y runs down.
+    const float side = std::min(r.w, r.h);
+    const float x0 = r.x + (r.w - side) * 0.5f, y0 = r.y + (r.h - side) * 0.5f;
+    for (const SpriteLayer& l : *layers) {
+        const PaintRect lr{x0 + l.min.x * side, y0 + (1 - l.min.y - l.size.y) * side, l.size.x * side, l.size.y * side};
+        sprites_.Draw(t.painter, l.sprite, lr, tint.Times(FromColor(l.color)));
+    }
+}
+
 void UiRenderer::DrawImage(const Image& img, const Selectable* widget, PaintRect r, FrameTarget& t) {
     if (img.color.a <= 0 || img.fillAmount <= 0 || r.w <= 0 || r.h <= 0) return;
     const PaintColor tint = WidgetTint(FromColor(img.color), dynamic_cast<const Button*>(widget));
+    const Engine& engine = img.engine();
     if (img.fillAmount >= 1) {
-        sprites_.Draw(t.painter, img.sprite, r, tint);
+        DrawSprite(engine, img.sprite, r, tint, t);
         return;
     }
     // A partly filled image shows its left part.
     const PaintRect clip{r.x, r.y, r.w * img.fillAmount, r.h};
     t.ClipTo(&clip);
-    sprites_.Draw(t.painter, img.sprite, r, tint);
+    DrawSprite(engine, img.sprite, r, tint, t);
     t.ClipTo(nullptr);
 }
 

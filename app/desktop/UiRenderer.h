@@ -25,6 +25,8 @@ public:
 private:
     void DrawObject(const GameObject& o, FrameTarget& t, double realTime);
     void DrawImage(const Image& img, const Selectable* widget, PaintRect r, FrameTarget& t);
+    // A picture registered by scene data, or else one of our own drawings.
+    void DrawSprite(const Engine& engine, const std::string& sprite, PaintRect r, PaintColor tint, FrameTarget& t);
     void DrawText(const Text& text, PaintRect r, float scale, FrameTarget& t);
 
     SpriteArt sprites_;
