@@ -4,6 +4,7 @@
 #include "core/Camera.h"
 #include "core/Physics.h"
 #include "core/Shape.h"
+#include "core/UIBuilder.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -100,25 +101,6 @@ void DemoDirector::Reflect(Reflector& r) {
 
 namespace {
 
-RectTransform* Rect(GameObject* o, Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-Text* Label(Engine& e, GameObject* parent, const std::string& name, const std::string& text, int font, Vec2 size) {
-    GameObject* o = e.CreateObject(name, parent);
-    Rect(o, {0.5f, 0.5f}, {}, size);
-    auto* t = o->AddComponent<Text>();
-    t->text = text;
-    t->font = font;
-    t->fontSize = 40;
-    t->material = font;
-    return t;
-}
-
 void BuildDemo(Engine& e) {
     AnimatorControllerDef pulse;
     pulse.name = "DemoPulse";
@@ -171,25 +153,19 @@ void BuildDemo(Engine& e) {
         d->walkers.push_back(walker);
     }
 
-    GameObject* canvasObj = e.CreateObject("Canvas");
-    canvasObj->AddComponent<Canvas>();
-    canvasObj->AddComponent<RectTransform>();
-    GameObject* row = e.CreateObject("Languages", canvasObj);
-    Rect(row, {0.5f, 1}, {0, -60}, {900, 80});
+    const UIBuilder ui{e};
+    GameObject* canvas = ui.Canvas("Canvas", 0);
+    GameObject* row = ui.Group(canvas, "Languages", {0.5f, 1}, {0, -60}, {900, 80});
     auto* lg = row->AddComponent<LayoutGroup>();
     lg->spacing = 30;
     lg->center = true;
-    Label(e, row, "Latin", "Hotel", 0, {200, 80});
-    Label(e, row, "Japanese", "ホテル", 1, {200, 80});
-    Label(e, row, "Korean", "호텔", 2, {200, 80});
+    ui.Label(row, "Latin", "Hotel", 40, {0.5f, 0.5f}, {}, {200, 80}, 1, 0);
+    ui.Label(row, "Japanese", "ホテル", 40, {0.5f, 0.5f}, {}, {200, 80}, 1, 1);
+    ui.Label(row, "Korean", "호텔", 40, {0.5f, 0.5f}, {}, {200, 80}, 1, 2);
 
-    GameObject* btn = e.CreateObject("Boton", canvasObj);
-    Rect(btn, {0.5f, 0}, {0, 80}, {320, 90});
-    auto* img = btn->AddComponent<Image>();
-    img->sprite = "rounded";
-    img->color = {0.3f, 0.6f, 0.35f, 1};
+    GameObject* btn = ui.Box(canvas, "Boton", {0.5f, 0}, {0, 80}, {320, 90}, "rounded", {0.3f, 0.6f, 0.35f, 1});
     d->button = btn->AddComponent<Button>();
-    d->label = Label(e, btn, "Texto", "Press me", 0, {300, 80});
+    d->label = ui.Label(btn, "Texto", "Press me", 40, {0.5f, 0.5f}, {}, {300, 80});
 }
 
 }  // namespace

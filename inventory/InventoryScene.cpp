@@ -1,6 +1,7 @@
 #include "inventory/InventoryScene.h"
 
 #include "core/UI.h"
+#include "core/UIBuilder.h"
 #include "inventory/GestorTraducciones.h"
 #include "inventory/Inventario.h"
 #include "inventory/Language.h"
@@ -16,58 +17,9 @@ const Color kTab{0.42f, 0.30f, 0.66f, 1};
 const Color kShade{0, 0, 0, 0.55f};
 const Color kMax{1, 0.408f, 0, 1};
 
-struct Ui {
-    Engine& e;
-    std::vector<Text*>& white;  // labels whose font follows the language
-
-    RectTransform* Rect(GameObject* o, Vec2 anchor, Vec2 pos, Vec2 size) {
-        auto* rt = o->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = anchor;
-        rt->anchoredPosition = pos;
-        rt->sizeDelta = size;
-        return rt;
-    }
-    GameObject* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                    const std::string& sprite, Color color) {
-        GameObject* o = e.CreateObject(name, parent);
-        Rect(o, anchor, pos, size);
-        auto* img = o->AddComponent<Image>();
-        img->sprite = sprite;
-        img->color = color;
-        return o;
-    }
-    GameObject* Group(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
-        GameObject* o = e.CreateObject(name, parent);
-        Rect(o, anchor, pos, size);
-        return o;
-    }
-    GameObject* Stretched(GameObject* parent, const std::string& name) {
-        GameObject* o = e.CreateObject(name, parent);
-        o->AddComponent<RectTransform>()->Stretch();
-        return o;
-    }
-    Image* Icon(GameObject* parent, const std::string& sprite, Vec2 anchor, Vec2 pos, Vec2 size,
-                Color tint = {}) {
-        GameObject* o = Box(parent, "Icono", anchor, pos, size, sprite, tint);
-        auto* img = o->GetComponent<Image>();
-        img->preserveAspect = true;
-        img->raycastTarget = false;
-        return img;
-    }
-    Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Vec2 anchor,
-                Vec2 pos, Vec2 box, int hAlign = 1) {
-        GameObject* o = e.CreateObject(name, parent);
-        Rect(o, anchor, pos, box);
-        auto* t = o->AddComponent<Text>();
-        t->text = text;
-        t->fontSize = size;
-        t->font = 0;
-        t->material = 0;
-        t->hAlign = hAlign;
-        white.push_back(t);
-        return t;
-    }
-    Button* MakeButton(GameObject* o) { return o->AddComponent<Button>(); }
+// Labels made here follow the language's font.
+struct Ui : UIBuilder {
+    Button* MakeButton(GameObject* o) const { return o->AddComponent<Button>(); }
 };
 
 // The gold and gem counters, the conversion and inventory buttons, and the hidden development input.
@@ -239,7 +191,7 @@ void FillCatalogues(SceneContext& ctx, Inventario* inv) {
 void BuildInventory(SceneContext& ctx) {
     Engine& e = ctx.engine;
     auto* traducciones = e.CreateObject("GestorTraducciones")->AddComponent<GestorTraducciones>();
-    Ui ui{e, traducciones->TextoBlanco};
+    Ui ui{{e, &traducciones->TextoBlanco}};
 
     auto* inv = e.CreateObject("Inventario")->AddComponent<Inventario>();
     inv->PadresMuebles = e.CreateObject("Muebles", ctx.world);

@@ -3,6 +3,7 @@
 #include "areas/AreasScene.h"
 #include "core/Camera.h"
 #include "core/UI.h"
+#include "core/UIBuilder.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
 #include "scenedata/GameData.h"
@@ -11,50 +12,18 @@
 namespace nebula {
 namespace {
 
-GameObject* MakeCanvas(Engine& e, const std::string& name, int order) {
-    GameObject* o = e.CreateObject(name);
-    auto* c = o->AddComponent<Canvas>();
-    c->sortingOrder = order;
-    o->AddComponent<RectTransform>();
-    return o;
-}
-
-RectTransform* Place(GameObject* o, Vec2 anchor, Vec2 pos, Vec2 size) {
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-Text* AddText(Engine& e, GameObject* parent, const std::string& name, const std::string& s, int size, Vec2 anchor,
-              Vec2 pos, Vec2 box) {
-    GameObject* o = e.CreateObject(name, parent);
-    Place(o, anchor, pos, box);
-    auto* t = o->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = size;
-    return t;
-}
-
 void BuildLoadingScene(Engine& e) {
-    GameObject* canvas = MakeCanvas(e, "Canvas", 0);
-    GameObject* bg = e.CreateObject("Fondo", canvas);
-    bg->AddComponent<RectTransform>()->Stretch();
+    const UIBuilder ui{e};
+    GameObject* canvas = ui.Canvas("Canvas", 0);
+    GameObject* bg = ui.Stretched(canvas, "Fondo");
     auto* bgImg = bg->AddComponent<Image>();
     bgImg->sprite = "gradient";
     bgImg->color = {0.16f, 0.12f, 0.35f, 1};
-    auto* title = AddText(e, canvas, "Titulo", "Nebula Inn", 96, {0.5f, 0.6f}, {}, {1000, 140});
-    title->material = 0;
-    title->color = {1, 0.93f, 0.6f, 1};
+    ui.Label(canvas, "Titulo", "Nebula Inn", 96, {0.5f, 0.6f}, {}, {1000, 140})->color = {1, 0.93f, 0.6f, 1};
 
-    GameObject* boton = e.CreateObject("Boton", canvas);
-    Place(boton, {0.5f, 0.3f}, {}, {360, 110});
-    auto* img = boton->AddComponent<Image>();
-    img->sprite = "rounded";
-    img->color = {0.95f, 0.55f, 0.2f, 1};
+    GameObject* boton = ui.Box(canvas, "Boton", {0.5f, 0.3f}, {}, {360, 110}, "rounded", {0.95f, 0.55f, 0.2f, 1});
     auto* button = boton->AddComponent<Button>();
-    AddText(e, boton, "Texto", "Reintentar", 44, {0.5f, 0.5f}, {}, {340, 100});
+    ui.Label(boton, "Texto", "Reintentar", 44, {0.5f, 0.5f}, {}, {340, 100})->material = -1;
     boton->SetActive(false);
 
     GameObject* api = e.CreateObject("WroldTimeAPI");
@@ -75,8 +44,9 @@ void BuildGameScene(Engine& e, const GameData& data) {
     auto* rig = e.CreateObject("Camara")->AddComponent<CameraRig>();
     rig->follow = focus;
     rig->lensSize = 14.06f;
-    GameObject* hud = MakeCanvas(e, "HUD", 0);
-    GameObject* windows = MakeCanvas(e, "Ventanas", 10);
+    const UIBuilder ui{e};
+    GameObject* hud = ui.Canvas("HUD", 0);
+    GameObject* windows = ui.Canvas("Ventanas", 10);
     SceneContext ctx{e, data, world, hud, windows};
     BuildPresentation(ctx);
     BuildAreas(ctx);
