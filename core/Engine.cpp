@@ -271,11 +271,6 @@ void Engine::ForEachComponent(const std::function<void(Component*)>& f) {
 void Engine::Step(double dt) {
     Current() = this;
     CurrentScheduler() = &routines;
-    if (!pendingScene_.empty()) {
-        const std::string name = std::move(pendingScene_);
-        pendingScene_.clear();
-        LoadSceneNow(name);
-    }
     ++time.frameCount;
     time.unscaledDeltaTime = dt;
     time.deltaTime = dt * time.timeScale;
@@ -308,6 +303,13 @@ void Engine::Step(double dt) {
     routines.ResumeEndOfFrame(time.frameCount);
     CollectDestroyed();
     input.EndFrame();
+    // A scene asked for during the frame replaces the current one once the frame is over; its
+    // components start in the next frame.
+    if (!pendingScene_.empty()) {
+        const std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(name);
+    }
 }
 
 void Engine::SetFocus(bool focused) {

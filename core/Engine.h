@@ -3,7 +3,7 @@
 //
 // Frame order: input → trigger contacts → Start (once, for components not yet started) →
 // Update → late update → routines (next-frame, timed and condition waits) → layout → render →
-// end-of-frame waits → destruction of destroyed objects.
+// end-of-frame waits → destruction of destroyed objects → a scene load asked for in the frame.
 //
 // Awake runs when an object is first active in the hierarchy: after a scene or prefab has been
 // built completely (so every Awake of a load runs before any Start), or at once for a component
@@ -68,7 +68,7 @@ public:
     // ---- scenes ----
     void RegisterScene(const std::string& name, std::function<void(Engine&)> build);
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
-    void LoadScene(const std::string& name);     // at the start of the next frame
+    void LoadScene(const std::string& name);     // at the end of this frame
     void LoadSceneNow(const std::string& name);  // destroys, builds and awakes at once
     const std::string& CurrentScene() const { return currentScene_; }
     // Runs `build` with Awake deferred, then awakes what it made.

@@ -16,6 +16,7 @@ Scheduler*& CurrentScheduler() {
 
 namespace {
 Scheduler& Sched() { return *CurrentScheduler(); }
+constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 std::suspend_always Routine::promise_type::await_transform(Seconds w) {
@@ -143,8 +144,10 @@ bool Scheduler::Ready(const Routine::promise_type& p, double gt, double rt, int6
     if (eof) return false;
     if (p.frame >= fr) return false;  // never resumed in the step that began the wait
     switch (p.wait) {
-        case WaitKind::Seconds: return gt >= p.until;
-        case WaitKind::RealSeconds: return rt >= p.until;
+        // Frame times summed in floating point fall a hair short of whole values (ten frames of
+        // 0.1 s make 0.9999…); a wait of one second must still end on the tenth frame.
+        case WaitKind::Seconds: return gt >= p.until - kTimeEpsilon;
+        case WaitKind::RealSeconds: return rt >= p.until - kTimeEpsilon;
         case WaitKind::NextFrame: return true;
         case WaitKind::Until: return p.pred && p.pred();
         default: return false;
