@@ -243,7 +243,14 @@ NodePtr ResolvePath(const std::string& path) {
     return Resolve(path, 0, steps);
 }
 
-Value ReadPath(const std::string& path) { return ResolvePath(path)->Get(); }
+Value ReadPath(const std::string& path) {
+    NodePtr node = ResolvePath(path);
+    try {
+        return node->Get();
+    } catch (const ReflectError& e) {
+        throw ReflectError(path + ": " + e.what() + "; read one of its members" + Known(*node));
+    }
+}
 
 void WritePath(const std::string& path, const Value& v) { ResolvePath(path)->Set(v); }
 

@@ -11,8 +11,14 @@ std::string FormatNumber(double v, bool single) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     char buf[64];
-    auto res = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v))
-                      : std::to_chars(buf, buf + sizeof buf, v);
+    // Whole numbers print as digits (1000000, not 1e+06); others in their shortest round-trip form.
+    const bool whole = v == std::floor(v) && std::fabs(v) < 1e15;
+    const auto f = static_cast<float>(v);
+    std::to_chars_result res{};
+    if (single) res = whole ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed)
+                            : std::to_chars(buf, buf + sizeof buf, f);
+    else res = whole ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                     : std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 }
 

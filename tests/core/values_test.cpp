@@ -64,6 +64,8 @@ TEST(Keys, IndexesAreDecimalAndTheTrailingPointIsItsOwnKey) {
 TEST(Values, PrintInTheDriversForm) {
     EXPECT_EQ(Value::Float(0.1f).ToString(), "0.1");
     EXPECT_EQ(Value::Float(700).ToString(), "700");
+    EXPECT_EQ(Value::Float(1e6f).ToString(), "1000000");
+    EXPECT_EQ(Value::Float(-0.0001f).ToString(), "-1e-04");
     EXPECT_EQ(Value::Double(1.0 / 3).ToString(), "0.3333333333333333");
     EXPECT_EQ(Value::Bool(true).ToString(), "true");
     EXPECT_EQ(Value::Text("a\"b").ToString(), "\"a\\\"b\"");
