@@ -14,6 +14,7 @@
 #include "core/Engine.h"
 #include "core/Shape.h"
 #include "scenedata/GameData.h"
+#include "tests/support/ScratchDir.h"
 
 namespace nebula {
 namespace {
@@ -28,11 +29,8 @@ const char* const kFiles[] = {"furniture.json", "plants.json", "texts.json",
 class DataCopy {
 public:
     DataCopy() {
-        std::string tmpl = (fs::temp_directory_path() / "nebula-data-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
         for (const char* f : kFiles) fs::copy_file(fs::path(NEBULA_DATA_DIR) / f, dir_ / f);
     }
-    ~DataCopy() { fs::remove_all(dir_); }
     std::string dir() const { return dir_.string(); }
 
     json Read(const std::string& file) const {
@@ -47,7 +45,8 @@ public:
     }
 
 private:
-    fs::path dir_;
+    testing_support::ScratchDir scratch_{"nebula-data"};
+    fs::path dir_ = scratch_.path;
 };
 
 std::string LoadError(const std::string& dir) {

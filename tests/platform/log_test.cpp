@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "tests/support/ScratchDir.h"
 
 namespace nebula {
 namespace {
@@ -17,15 +18,13 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::TakeLines();
-        std::string pattern = (fs::temp_directory_path() / "nebula-log-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
     }
     void TearDown() override {
         Log::SetFile("");
         Log::SetEcho(true);
-        fs::remove_all(dir);
     }
-    fs::path dir;
+    testing_support::ScratchDir scratch{"nebula-log"};
+    fs::path dir = scratch.path;
 };
 
 TEST_F(LogTest, KeepsFormattedLinesUntilTaken) {

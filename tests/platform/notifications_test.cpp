@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/Notifications.h"
+#include "tests/support/ScratchDir.h"
 
 namespace nebula {
 namespace {
@@ -26,14 +27,12 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::TakeLines();
-        std::string pattern = (fs::temp_directory_path() / "nebula-notes-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
     }
     void TearDown() override {
         Log::SetEcho(true);
-        fs::remove_all(dir);
     }
-    fs::path dir;
+    testing_support::ScratchDir scratch{"nebula-notes"};
+    fs::path dir = scratch.path;
     fs::path file() const { return dir / "notifications.json"; }
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "tests/support/ScratchDir.h"
 
 namespace nebula {
 namespace {
@@ -57,8 +58,8 @@ TEST(Paths, FollowTheXdgVariablesOrFallBackUnderHome) {
 }
 
 TEST(Paths, EnsureDirCreatesParentsAndRefusesAFile) {
-    std::string pattern = (fs::temp_directory_path() / "nebula-paths-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const testing_support::ScratchDir scratch("nebula-paths");
+    const fs::path& root = scratch.path;
     EnsureDir(root / "a" / "b" / "c");
     EXPECT_TRUE(fs::is_directory(root / "a" / "b" / "c"));
     EnsureDir(root / "a" / "b" / "c");  // already there
@@ -70,7 +71,6 @@ TEST(Paths, EnsureDirCreatesParentsAndRefusesAFile) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find((root / "file").string()), std::string::npos) << e.what();
     }
-    fs::remove_all(root);
 }
 
 }  // namespace
