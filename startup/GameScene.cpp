@@ -20,6 +20,19 @@ void BuildLoadingScene(Engine& e) {
     bgImg->sprite = "gradient";
     bgImg->color = {0.16f, 0.12f, 0.35f, 1};
     ui.Label(canvas, "Titulo", "Nebula Inn", 96, {0.5f, 0.6f}, {}, {1000, 140})->color = {1, 0.93f, 0.6f, 1};
+    // The six languages the game speaks, each in its own script.
+    GameObject* idiomas = ui.Group(canvas, "Idiomas", {0.5f, 0}, {0, 60}, {1200, 50});
+    auto* row = idiomas->AddComponent<LayoutGroup>();
+    row->spacing = 28;
+    row->center = true;
+    const struct {
+        const char* name;
+        int font;
+        float width;
+    } languages[] = {{"Español", 0, 130}, {"English", 0, 120}, {"日本語", 1, 100},
+                     {"한국어", 2, 100},  {"Русский", 0, 130}, {"Deutsch", 0, 130}};
+    for (const auto& l : languages)
+        ui.Label(idiomas, l.name, l.name, 28, {0.5f, 0.5f}, {}, {l.width, 50}, 1, l.font)->color = {0.8f, 0.78f, 1, 1};
 
     GameObject* boton = ui.Box(canvas, "Boton", {0.5f, 0.3f}, {}, {360, 110}, "rounded", {0.95f, 0.55f, 0.2f, 1});
     auto* button = boton->AddComponent<Button>();
