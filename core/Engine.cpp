@@ -256,6 +256,17 @@ void Engine::LoadSceneNow(const std::string& name) {
     currentScene_ = name;
     auto build = it->second;
     Build([&] { build(*this); });
+    // A loaded scene is started at once, so that its first-frame work is done when the load is.
+    StartPending();
+}
+
+void Engine::StartPending() {
+    ForEachComponent([](Component* c) {
+        if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    });
 }
 
 // ---------------------------------------------------------------- frame
@@ -285,12 +296,7 @@ void Engine::Step(double dt) {
     ui_->ProcessInput();
     physics.Step();
 
-    ForEachComponent([](Component* c) {
-        if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    });
+    StartPending();
     ForEachComponent([](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     });

@@ -7,7 +7,8 @@
 //
 // Awake runs when an object is first active in the hierarchy: after a scene or prefab has been
 // built completely (so every Awake of a load runs before any Start), or at once for a component
-// added to an active object outside a build.
+// added to an active object outside a build. Start runs once before a component's first Update:
+// for a scene, right after the load's Awake wave; for anything else, at the next frame.
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,7 +70,8 @@ public:
     void RegisterScene(const std::string& name, std::function<void(Engine&)> build);
     bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
     void LoadScene(const std::string& name);     // at the end of this frame
-    void LoadSceneNow(const std::string& name);  // destroys, builds and awakes at once
+    // Destroys, builds, awakes, then starts the new scene's components (after all their Awakes).
+    void LoadSceneNow(const std::string& name);
     const std::string& CurrentScene() const { return currentScene_; }
     // Runs `build` with Awake deferred, then awakes what it made.
     void Build(const std::function<void()>& build);
@@ -116,6 +118,7 @@ public:
     int NextObjectId() { return nextObjectId_++; }
 
 private:
+    void StartPending();
     void DestroyNow(GameObject* obj);
     void CollectDestroyed();
     void ForEachComponent(const std::function<void(Component*)>& f);

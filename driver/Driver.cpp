@@ -192,9 +192,7 @@ public:
             else if (w[1] == "fail") platform_.http.SetFail();
             else platform_.http.SetRawHeader(Value::Parse(w[2]).AsText());
         } else if (c == "launch") {
-            // Starting the application includes its first frame, in which components start.
             app_->Launch(w.size() > 1 ? w[1] : "");
-            Frame();
         } else if (c == "run") {
             RunFor(*ParseDuration(w[1]));
         } else if (c == "frames") {

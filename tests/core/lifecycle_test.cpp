@@ -72,8 +72,8 @@ TEST(Lifecycle, SceneLoadAwakesAllBeforeAnyStartAndStartsBeforeUpdate) {
         }
     });
     e.LoadSceneNow("s");
-    // Awake ran during the load, Start not yet.
-    EXPECT_EQ(g_events.size(), 6u);
+    // The load awoke and then started everything; no Update yet.
+    EXPECT_EQ(g_events.size(), 9u);
     e.Step(1.0 / 60);
     size_t lastAwake = 0, firstStart = g_events.size();
     for (size_t i = 0; i < g_events.size(); ++i) {
