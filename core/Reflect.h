@@ -7,7 +7,9 @@
 //       r.Method("Requisito", [this](int req) { return Requisito(req); });
 //   }
 #include <array>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -199,6 +201,28 @@ private:
     T& ref_;
 };
 
+// A map keyed by whole numbers: [key] reaches an entry; its value is the list of keys.
+template <class M>
+class MapNode final : public Node {
+public:
+    explicit MapNode(M& m) : m_(m) {}
+    std::string Describe() const override { return "a table of " + std::to_string(m_.size()); }
+    Value Get() const override {
+        std::vector<Value> keys;
+        for (auto& [k, _] : m_) keys.push_back(Value::Int(static_cast<int64_t>(k)));
+        return Value::List(std::move(keys));
+    }
+    NodePtr Index(int64_t i) override {
+        auto it = m_.find(static_cast<typename M::key_type>(i));
+        if (it == m_.end()) throw ReflectError("no entry for key " + std::to_string(i));
+        return MakeNode(it->second);
+    }
+    std::optional<int64_t> Size() const override { return static_cast<int64_t>(m_.size()); }
+
+private:
+    M& m_;
+};
+
 NodePtr MakeObjectNode(GameObject* obj);
 NodePtr MakeComponentNode(Component* c);
 
@@ -206,6 +230,12 @@ template <class T>
 struct IsStdVector : std::false_type {};
 template <class T, class A>
 struct IsStdVector<std::vector<T, A>> : std::true_type {};
+template <class T, class A>
+struct IsStdVector<std::deque<T, A>> : std::true_type {};
+template <class T>
+struct IsIntMap : std::false_type {};
+template <class K, class T, class C, class A>
+struct IsIntMap<std::map<K, T, C, A>> : std::is_integral<K> {};
 template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, size_t N>
@@ -223,6 +253,8 @@ NodePtr MakeNode(T& ref) {
         return std::make_unique<detail::StructValueNode<D>>(ref);
     } else if constexpr (detail::IsStdVector<D>::value || detail::IsStdArray<D>::value) {
         return std::make_unique<detail::SequenceNode<D>>(ref);
+    } else if constexpr (detail::IsIntMap<D>::value) {
+        return std::make_unique<detail::MapNode<D>>(ref);
     } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<GameObject, std::remove_pointer_t<D>>) {
         return detail::MakeObjectNode(ref);
     } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>) {

@@ -267,6 +267,9 @@ void Inventario::Reflect(Reflector& r) {
     r.Field("inpu", inpu);
     r.Field("SpriteMineral", SpriteMineral);
     r.Field("SpritePlantas", SpritePlantas);
+    // The pools' two tables, keyed by template identity.
+    r.Field("pool", Pools().pool);
+    r.Field("parents", Pools().parents);
     r.Method("CheckOro", [this] { CheckOro(); });
     r.Method("CheckGemas", [this] { CheckGemas(); });
     r.Method("Requisito", [this](int requisito) { return Requisito(requisito); });

@@ -95,9 +95,11 @@ public:
     float gold = 10;
     std::vector<Slot> slots{Slot{}, Slot{}};
     GameObject* panel = nullptr;
+    std::map<int, std::deque<GameObject*>> queues;
     int Add(int a, int b) { return a + b; }
     void Reflect(Reflector& r) override {
         r.Field("gold", gold);
+        r.Field("queues", queues);
         r.Field("slots", slots);
         r.Field("panel", panel);
         r.Method("Add", [this](int a, int b) { return Add(a, b); });
@@ -120,6 +122,11 @@ TEST(Reflection, PathsReadWriteAndCallByName) {
     WritePath("Shop.panel.active", Value::Bool(false));
     EXPECT_FALSE(Shop::Inst->panel->activeSelf());
     EXPECT_EQ(CallPath("Shop.Add", {Value::Int(2), Value::Int(3)}).i, 5);
+    Shop::Inst->queues[-4] = {Shop::Inst->panel, Shop::Inst->panel};
+    EXPECT_EQ(ReadPath("Shop.queues").ToString(), "[-4]");
+    EXPECT_EQ(ReadPath("Shop.queues[-4].Count").i, 2);
+    EXPECT_EQ(ReadPath("Shop.queues[-4][1].name").s, "Panel");
+    EXPECT_THROW(ReadPath("Shop.queues[7]"), ReflectError);
     Shop::Inst = nullptr;
 }
 
