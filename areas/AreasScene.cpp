@@ -23,6 +23,7 @@ void BuildRooms(SceneContext& ctx) {
         GameObject* o = e.CreateObject("Habitacion" + std::to_string(r), holder);
         o->localPosition = layout.rooms[r].position;
         o->localEulerAngles = {0, layout.rooms[r].yaw, 0};
+        e.Instantiate(RequirePrefab(e, "habitacion"), o);  // floor and two walls
         auto* room = o->AddComponent<Habitacion>();
         room->IDHabitacion = static_cast<int>(r);
         for (size_t s = 0; s < layout.slots.size(); ++s) {
