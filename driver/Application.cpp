@@ -53,6 +53,12 @@ void Application::Quit() {
     engine_.reset();
 }
 
+void Application::SetSeed(uint64_t seed) {
+    options_.seed = seed;
+    options_.seeded = true;
+    if (engine_) engine_->random.Seed(seed);
+}
+
 void Application::Resize(int w, int h) {
     options_.screenWidth = w;
     options_.screenHeight = h;

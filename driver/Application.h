@@ -35,6 +35,8 @@ public:
     Platform& platform() { return platform_; }
     const AppOptions& options() const { return options_; }
     void Resize(int w, int h);
+    // Seeds this run's generator (if running) and every later launch.
+    void SetSeed(uint64_t seed);
 
 private:
     Platform platform_;

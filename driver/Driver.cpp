@@ -175,9 +175,7 @@ public:
         if (c == "seed") {
             const Value v = Value::Parse(w[1]);
             if (v.kind != Value::Kind::Int) throw CommandFailed("seed needs a whole number");
-            app_->options();
-            seed_ = static_cast<uint64_t>(v.i);
-            Reseed();
+            app_->SetSeed(static_cast<uint64_t>(v.i));
         } else if (c == "device-clock") {
             platform_.clock.Set(*DateTime::ParseDisplayText(w[1] + " " + w[2]));
             SyncTrueTime();
@@ -222,17 +220,21 @@ public:
             if (result_.kind != Value::Kind::None) Print(w[1] + " = " + result_.ToString());
         } else if (c == "expect") {
             const Value expected = Value::Parse(JoinWords(w, 3));
-            const Value actual = Read(w[1]);
-            if (!Holds(actual, w[2], expected))
+            bool missing = false;
+            const Value actual = Read(w[1], missing);
+            if (!Holds(actual, missing, w[2], expected))
                 Fail("expect " + w[1] + " " + w[2] + " " + expected.ToString() + " (got " + actual.ToString() + ")");
         } else if (c == "until") {
             const Value expected = Value::Parse(JoinWords(w, 3, w.size() - 2));
             const double limit = *ParseDuration(w.back());
             double waited = 0;
-            while (!Holds(Read(w[1]), w[2], expected)) {
+            bool missing = false;
+            while (true) {
+                const Value now = Read(w[1], missing);
+                if (Holds(now, missing, w[2], expected)) break;
                 if (waited >= limit) {
                     Fail("until " + w[1] + " " + w[2] + " " + expected.ToString() + " did not hold within " + w.back() +
-                         " (last " + Read(w[1]).ToString() + ")");
+                         " (last " + now.ToString() + ")");
                     break;
                 }
                 Frame();
@@ -289,13 +291,6 @@ public:
         if (!app_->Running()) throw CommandFailed("the application is not running (launch it first)");
     }
 
-    void Reseed() {
-        AppOptions& o = const_cast<AppOptions&>(app_->options());
-        o.seed = seed_;
-        o.seeded = true;
-        if (app_->Running()) app_->engine().random.Seed(seed_);
-    }
-
     void SyncTrueTime() {
         // Until the script sets the true time, the device's clock is right.
         if (!netTimeSet_) platform_.trueTime.Set(platform_.clock.Now() - platform_.clock.UtcOffset());
@@ -331,29 +326,29 @@ public:
         return Value::List(std::move(ids));
     }
 
-    // A missing store key reads as the default of whatever it is compared with.
-    struct MissingKey {};
-
     Value Read(const std::string& path) {
+        bool missing = false;
+        return Read(path, missing);
+    }
+
+    // `missing`: the path names a store key that holds nothing.
+    Value Read(const std::string& path, bool& missing) {
+        missing = false;
         if (path == "scene") return Value::Text(SceneName());
         if (path == "result") return result_;
         if (path == "sounds") return TakeSounds();
         if (path.rfind("store:", 0) == 0) {
             auto e = platform_.store->Find(path.substr(6));
-            if (!e) {
-                Value v;
-                v.kind = Value::Kind::None;
-                v.s = "\x01missing";
-                return v;
-            }
-            return StoreValue(*e);
+            missing = !e;
+            return e ? StoreValue(*e) : Value::None();
         }
         NeedRunning();
         return ReadPath(path);
     }
 
-    static bool Holds(Value actual, const std::string& op, const Value& expected) {
-        if (actual.kind == Value::Kind::None && actual.s == "\x01missing") {
+    // A missing store key reads as the default of whatever it is compared with.
+    static bool Holds(Value actual, bool missing, const std::string& op, const Value& expected) {
+        if (missing) {
             if (expected.IsNumber()) actual = Value::Int(0);
             else if (expected.kind == Value::Kind::Text) actual = Value::Text("");
             else actual = Value::None();
@@ -436,7 +431,6 @@ public:
     std::unique_ptr<Application> app_;
     bool netTimeSet_ = false;
     double carryMs_ = 0;
-    uint64_t seed_ = 0;
     Value result_;
     int line_ = 0;
     int failures_ = 0;
