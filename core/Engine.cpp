@@ -64,8 +64,7 @@ GameObject* Engine::Find(const std::string& name) const {
 
 void Engine::Destroy(GameObject* obj) {
     if (!obj || obj->IsDestroyed()) return;
-    const bool was = obj->activeInHierarchy();
-    if (was) Deactivated(obj);  // disable callbacks and routine stops happen now
+    if (obj->activeInHierarchy()) Deactivated(obj);  // disable callbacks and routine stops happen now
     obj->MarkDestroyed();
     destroyQueue_.push_back(obj);
 }

@@ -115,7 +115,6 @@ public:
     void AwakeTree(GameObject* root);
     void Activated(GameObject* root);    // became active in hierarchy
     void Deactivated(GameObject* root);  // stopped being active in hierarchy
-    int NextObjectId() { return nextObjectId_++; }
 
 private:
     void StartPending();

@@ -74,13 +74,6 @@ bool OverlapBounds(Collider::Shape sa, Vec3 ca, Vec3 ha, Collider::Shape sb, Vec
 }
 }  // namespace
 
-bool Collider::Overlaps(const Collider& o) const {
-    Vec3 ca, ha, cb, hb;
-    Bounds(ca, ha);
-    o.Bounds(cb, hb);
-    return OverlapBounds(shape, ca, ha, o.shape, cb, hb);
-}
-
 void Physics::Consider(Component* c) {
     if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
 }

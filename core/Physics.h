@@ -21,7 +21,6 @@ public:
     bool Is2D() const { return shape == Shape::Circle || shape == Shape::Rect; }
     // World-space bounds: centre and half extents (axis-aligned).
     virtual void Bounds(Vec3& centre, Vec3& half) const = 0;
-    virtual bool Overlaps(const Collider& other) const;
     void Reflect(Reflector& r) override { r.Field("isTrigger", isTrigger); }
 };
 
