@@ -1,7 +1,7 @@
 #pragma once
 // The hotel areas' part of the game scene: the rooms and their registry, the reception, the
 // restaurant, the office, and the ship manager that keeps the hotel's rating.
-#include "startup/GameScene.h"
+#include "scenedata/SceneContext.h"
 
 namespace nebula {
 

@@ -1,7 +1,7 @@
 #include "areas/GestorHabitaciones.h"
 
 #include "areas/Habitacion.h"
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "core/SavedGame.h"
 #include "platform/Log.h"
 

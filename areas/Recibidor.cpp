@@ -1,22 +1,16 @@
 #include "areas/Recibidor.h"
 
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "core/SavedGame.h"
 
 namespace nebula {
 
-Recibidor* Recibidor::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(Recibidor, Inst)
 
 void Recibidor::Awake() {
-    Inst = this;
     NivelAreas.assign(kElements, 0);
     for (int i = 0; i < kElements; ++i)
         NivelAreas[static_cast<size_t>(i)] = SavedGame::GetInt(keys::AreaLevel(Texto, i));
-}
-
-void Recibidor::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void Recibidor::Reflect(Reflector& r) { r.Field("NivelAreas", NivelAreas); }

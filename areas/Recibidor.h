@@ -3,21 +3,19 @@
 // it (upgrade tables, instalments, lobby spots, menu).
 #include <vector>
 
-#include "core/Component.h"
+#include "core/Singleton.h"
 
 namespace nebula {
 
-class Recibidor final : public Component {
+class Recibidor final : public Singleton<Recibidor> {
     NEBULA_COMPONENT(Recibidor)
 public:
-    static Recibidor* Inst;
     static constexpr const char* Texto = "Recibidor";
     static constexpr int kElements = 5;  // counter, two kinds of lobby spot, music, vending machine
 
     std::vector<int> NivelAreas;  // level of each element, saved as "Recibidor" + i
 
     void Awake() override;
-    void OnDestroy() override;
     void Reflect(Reflector& r) override;
 };
 

@@ -1,6 +1,6 @@
 #include "areas/Restaurante.h"
 
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "core/SavedGame.h"
 
 namespace nebula {

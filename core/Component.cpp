@@ -5,7 +5,7 @@
 
 namespace nebula {
 
-Component::~Component() = default;
+Component::~Component() { *alive_ = false; }
 
 Engine& Component::engine() const { return object_->engine(); }
 

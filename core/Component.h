@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component: lifecycle callbacks that the engine calls, routines it owns, and
 // reflection of its fields and operations.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
+    // Singleton<T> binds and clears its static Inst here; the engine calls it around Awake and
+    // OnDestroy.
+    virtual void BindInstance(bool) {}
 
     // The class name used by reflection paths and animation events.
     virtual std::string_view ClassName() const = 0;
@@ -51,6 +55,7 @@ public:
 
     // Engine-internal state.
     GameObject* object_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // shared with every Ref to this
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since

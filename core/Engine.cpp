@@ -101,7 +101,10 @@ void Engine::CollectDestroyed() {
         for (auto* o : all)
             for (auto& c : o->components()) {
                 routines.StopAll(c.get());
-                if (c->awoken_) c->OnDestroy();
+                if (c->awoken_) {
+                    c->OnDestroy();
+                    c->BindInstance(false);
+                }
                 physics.Forget(c.get());
                 ui_->Forget(c.get());
                 if (mainCamera == c.get()) mainCamera = nullptr;
@@ -149,6 +152,7 @@ void Engine::AwakeTree(GameObject* root) {
             if (!o->activeInHierarchy()) break;
             if (!c->awoken_) {
                 c->awoken_ = true;
+                c->BindInstance(true);
                 c->Awake();
             }
             if (c->enabled() && !c->enabledCalled_ && o->activeInHierarchy()) {

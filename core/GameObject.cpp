@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "core/Engine.h"
+#include "core/Ref.h"
 
 namespace nebula {
 
 GameObject::GameObject(Engine& engine, std::string n, int id) : name(std::move(n)), engine_(engine), id_(id) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    *alive_ = false;
+    for (auto& c : components_) *c->alive_ = false;
+}
+
+LifeToken LifeTokenOf(const GameObject* o) { return o->alive_; }
+LifeToken LifeTokenOf(const Component* c) { return c->alive_; }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -137,6 +144,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     engine_.ComponentAdded(raw);
     if (!engine_.building() && activeInHierarchy()) {
         raw->awoken_ = true;
+        raw->BindInstance(true);
         raw->Awake();
         if (raw->enabled() && activeInHierarchy() && !raw->enabledCalled_) {
             raw->enabledCalled_ = true;
@@ -147,6 +155,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
+    *alive_ = false;
+    for (auto& c : components_) *c->alive_ = false;
     for (auto* c : children_) c->MarkDestroyed();
 }
 

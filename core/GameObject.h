@@ -83,6 +83,7 @@ public:
 
     // Engine-internal.
     bool keepAcrossLoads = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // shared with every Ref to this
     void MarkDestroyed();
     void DetachFromParent();
     void AttachChild(GameObject* child, int index);

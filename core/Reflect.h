@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Ref.h"
 #include "core/Value.h"
 
 namespace nebula {
@@ -237,6 +238,10 @@ struct IsIntMap : std::false_type {};
 template <class K, class T, class C, class A>
 struct IsIntMap<std::map<K, T, C, A>> : std::is_integral<K> {};
 template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
@@ -261,6 +266,10 @@ NodePtr MakeNode(T& ref) {
         return detail::MakeComponentNode(ref);
     } else if constexpr (std::is_base_of_v<Component, D>) {
         return detail::MakeComponentNode(&ref);
+    } else if constexpr (detail::IsRef<D>::value) {
+        // A reference whose target is gone reads as nothing, like a null pointer.
+        auto* target = ref.get();
+        return MakeNode(target);
     } else if constexpr (Reflectable<D>) {
         return std::make_unique<detail::RecordNode<D>>(ref);
     } else {
@@ -318,6 +327,8 @@ Value ToValue(const T& x) {
         std::vector<Value> items;
         for (auto& e : x) items.push_back(ToValue(e));
         return Value::List(std::move(items));
+    } else if constexpr (detail::IsRef<T>::value) {
+        return ToValue(x.get());
     } else if constexpr (std::is_pointer_v<T> && (std::is_base_of_v<GameObject, std::remove_pointer_t<T>> ||
                                                   std::is_base_of_v<Component, std::remove_pointer_t<T>>)) {
         return x ? Value::Text(ObjectName(x)) : Value::None();

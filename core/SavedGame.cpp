@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/EngineLog.h"
-#include "platform/Store.h"
+#include "core/Store.h"
 
 namespace nebula {
 namespace {

@@ -12,7 +12,7 @@
 #include "areas/Recibidor.h"
 #include "areas/Restaurante.h"
 #include "core/Engine.h"
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "core/SavedGame.h"
 #include "guests/GestorNave.h"
 #include "inventory/Language.h"

@@ -2,7 +2,7 @@
 // The inventory's part of the game scene: the Inventario object with the furniture pools' parent, the
 // HUD's gold and gem counters (with the MAX marker and the gem-conversion button), the inventory
 // window with its tabs, the development gold input, and GestorTraducciones with its label lists.
-#include "startup/GameScene.h"
+#include "scenedata/SceneContext.h"
 
 namespace nebula {
 

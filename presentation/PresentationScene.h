@@ -1,6 +1,6 @@
 #pragma once
 // The presentation subsystem's part of the game scene: camera and input, sound effects.
-#include "startup/GameScene.h"
+#include "scenedata/SceneContext.h"
 
 namespace nebula {
 

@@ -4,19 +4,11 @@
 #include <memory>
 
 #include "core/Engine.h"
+#include "scenedata/SceneContext.h"
 
 namespace nebula {
 
 struct GameData;
-
-// What a subsystem's builder is given: the engine, the scene data and the scene's roots.
-struct SceneContext {
-    Engine& engine;
-    const GameData& data;
-    GameObject* world;    // root of the 3-D hotel
-    GameObject* hud;      // canvas of the always-shown counters (sorting order 0)
-    GameObject* windows;  // canvas of the windows and menus (sorting order 10)
-};
 
 inline constexpr const char* kLoadingScene = "loading";
 inline constexpr const char* kGameScene = "JUEGO";

@@ -1,7 +1,7 @@
 #include "startup/WroldTimeAPI.h"
 
 #include "core/Engine.h"
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "core/SavedGame.h"
 #include "platform/HttpDate.h"
 #include "platform/Log.h"

@@ -26,7 +26,7 @@ public:
     bool Recogido = false;               // the welcome-back screen was left in this run
     bool Habitacion = false, Mejora = false, Guia = false, Taladro = false, Almacen = false, Semilla = false,
          GuiaSemillas = false, MaqMad = false, MaqMue = false;
-    GameObject* Boton = nullptr;         // retry button of the loading scene
+    Ref<GameObject> Boton = nullptr;         // retry button of the loading scene
 
     static constexpr const char* Text = "Tuto";
 

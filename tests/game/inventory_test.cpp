@@ -7,7 +7,7 @@
 #include "areas/Oficina.h"
 #include "areas/Recibidor.h"
 #include "areas/Restaurante.h"
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
 #include "inventory/MenuInventario.h"

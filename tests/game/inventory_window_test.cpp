@@ -1,7 +1,7 @@
 // The inventory window (opening, closing, tabs) and the language's font switch of the white labels.
 #include <gtest/gtest.h>
 
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "inventory/GestorTraducciones.h"
 #include "inventory/Inventario.h"
 #include "inventory/MenuInventario.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 #include "core/SavedGame.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"

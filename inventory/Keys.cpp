@@ -1,4 +1,4 @@
-#include "core/Keys.h"
+#include "inventory/Keys.h"
 
 #include <charconv>
 
