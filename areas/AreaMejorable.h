@@ -1,0 +1,108 @@
+#pragma once
+// The upgrade ladder that every upgradable area shares: its elements (`areas`), the level state
+// (`NivelAreas`, `Lvl`) with its saved keys (area word + element, and the same + "."), the buying step
+// (instalments, then a final payment in gold, minerals and plants) and the shared part of the menu
+// refresh (upgrade rows, achievements, help list).
+//
+// An area derives from its Singleton and from this, and adds only its own side: which rung a level
+// uses, which levels exist, whether its steps count towards the hotel level, what reaching a level
+// changes, and the rest of its menu.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "areas/Mejora.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "core/Reflect.h"
+
+namespace nebula {
+
+class GameObject;
+struct BotonDesplegable;
+struct Log;
+
+class AreaMejorable {
+public:
+    static constexpr int kSonidoPlazo = 3;
+    static constexpr int kSonidoNivel = 4;
+    static constexpr int kSonidoRechazo = 6;
+    static constexpr int kSonidoConstruir = 2;
+
+    explicit AreaMejorable(std::string word) : Texto(std::move(word)) {}
+    virtual ~AreaMejorable();
+    AreaMejorable(const AreaMejorable&) = delete;
+    AreaMejorable& operator=(const AreaMejorable&) = delete;
+
+    std::string Texto;               // the area word of the saved keys
+    std::vector<AreaMejora> areas;   // the elements, in menu row order
+    std::vector<int> NivelAreas;     // level of each element
+    std::vector<int> Lvl;            // instalments paid towards each element's next level
+    int Fondos = 0;                  // first row background of this area in the menu's Fondos
+    int Logros = 0, NumLogros = 0;   // achievements shown in this area's achievements tab
+    int Ayuda = 0, NumAyudas = 0;    // help pages shown in this area's help list
+    Vec2 RectificacionCamara;        // subtracted from the tapped point when the camera travels here
+    float Zoom = 0;                  // camera zoom while this area's menu is open
+    std::vector<Ref<GameObject>> Part;  // celebration effects
+
+    // ---- what an area may change ----
+    virtual int NivelMinimo(int) const { return 0; }
+    // The top level; by default the last rung's.
+    virtual int NivelMaximo(int i) const;
+    // The rung whose payments take level L to L + 1, and the rung whose model shows level L
+    // (−1: no model at that level).
+    virtual int RungPrecio(int L) const { return L; }
+    virtual int RungModelo(int L) const { return L; }
+    // Whether element i's levels count towards the hotel level (GestorNave).
+    virtual bool CuentaEnHotel(int) const { return true; }
+    // The effect of element i reaching level L, after the payment and the level change are saved.
+    virtual void AlSubirNivel(int /*i*/, int /*L*/) {}
+    // Called before the final payment is taken (the hangar's tutorial hook).
+    virtual void AntesDelPagoFinal(int /*i*/) {}
+    virtual void ActualizarMenu() = 0;
+
+    // ---- the shared steps ----
+    // Reads every element's level and instalments. Saved values that do not fit the ladder are read
+    // as the nearest valid value and logged; the store keeps them until the next change.
+    void CargarNiveles();
+    // Shows the current level's model of every element and hides the others.
+    void MostrarModelos();
+    void MostrarModelo(int i);
+    // The rung element i pays now, or nullptr at the top level.
+    Mejora* RungActual(int i);
+    // Requirement of element i's current rung met.
+    bool Desbloqueado(int i);
+    // One instalment or the final payment of element i; refreshes the menu after a payment.
+    void MejorarArea(int i);
+    // Adds this area's steps and levels to the hotel totals (first frame).
+    void SumarAlHotel();
+    // Counts one level bought towards the hotel level and recomputes the stars.
+    static void ContarNivel();
+
+    // Fills upgrade row b for element j and shows it; the level shown is nivelTexto. The caller
+    // leaves the rows of elements at their top level hidden.
+    void LlenarFila(BotonDesplegable& b, int j, int nivelTexto);
+    // Achievement rows: states from the saved game, texts from the achievements manager; `contenedores`
+    // hides the rows beyond NumLogros.
+    void LlenarLogros(std::vector<Log>& filas, int areaLogro, bool contenedores);
+    // The area menu's help list from Ayuda … Ayuda + NumAyudas − 1.
+    void LlenarAyudas();
+
+    static void Sonido(int id);
+
+    // Registers the ladder's fields and operations; `nivel` names the level array, `mejorar` the
+    // buying step.
+    void ReflectEscalera(Reflector& r, const char* nivel = "NivelAreas", const char* mejorar = "MejorarArea");
+
+    // Switches on celebration effect k, if there is one.
+    void Celebrar(size_t k);
+
+    // Every live ladder, in creation order (the price equation finds its tables here by area word).
+    static const std::vector<AreaMejorable*>& Todas();
+    static AreaMejorable* Buscar(std::string_view word);
+
+private:
+    bool Asequible(const Mejora& m) const;
+};
+
+}  // namespace nebula
