@@ -1,0 +1,76 @@
+#pragma once
+// The area menu shared by the reception, restaurant, spa, laundry, garden, office, warehouse and
+// hangar: three tab pages (upgrades, achievements, information) on a panel that slides up when an
+// area is tapped and down when closed. The area whose menu opens fills it (its ActualizarMenu) and
+// the rows' buttons call back into it through the dispatcher `TipoBoton`.
+#include <string>
+#include <vector>
+
+#include "areas/MenuDeslizante.h"
+#include "areas/MenuFilas.h"
+#include "core/Singleton.h"
+#include "inventory/RaidTexto.h"
+
+namespace nebula {
+
+class BotonesDesplegables;
+
+class MenuArea final : public Singleton<MenuArea> {
+    NEBULA_COMPONENT(MenuArea)
+public:
+    static constexpr int kFilas = 5;          // upgrade rows: the most elements an area has
+    static constexpr int kEstadisticas = 5;   // information rows
+    static constexpr int kLogros = 6;         // achievement rows
+    static constexpr int kAyudas = 4;         // help entries
+
+    LayoutGroup* hori = nullptr;       // arranges the rows; toggled to force a relayout
+    std::vector<GameObject*> Pestana;  // tab pages: 0 upgrades, 1 achievements, 2 information
+    Text* RepararTexto = nullptr;      // price on the repair button
+    Animator* anim = nullptr;          // boolean "Up": panel raised
+    BotonesDesplegables* TipoBoton = nullptr;
+    std::vector<BotonDesplegable> Botones;  // one per element index
+    std::vector<Estadistica> Estadisticas;  // information rows 0–4
+    std::vector<menu::Log> LogrosObjetos;         // achievement rows
+    std::vector<std::string> Fondos;        // row backgrounds; each area starts at its own offset
+    std::vector<std::string> Recompensas;   // reward and information icons
+    GameObject* BotonRestaurar = nullptr;   // repair button (also the laundry's add-worker button)
+    GameObject* BotonCambio = nullptr;      // shown in hotel mode only
+    GameObject* Completo = nullptr;         // completion banner
+    GameObject* LogroDisponible = nullptr;  // some achievement of the open area can be claimed
+    std::string SpriNave, SpriHotel;        // mode pictures
+    std::string RepararSpr, AnadirCarro;    // repair-button pictures: repair, add worker
+    Image* ImNave = nullptr;                // the mode picture
+    Image* RepIma = nullptr;                // the repair button's picture
+    std::vector<Help> Ayudas;
+    std::vector<RaidTexto> IdiomaText;      // help texts by language
+    std::vector<std::string> SprAyuda;      // help pictures
+    int Logro = 0, NumLogros = 0;           // achievement range of the open area
+    std::vector<Vec2> PosBotInfo;           // the two places of the information button
+    std::vector<Button*> BotonHotel;        // enabled in hotel mode only
+    RectTransform* BotonCambioInfo = nullptr;  // the information button
+    std::vector<RectTransform*> PosInfo;       // reference places of the information button
+    Color Blanco{1, 1, 1, 1};
+    Color Rojo{1, 0.42f, 0.42f, 1};
+
+    MenuDeslizante slide;  // the panel's slide, set by the builder
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Subir();
+    void Bajar();
+    void CambioAMejoras();
+    void CambioALogos();
+    void CambioAInfo();
+    void AjustarEstats();
+    void Hotel();
+    void Nave();
+    void Desac();
+
+    bool Arriba() const;  // "Up" is set
+
+    void Reflect(Reflector& r) override;
+};
+
+}  // namespace nebula

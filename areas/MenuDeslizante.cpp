@@ -1,0 +1,55 @@
+#include "areas/MenuDeslizante.h"
+
+#include <algorithm>
+
+#include "areas/MenuArea.h"
+#include "areas/MenuGenerador.h"
+#include "areas/MenuHabitacion.h"
+#include "core/Animator.h"
+#include "core/GameObject.h"
+#include "presentation/Controles.h"
+#include "core/UI.h"
+
+namespace nebula {
+
+void MenuDeslizante::Paso(const Animator* anim, float dt) {
+    const float objetivo = anim && anim->GetBool("Up") ? 1.0f : 0.0f;
+    const float paso = dt / kDuracion;
+    t = objetivo > t ? std::min(objetivo, t + paso) : std::max(objetivo, t - paso);
+    Colocar();
+}
+
+void MenuDeslizante::Colocar() {
+    if (!panel) return;
+    // Eased at both ends so the panel settles rather than stops dead.
+    const float e = t * t * (3 - 2 * t);
+    panel->anchoredPosition = {abajo.x + (arriba.x - abajo.x) * e, abajo.y + (arriba.y - abajo.y) * e};
+}
+
+namespace {
+
+constexpr float kEsperaCamara = 1.0f;
+
+Routine Liberar() {
+    co_await Seconds(kEsperaCamara);
+    if (!AlgunMenuArriba() && Controles::Instance) Controles::Instance->Moverse = true;
+}
+
+}  // namespace
+
+void AlFrente(GameObject* pagina) {
+    if (pagina) pagina->SetAsLastSibling();
+}
+
+bool AlgunMenuArriba() {
+    return (MenuArea::Inst && MenuArea::Inst->Arriba()) || (MenuGenerador::Inst && MenuGenerador::Inst->Arriba()) ||
+           (MenuHabitacion::Inst && MenuHabitacion::Inst->Arriba());
+}
+
+void BloquearCamara() {
+    if (Controles::Instance) Controles::Instance->Moverse = false;
+}
+
+void LiberarCamaraTrasEspera(Component& panel) { panel.StartCoroutine(Liberar()); }
+
+}  // namespace nebula

@@ -1,0 +1,39 @@
+#pragma once
+// The slide of a panel between its place below the screen and its raised place, driven by the
+// panel's animator parameter "Up". Shared by the three area panels.
+#include "core/Math.h"
+
+namespace nebula {
+
+class Animator;
+class RectTransform;
+
+struct MenuDeslizante {
+    static constexpr float kDuracion = 0.3f;  // seconds of a full slide
+
+    RectTransform* panel = nullptr;
+    Vec2 arriba, abajo;  // anchored positions when raised and when down
+    float t = 0;         // 0 down … 1 raised
+
+    // Moves the panel one frame towards the place the animator asks for.
+    void Paso(const Animator* anim, float dt);
+    void Colocar();  // places the panel at t
+};
+
+}  // namespace nebula
+
+namespace nebula {
+
+class Component;
+class GameObject;
+
+// Brings a tab page in front of its siblings (drawing order only).
+void AlFrente(GameObject* pagina);
+// True while any of the three area panels is raised.
+bool AlgunMenuArriba();
+// The camera gate: a raised panel holds the camera; one second after a close it may move again,
+// unless a panel was raised meanwhile.
+void BloquearCamara();
+void LiberarCamaraTrasEspera(Component& panel);
+
+}  // namespace nebula

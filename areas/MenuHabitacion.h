@@ -1,0 +1,58 @@
+#pragma once
+// The guest rooms' menu, filled by the room that opened it: the open or upgrade button, one
+// furniture button per slot, the room's figures, achievements and help.
+#include <string>
+#include <vector>
+
+#include "areas/MenuDeslizante.h"
+#include "areas/MenuFilas.h"
+#include "core/Singleton.h"
+
+namespace nebula {
+
+class BotonesDesplegables;
+
+class MenuHabitacion final : public Singleton<MenuHabitacion> {
+    NEBULA_COMPONENT(MenuHabitacion)
+public:
+    static constexpr int kMuebles = 7;  // furniture types = slots
+    static constexpr int kEstadisticas = 4;
+    static constexpr int kLogros = 6;
+    static constexpr int kAyudas = 4;
+
+    LayoutGroup* hori = nullptr;
+    std::vector<BotonesDesplegables*> BotonesMueble;  // one dispatcher per furniture type
+    std::vector<Image*> ImaMueble;                    // class picture per slot
+    std::vector<Image*> ImaRango;                     // rank badge per slot
+    std::vector<Text*> TextoMueble;                   // "+" gold per slot
+    Text* MejoraText = nullptr;                       // upgrade price
+    Text* ReparacionText = nullptr;                   // opening price
+    BotonesDesplegables* BotonHabitacion = nullptr;   // dispatcher of the upgrade button
+    BotonesDesplegables* BotonReparar = nullptr;      // dispatcher of the open button
+    Button* BotonMejorar = nullptr;
+    Button* BotonnReparar = nullptr;
+    std::vector<Estadistica> Estadisticas;            // gold, bed, chair, sofa boxes
+    std::vector<std::string> Imagenes;                // pictures: gold, bed, chair, sofa
+    std::vector<GameObject*> Pestana;                 // 0 upgrades, 1 achievements, 2 information
+    Animator* anim = nullptr;                         // boolean "Up"
+    std::vector<menu::Log> LogrosObjetos;
+    GameObject* LogroDisponible = nullptr;
+    std::vector<Help> Ayudas;
+
+    MenuDeslizante slide;
+
+    void Update() override;
+
+    void Subir();
+    void Bajar();
+    void CambioAMejoras();
+    void CambioALogos();
+    void CambioAInfo();
+    void AjustarEstats();
+
+    bool Arriba() const;
+
+    void Reflect(Reflector& r) override;
+};
+
+}  // namespace nebula
