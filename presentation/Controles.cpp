@@ -1,19 +1,341 @@
 #include "presentation/Controles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "areas/MenuArea.h"
+#include "areas/MenuHabitacion.h"
+#include "core/Camera.h"
+#include "core/Engine.h"
+#include "core/EngineLog.h"
+#include "core/UI.h"
+#include "presentation/Efectos.h"
+#include "presentation/PorNombre.h"
+#include "presentation/Tutorial.h"
+#include "startup/WroldTimeAPI.h"
+
 namespace nebula {
 
-Controles* Controles::Instance = nullptr;
 NEBULA_REGISTER_INSTANCE(Controles, Instance)
 
+namespace {
+
+// Tutorial events raised by taps.
+constexpr int kTutoHabitacion = 1;
+constexpr int kTutoAlmacen = 6;
+constexpr int kTutoInvernaderoPrimero = 7;
+constexpr int kTutoInvernaderoSemillas = 11;
+constexpr int kHabitacionTutorial = 0;  // the room whose first tap starts the room lesson
+
+// Something a building lacks (an operation, a camera field) is reported once per class and name.
+void AvisarUnaVez(const std::string& clase, const std::string& que) {
+    static std::set<std::string> dichos;
+    if (dichos.insert(clase + "." + que).second)
+        EngineLog::Warn("tap on " + clase + ": it has no " + que + "; that step is skipped");
+}
+
+}  // namespace
+
+const std::vector<Controles::FilaToque>& Controles::TablaToques() {
+    using M = ModoMenu;
+    using G = Gancho;
+    static const std::vector<FilaToque> tabla{
+        {"Restaurante", "Restaurante", true, M::Hotel, "ActualizarMenu", G::Ninguno},
+        {"Generador", "GeneradorAire", false, M::Igual, "ActualizarMenu", G::Ninguno},
+        {"Jardin", "Jardin", true, M::Hotel, "ActualizarMenu", G::Ninguno},
+        {"Recibidor", "Recibidor", true, M::Hotel, "ActualizarMenu", G::Ninguno},
+        {"Oficina", "Oficina", true, M::Hotel, "ActualizarMenu", G::Ninguno},
+        {"Habitacion", "Habitacion", false, M::Igual, "ActualizarMenu", G::Habitacion},
+        {"Invernadero", "Invernadero", true, M::Igual, "Subir", G::Invernadero},
+        {"Spa", "Spa", true, M::Hotel, "Subir", G::Ninguno},
+        {"Muebles", "GestorMaquinaMuebles", true, M::Igual, "Subir", G::Ninguno},
+        {"Almacen", "Almacen", true, M::Nave, "Subir", G::Almacen},
+        {"Nave", "Naves", true, M::Nave, "ActualizarMenu", G::Ninguno},
+        {"Troncos", "GestorMaquinaMadera", true, M::Igual, "Subir", G::Ninguno},
+        {"Lavanderia", "Lavanderia", true, M::Hotel, "ActualizarMenu", G::Ninguno},
+    };
+    return tabla;
+}
+
+// ---------------------------------------------------------------- arithmetic
+
+Controles::Cuatro Controles::Limitesde(const Cuatro& pendiente, const Cuatro& margen, float zoomReferencia,
+                                       float lente) {
+    Cuatro l{};
+    for (size_t i = 0; i < l.size(); ++i) l[i] = pendiente[i] * (zoomReferencia - lente) + margen[i];
+    return l;
+}
+
+Vec3 Controles::Limitar(Vec3 p, const Cuatro& limites) {
+    // Written so that limits that cross (a wide lens in a narrow zone) pin to the upper bound
+    // instead of flickering between the two.
+    p.x = std::min(std::max(p.x, limites[1]), limites[0]);
+    p.z = std::min(std::max(p.z, limites[3]), limites[2]);
+    return p;
+}
+
+Vec3 Controles::PasoArrastre(Vec3 p, Vec2 delta, float yaw, float velocidadDedo, float dt, Vec3* direccion) {
+    const float c = std::cos(yaw * kDegToRad), s = std::sin(yaw * kDegToRad);
+    // (dx, 0, dy) turned about the vertical axis by the camera's yaw.
+    const Vec3 v{c * delta.x + s * delta.y, 0, -s * delta.x + c * delta.y};
+    if (direccion) *direccion = v;
+    const float distancia = delta.Length();
+    const float paso = distancia * velocidadDedo * dt;
+    if (distancia <= 0 || paso <= 0) return p;
+    // Towards p − v, never beyond it.
+    const float k = std::min(1.0f, paso / distancia);
+    return p - v * k;
+}
+
+float Controles::ZoomPellizco(float lente, float antes, float ahora, float velocidad, float dt, float minimo,
+                              float maximo) {
+    float l = lente + (antes - ahora) * velocidad * dt;
+    l = std::max(l, 1.0f);
+    return Clamp(l, minimo, maximo);
+}
+
+Vec3 Controles::PasoDeslizar(Vec3 p, Vec3 destino, float dt) {
+    return Vec3::Lerp(p, destino, Clamp(kDeslizarPorSegundo * dt, 0, 1));
+}
+
+float Controles::PasoZoom(float lente, float objetivo, float dt) {
+    const float paso = kZoomPorSegundo * dt;
+    if (std::fabs(objetivo - lente) <= paso) return objetivo;
+    return lente + (objetivo > lente ? paso : -paso);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
 void Controles::Awake() {
-    Instance = this;
-    Moverse = true;
+    for (const FilaToque& f : TablaToques()) capas_.push_back(engine().LayerId(f.capa));
+    MARGEN = MargenHotel;
+    CalcularLimites();
+    // Switching from the ship lands in the hotel, the zone a game starts in.
+    Nave = 1;
+    CambiarPosicion();
+    StartCoroutine(DampTrasUnFrame());
 }
 
-void Controles::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+Routine Controles::DampTrasUnFrame() {
+    co_await NextFrame();
+    CambioDamp();
 }
 
-void Controles::Reflect(Reflector& r) { r.Field("Moverse", Moverse); }
+float Controles::Lente() const { return cam ? cam->lensSize : zoom; }
+
+void Controles::PonerLente(float lente) {
+    if (cam) cam->lensSize = lente;
+}
+
+void Controles::CalcularLimites() { Limites = Limitesde(Pendiente, MARGEN, ZOOM, Lente()); }
+
+void Controles::CambiarPosicion() {
+    if (cam) cam->damping = 0;
+    if (Nave == 0) {
+        Nave = 1;
+        MARGEN = MargenNave;
+    } else {
+        Nave = 0;
+        MARGEN = MargenHotel;
+    }
+    if (SeguirCamara) SeguirCamara->localPosition = PosicionTransporte[static_cast<size_t>(Nave)];
+    PonerLente(ZoomZona[static_cast<size_t>(Nave)]);
+    VelocidadDedo = Lente() * kVelocidadPorZoom;
+    CalcularLimites();
+}
+
+void Controles::CambioDamp() {
+    if (cam) cam->damping = 1;
+}
+
+void Controles::EmpezarTuto() {
+    if (Component* musica = InstanciaPorNombre("Musica")) LlamarPorNombre(*musica, "PlayNave");
+    Nave = 1;
+    MARGEN = MargenNave;
+    if (SeguirCamara) SeguirCamara->localPosition = PosicionTransporte[1];
+    PonerLente(ZoomZona[1]);
+    CalcularLimites();
+}
+
+void Controles::IniciarTuto() {
+    ZoomA(15);
+    const float altura = SeguirCamara ? SeguirCamara->localPosition.y : 0;
+    DeslizarA({132.834f, altura, -9.239f});
+}
+
+void Controles::Update() {
+    zoom = Lente();
+    if (!Moverse) return;
+    const auto& toques = engine().input.touches();
+    if (toques.size() == 1) UnDedo(toques[0]);
+    else if (toques.size() >= 2) DosDedos(toques[0], toques[1]);
+}
+
+void Controles::UnDedo(const Touch& t) {
+    switch (t.phase) {
+        case TouchPhase::Began:
+            NoClick = false;
+            NoUI = !engine().ui().HitTest(t.position).empty();
+            break;
+        case TouchPhase::Moved: {
+            NoClick = true;
+            Distancia = t.deltaPosition.Length();
+            if (!SeguirCamara) break;
+            const float yaw = mainCamara ? mainCamara->rotation.y : 0;
+            const float dt = static_cast<float>(engine().time.deltaTime);
+            Vec3 p = PasoArrastre(SeguirCamara->localPosition, t.deltaPosition, yaw, VelocidadDedo, dt,
+                                  &DireccionDeslizar);
+            SeguirCamara->localPosition = Limitar(p, Limites);
+            break;
+        }
+        case TouchPhase::Ended:
+            if (!NoClick && !ZoomFin && !NoUI) Tocar(t.position);
+            ZoomFin = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void Controles::DosDedos(const Touch& a, const Touch& b) {
+    const Vec2 antesA = a.position - a.deltaPosition, antesB = b.position - b.deltaPosition;
+    const float antes = (antesA - antesB).Length(), ahora = (a.position - b.position).Length();
+    const float dt = static_cast<float>(engine().time.deltaTime);
+    PonerLente(ZoomPellizco(Lente(), antes, ahora, VelocidadZoom, dt, MinimoZoom, ZoomMax[static_cast<size_t>(Nave)]));
+    VelocidadDedo = Lente() * kVelocidadPorZoom;
+    CalcularLimites();
+    if (SeguirCamara) SeguirCamara->localPosition = Limitar(SeguirCamara->localPosition, Limites);
+    ZoomFin = true;
+}
+
+// ---------------------------------------------------------------- taps
+
+void Controles::Tocar(Vec2 pantalla) {
+    if (!mainCamara) return;
+    const Ray rayo = mainCamara->ScreenPointToRay(pantalla);
+    const auto& tabla = TablaToques();
+    // A tap that opens a menu clears Moverse, which ends the table: one tap opens one menu.
+    for (size_t i = 0; i < tabla.size() && Moverse; ++i) {
+        const auto hit = engine().physics.Raycast(rayo, {capas_[i]});
+        if (!hit) continue;
+        GameObject* tocado = &hit->collider->gameObject();
+        GameObject* dueno = tabla[i].enPadre ? tocado->parent() : tocado;
+        // A building whose component is not in this game yet, or has no menu yet, is passed over:
+        // clearing the gate without a menu to set it again would freeze the camera.
+        Component* edificio = dueno ? dueno->FindComponent(tabla[i].clase) : nullptr;
+        if (!edificio) continue;
+        if (TieneOperacion(*edificio, tabla[i].accion)) Abrir(tabla[i], *edificio, hit->point);
+        else AvisarUnaVez(tabla[i].clase, std::string(tabla[i].accion) + "()");
+    }
+    ZoomFin = false;
+}
+
+void Controles::Abrir(const FilaToque& fila, Component& edificio, Vec3 punto) {
+    Moverse = false;
+    if (MenuArea::Inst && fila.modo == ModoMenu::Hotel) MenuArea::Inst->Hotel();
+    if (MenuArea::Inst && fila.modo == ModoMenu::Nave) MenuArea::Inst->Nave();
+    GanchoTutorial(fila, edificio);
+    LlamarPorNombre(edificio, fila.accion);
+    if (fila.gancho == Gancho::Habitacion && MenuHabitacion::Inst) MenuHabitacion::Inst->CambioAMejoras();
+
+    const auto rect = LeerPorNombre<Vec2>(edificio, "RectificacionCamara");
+    const auto objetivo = LeerPorNombre<float>(edificio, "Zoom");
+    if (!rect) AvisarUnaVez(fila.clase, "RectificacionCamara");
+    const Vec2 r = rect.value_or(Vec2{});
+    const float altura = SeguirCamara ? SeguirCamara->localPosition.y : 0;
+    DeslizarA({punto.x - r.x, altura, punto.z - r.y});
+    // A building without a zoom of its own keeps the current one.
+    if (objetivo && *objetivo > 0) ZoomA(*objetivo);
+    else AvisarUnaVez(fila.clase, "Zoom above 0");
+    if (Efectos::Inst) Efectos::Inst->Sonido2D(kSonidoToque);
+}
+
+void Controles::GanchoTutorial(const FilaToque& fila, Component& edificio) {
+    const WroldTimeAPI* w = WroldTimeAPI::Inst;
+    if (!w || fila.gancho == Gancho::Ninguno) return;
+    auto cambio = [](int paso) {
+        if (Tutorial::Inst) Tutorial::Inst->Cambio(paso);
+    };
+    switch (fila.gancho) {
+        case Gancho::Habitacion:
+            if (w->Primero == 1 && !w->Habitacion &&
+                LeerPorNombre<int>(edificio, "IDHabitacion").value_or(-1) == kHabitacionTutorial)
+                cambio(kTutoHabitacion);
+            break;
+        case Gancho::Invernadero:
+            if (w->Invernadero == 0) cambio(kTutoInvernaderoPrimero);
+            else if (w->Invernadero == 2) cambio(kTutoInvernaderoSemillas);
+            break;
+        case Gancho::Almacen:
+            if (!w->Almacen) cambio(kTutoAlmacen);
+            break;
+        case Gancho::Ninguno:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- glides
+
+void Controles::DeslizarA(Vec3 destino) {
+    StopCoroutine(deslizar_);
+    deslizar_ = StartCoroutine(RutinaDeslizar(destino));
+}
+
+void Controles::ZoomA(float objetivo) {
+    StopCoroutine(zoom_);
+    zoom_ = StartCoroutine(RutinaZoom(objetivo));
+}
+
+Routine Controles::RutinaDeslizar(Vec3 destino) {
+    // No clamp while gliding: a building near the border may leave the focus outside the limits
+    // until the next drag.
+    while (SeguirCamara && Vec3::Distance(SeguirCamara->localPosition, destino) > kLlegadaDeslizar) {
+        SeguirCamara->localPosition =
+            PasoDeslizar(SeguirCamara->localPosition, destino, static_cast<float>(engine().time.deltaTime));
+        co_await NextFrame();
+    }
+}
+
+Routine Controles::RutinaZoom(float objetivo) {
+    while (cam && cam->lensSize != objetivo) {
+        PonerLente(PasoZoom(Lente(), objetivo, static_cast<float>(engine().time.deltaTime)));
+        CalcularLimites();
+        co_await NextFrame();
+    }
+    VelocidadDedo = Lente() * kVelocidadPorZoom;
+}
+
+// ---------------------------------------------------------------- reflection
+
+void Controles::Reflect(Reflector& r) {
+    r.Field("Moverse", Moverse);
+    r.Field("SeguirCamara", SeguirCamara);
+    r.Field("cam", cam);
+    r.Field("mainCamara", mainCamara);
+    r.Field("Nave", Nave);
+    r.Field("NoClick", NoClick);
+    r.Field("NoUI", NoUI);
+    r.Field("ZoomFin", ZoomFin);
+    r.Field("DireccionDeslizar", DireccionDeslizar);
+    r.Field("Distancia", Distancia);
+    r.Field("VelocidadDedo", VelocidadDedo);
+    r.Field("VelocidadZoom", VelocidadZoom);
+    r.Field("MinimoZoom", MinimoZoom);
+    r.Field("ZoomMax", ZoomMax);
+    r.Field("ZoomZona", ZoomZona);
+    r.Field("PosicionTransporte", PosicionTransporte);
+    r.Field("ZOOM", ZOOM);
+    r.Field("Pendiente", Pendiente);
+    r.Field("MargenHotel", MargenHotel);
+    r.Field("MargenNave", MargenNave);
+    r.Field("MARGEN", MARGEN);
+    r.Field("Limites", Limites);
+    r.Field("zoom", zoom);
+    r.Method("CambiarPosicion", [this] { CambiarPosicion(); });
+    r.Method("CambioDamp", [this] { CambioDamp(); });
+    r.Method("EmpezarTuto", [this] { EmpezarTuto(); });
+    r.Method("IniciarTuto", [this] { IniciarTuto(); });
+}
 
 }  // namespace nebula

@@ -1,20 +1,114 @@
 #pragma once
-// The camera and touch-input component. For now it holds only the camera gate that windows close
-// and open; the camera and input owner completes it.
-#include "core/Component.h"
+// The camera and touch input: one finger drags the focus point over the map, two fingers pinch the
+// zoom, and a tap on a building glides the camera to it and opens its menu. The map has two zones
+// (0 hotel, 1 ship), each with its own entry point, zoom range and pan limits; the limits widen as
+// the lens closes in. `Moverse` is the one gate: while it is clear nothing here moves or opens.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "core/Singleton.h"
 
 namespace nebula {
 
-class Controles final : public Component {
+class CameraRig;
+class GameObject;
+struct Touch;
+
+class Controles final : public Singleton<Controles> {
     NEBULA_COMPONENT(Controles)
 public:
-    static Controles* Instance;
+    // The camera's one instance goes by this name; it is the same pointer as Inst.
+    static inline Controles*& Instance = Singleton<Controles>::Inst;
 
-    bool Moverse = true;  // camera control enabled; a window clears it while open
+    using Cuatro = std::array<float, 4>;  // 0 upper x, 1 lower x, 2 upper z, 3 lower z
+
+    static constexpr float kVelocidadPorZoom = 0.07462687f;  // pan speed per unit of lens size (4 / 53.6)
+    static constexpr float kDeslizarPorSegundo = 8;         // share of the way a point glide closes per second
+    static constexpr float kLlegadaDeslizar = 0.02f;        // a point glide ends this close to its target
+    static constexpr float kZoomPorSegundo = 30;            // lens units a zoom glide moves per second
+    static constexpr int kSonidoToque = 10;
+
+    // What a tap on a building's layer does before its action.
+    enum class ModoMenu { Igual, Hotel, Nave };           // area menu mode: unchanged, hotel, ship
+    enum class Gancho { Ninguno, Habitacion, Invernadero, Almacen };  // tutorial hook
+    struct FilaToque {
+        const char* capa;    // layer of the tap volume
+        const char* clase;   // the building's component class
+        bool enPadre;        // the component sits on the hit object's parent (else on the hit object)
+        ModoMenu modo;
+        const char* accion;  // the operation that opens its menu
+        Gancho gancho;
+    };
+    // Tried in this order, one ray per layer.
+    static const std::vector<FilaToque>& TablaToques();
+
+    bool Moverse = true;                  // camera control enabled; a window clears it while open
+    Ref<GameObject> SeguirCamara;         // the focus point the rig follows
+    Ref<CameraRig> cam;                   // the rig; its lens size is the zoom
+    Ref<CameraRig> mainCamara;            // the rendering camera: its yaw and its screen rays
+    int Nave = 0;                         // zone: 0 hotel, 1 ship
+    bool NoClick = false;                 // the current touch has moved
+    bool NoUI = false;                    // the current touch began over the user interface
+    bool ZoomFin = false;                 // a pinch happened: the next touch end is no tap
+    Vec3 DireccionDeslizar;               // the current drag step in world space
+    float Distancia = 0;                  // length of the current drag step in screen units
+    float VelocidadDedo = 0;              // pan speed
+    float VelocidadZoom = 4;              // pinch speed: lens units per pixel of spread per second
+    float MinimoZoom = 6;                 // closest lens size
+    std::array<float, 2> ZoomMax{32, 47};         // widest lens size by zone
+    std::array<float, 2> ZoomZona{14.06f, 47};    // lens size on entering a zone
+    std::array<Vec3, 2> PosicionTransporte{Vec3{-27.8f, 0, -6.7f}, Vec3{98.487396f, 0, -103.205f}};
+    float ZOOM = 30;                              // lens size at which the limits equal the margins
+    Cuatro Pendiente{0.5f, -0.425f, 1.365f, -1.36f};
+    Cuatro MargenHotel{10, -70, 15, -10};
+    Cuatro MargenNave{110, 90, -80, -125};
+    Cuatro MARGEN{};
+    Cuatro Limites{};
+    float zoom = 0;                               // the lens size, copied every frame
 
     void Awake() override;
-    void OnDestroy() override;
+    void Update() override;
+
+    void CambiarPosicion();
+    void CambioDamp();
+    void EmpezarTuto();
+    void IniciarTuto();
+    // Starts the glides; a new glide of the same kind replaces the running one.
+    void DeslizarA(Vec3 destino);
+    void ZoomA(float objetivo);
+    // A tap at a screen point: the tap table, as a touch that neither moved nor followed a pinch.
+    void Tocar(Vec2 pantalla);
+    void CalcularLimites();
+
+    // ---- the arithmetic, on plain values ----
+    static Cuatro Limitesde(const Cuatro& pendiente, const Cuatro& margen, float zoomReferencia, float lente);
+    static Vec3 Limitar(Vec3 p, const Cuatro& limites);
+    // One frame of a drag by the finger's movement `delta` under a camera of this yaw (degrees);
+    // `direccion` gets the step in world space.
+    static Vec3 PasoArrastre(Vec3 p, Vec2 delta, float yaw, float velocidadDedo, float dt, Vec3* direccion = nullptr);
+    // The lens after one frame of a pinch whose spread went from `antes` to `ahora` pixels.
+    static float ZoomPellizco(float lente, float antes, float ahora, float velocidad, float dt, float minimo, float maximo);
+    static Vec3 PasoDeslizar(Vec3 p, Vec3 destino, float dt);
+    static float PasoZoom(float lente, float objetivo, float dt);
+
     void Reflect(Reflector& r) override;
+
+private:
+    float Lente() const;
+    void PonerLente(float lente);
+    void UnDedo(const Touch& t);
+    void DosDedos(const Touch& a, const Touch& b);
+    void Abrir(const FilaToque& fila, Component& edificio, Vec3 punto);
+    void GanchoTutorial(const FilaToque& fila, Component& edificio);
+    Routine RutinaDeslizar(Vec3 destino);
+    Routine RutinaZoom(float objetivo);
+    Routine DampTrasUnFrame();
+
+    RoutineHandle deslizar_, zoom_;
+    std::vector<int> capas_;  // layer id of each tap table row
 };
 
 }  // namespace nebula

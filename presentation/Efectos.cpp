@@ -5,19 +5,10 @@
 
 namespace nebula {
 
-Efectos* Efectos::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(Efectos, Inst)
 
 namespace {
 constexpr float kClipSeconds = 0.5f;
-}
-
-void Efectos::Awake() {
-    if (!Inst) Inst = this;
-}
-
-void Efectos::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 // A player put under `padre` keeps the world position it was given, so the parent does not move it.

@@ -1,21 +1,16 @@
 #pragma once
 // The sound-effect player. For now it plays each sound id straight through the audio back end; the
 // settings-and-sound owner completes it (clip list, ring of players, effects on/off).
-#include "core/Component.h"
 #include "core/Math.h"
+#include "core/Singleton.h"
 
 namespace nebula {
 
 class GameObject;
 
-class Efectos final : public Component {
+class Efectos final : public Singleton<Efectos> {
     NEBULA_COMPONENT(Efectos)
 public:
-    static Efectos* Inst;
-
-    void Awake() override;
-    void OnDestroy() override;
-
     // Plays sound id `clip` at `posicion`; Dim3 is the spatial blend (0 flat, 1 full 3-D).
     void RealizarSonido(int clip, Vec3 posicion, float volumen, float Doopler, GameObject* padre,
                         float MaximoDistancia, float Dim3);

@@ -1,0 +1,314 @@
+// The camera's arithmetic (pan limits, clamp, drag, pinch, glides) and its gestures on a small scene:
+// which touches are taps, and which building a tap opens.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Camera.h"
+#include "core/Engine.h"
+#include "core/Physics.h"
+#include "core/UIBuilder.h"
+#include "presentation/Controles.h"
+#include "presentation/PresentationScene.h"
+#include "scenedata/GameData.h"
+
+namespace nebula {
+namespace {
+
+using C4 = Controles::Cuatro;
+
+void ExpectNear4(const C4& got, const C4& want) {
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], 1e-3f) << "limit " << i;
+}
+
+TEST(CameraArithmetic, PanLimitsMoveOutwardAsTheLensClosesIn) {
+    const Controles c;  // its default tables
+    const struct {
+        const char* what;
+        C4 margen;
+        float lente;
+        C4 limites;
+    } cases[] = {
+        {"hotel at the reference lens: the margins", c.MargenHotel, 30, {10, -70, 15, -10}},
+        {"hotel on entry", c.MargenHotel, 14.06f, {17.97f, -76.7745f, 36.7581f, -31.6784f}},
+        {"hotel zoomed in to 20", c.MargenHotel, 20, {15, -74.25f, 28.65f, -23.6f}},
+        {"hotel zoomed out to 32", c.MargenHotel, 32, {9, -69.15f, 12.27f, -7.28f}},
+        // The ship's z range closes up at its widest lens: the entry point is the one z left.
+        {"ship on entry", c.MargenNave, 47, {101.5f, 97.225f, -103.205f, -101.88f}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ExpectNear4(Controles::Limitesde(c.Pendiente, k.margen, c.ZOOM, k.lente), k.limites);
+    }
+}
+
+TEST(CameraArithmetic, ClampKeepsXAndZInsideTheLimitsAndLeavesTheHeight) {
+    const C4 lim{10, -70, 15, -10};
+    const struct {
+        Vec3 p, want;
+    } cases[] = {
+        {{0, 3, 0}, {0, 3, 0}},
+        {{12, 3, -11}, {10, 3, -10}},
+        {{-80, 0, 40}, {-70, 0, 15}},
+        {{10, 0, 15}, {10, 0, 15}},
+    };
+    for (const auto& k : cases) EXPECT_EQ(Controles::Limitar(k.p, lim), k.want);
+    // Limits that cross pin the point to the upper bound, as the ship's z range does at its widest.
+    EXPECT_FLOAT_EQ(Controles::Limitar({0, 0, -90}, {1, -1, -103.205f, -101.88f}).z, -103.205f);
+}
+
+TEST(CameraArithmetic, DragMovesAgainstTheFingerTurnedByTheCameraYaw) {
+    const struct {
+        const char* what;
+        Vec2 delta;
+        float yaw, velocidad, dt;
+        Vec3 want, direccion;
+    } cases[] = {
+        {"no yaw: right moves the focus left", {10, 0}, 0, 1, 0.1f, {-1, 0, 0}, {10, 0, 0}},
+        {"no yaw: up moves the focus back", {0, 20}, 0, 1, 0.1f, {0, 0, -2}, {0, 0, 20}},
+        {"a quarter turn: right is along −z", {10, 0}, 90, 1, 0.1f, {0, 0, 1}, {0, 0, -10}},
+        {"never beyond the finger's own step", {3, 4}, 0, 100, 1, {-3, 0, -4}, {3, 0, 4}},
+        {"a still finger does not move it", {0, 0}, 45, 1, 0.1f, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Vec3 dir;
+        const Vec3 p = Controles::PasoArrastre({0, 0, 0}, k.delta, k.yaw, k.velocidad, k.dt, &dir);
+        EXPECT_NEAR(p.x, k.want.x, 1e-4f);
+        EXPECT_NEAR(p.z, k.want.z, 1e-4f);
+        EXPECT_EQ(p.y, 0);
+        EXPECT_NEAR(dir.x, k.direccion.x, 1e-4f);
+        EXPECT_NEAR(dir.z, k.direccion.z, 1e-4f);
+    }
+}
+
+TEST(CameraArithmetic, PinchStepsTheLensAndStopsAtTheZoneRange) {
+    const float dt = 0.1f, v = 4;
+    const struct {
+        const char* what;
+        float lente, antes, ahora, minimo, maximo, want;
+    } cases[] = {
+        {"spreading zooms in", 20, 100, 110, 6, 32, 16},
+        {"closing zooms out", 20, 110, 100, 6, 32, 24},
+        {"in beyond the closest stops there", 8, 100, 200, 6, 32, 6},
+        {"out beyond the hotel's widest stops at 32", 30, 200, 100, 6, 32, 32},
+        {"out beyond the ship's widest stops at 47", 40, 200, 100, 6, 47, 47},
+        {"never below 1, whatever the closest", 3, 100, 200, 0.25f, 32, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_FLOAT_EQ(Controles::ZoomPellizco(k.lente, k.antes, k.ahora, v, dt, k.minimo, k.maximo), k.want);
+    }
+}
+
+TEST(CameraArithmetic, GlidesCloseAShareOfTheWayAndArriveExactly) {
+    // A point glide closes 8 × frame time of what is left, all of it from an eighth of a second.
+    const struct {
+        float dt, want;
+    } punto[] = {{1.0f / 60, 10 - 10 * 8.0f / 60}, {0.1f, 2}, {0.125f, 0}, {0.5f, 0}};
+    for (const auto& k : punto) EXPECT_NEAR(Controles::PasoDeslizar({10, 5, 0}, {0, 5, 0}, k.dt).x, k.want, 1e-4f);
+    // A zoom glide moves 30 lens units a second and lands on its target, from either side.
+    const struct {
+        float lente, objetivo, dt, want;
+    } lente[] = {{14, 8, 0.1f, 11}, {8, 14, 0.1f, 11}, {14, 13.5f, 0.1f, 13.5f}, {14, 14, 0.1f, 14}};
+    for (const auto& k : lente) EXPECT_FLOAT_EQ(Controles::PasoZoom(k.lente, k.objetivo, k.dt), k.want);
+}
+
+// ---------------------------------------------------------------- gestures
+
+// A building as the tap table finds it: by class name, with the camera fields and an opening
+// operation (or none, like an area whose menu comes later).
+class Edificio final : public Component {
+public:
+    Edificio(std::string clase, bool conMenu) : clase_(std::move(clase)), conMenu_(conMenu) {}
+    std::string_view ClassName() const override { return clase_; }
+    Vec2 RectificacionCamara{2, -1};
+    float Zoom = 9;
+    int Abierto = 0;
+    void Reflect(Reflector& r) override {
+        r.Field("RectificacionCamara", RectificacionCamara);
+        r.Field("Zoom", Zoom);
+        if (conMenu_) r.Method("ActualizarMenu", [this] { ++Abierto; });
+    }
+
+private:
+    std::string clase_;
+    bool conMenu_;
+};
+
+class CameraScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        e.Build([&] {
+            GameObject* world = e.CreateObject("Hotel");
+            const UIBuilder ui{e};
+            GameObject* hud = ui.Canvas("HUD", 0);
+            // A button in the lower-left corner, over the map.
+            ui.Box(hud, "Boton", {0, 0}, {100, 100}, {120, 120}, "rounded", {1, 1, 1, 1});
+            SceneContext ctx{e, data, world, hud, ui.Canvas("Ventanas", 10)};
+            // Three buildings stacked on one spot: one of a later issue without a menu yet, and
+            // two whose layers come in this order in the table.
+            restaurante = Poner(world, "Restaurante", false);
+            jardin = Poner(world, "Jardin", true);
+            recibidor = Poner(world, "Recibidor", true);
+            BuildPresentation(ctx);
+        });
+        e.Step(1.0 / 60);
+        c = Controles::Instance;
+        ASSERT_NE(c, nullptr);
+        c->SeguirCamara->localPosition = kSitio;
+        e.mainCamera->SnapToFocus();
+        edificio = e.mainCamera->WorldToScreen(kSitio);
+    }
+
+    Edificio* Poner(GameObject* world, const std::string& clase, bool conMenu) {
+        GameObject* o = e.CreateObject(clase, world);
+        o->localPosition = kSitio;
+        auto* b = o->AddComponent<Edificio>(clase, conMenu);
+        GameObject* volumen = e.CreateObject("Toque", o);
+        volumen->layer = e.LayerId(clase);
+        volumen->AddComponent<BoxCollider>()->size = {4, 4, 4};
+        return b;
+    }
+
+    void Frame() { e.Step(1.0 / 60); }
+    void Tap(Vec2 p) {
+        e.input.Press(0, p);
+        Frame();
+        e.input.Release(0, p);
+        Frame();
+    }
+
+    static constexpr Vec3 kSitio{-30, 0, -5};
+    GameData data;
+    Engine e;
+    Controles* c = nullptr;
+    Edificio *restaurante = nullptr, *jardin = nullptr, *recibidor = nullptr;
+    Vec2 edificio;
+};
+
+TEST_F(CameraScene, ATapOpensTheFirstBuildingInTableOrderThatHasAMenuAndGlidesToIt) {
+    const float lente = e.mainCamera->lensSize;
+    const auto hit = e.physics.Raycast(e.mainCamera->ScreenPointToRay(edificio), {e.LayerId("Jardin")});
+    ASSERT_TRUE(hit);
+    Tap(edificio);
+    EXPECT_EQ(restaurante->Abierto, 0);
+    EXPECT_EQ(jardin->Abierto, 1);
+    EXPECT_EQ(recibidor->Abierto, 0) << "one tap opens one menu";
+    EXPECT_FALSE(c->Moverse);
+    for (int i = 0; i < 120; ++i) Frame();
+    // The focus lands at the hit point less the building's offset, at its own height; the lens at
+    // the building's zoom.
+    EXPECT_NEAR(c->SeguirCamara->localPosition.x, hit->point.x - 2, 0.03f);
+    EXPECT_NEAR(c->SeguirCamara->localPosition.z, hit->point.z + 1, 0.03f);
+    EXPECT_EQ(c->SeguirCamara->localPosition.y, kSitio.y);
+    ASSERT_NE(lente, 9);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, 9);
+    EXPECT_NEAR(c->VelocidadDedo, 9 * Controles::kVelocidadPorZoom, 1e-5f);
+
+    // While the menu holds the gate, taps and drags do nothing.
+    const Vec3 antes = c->SeguirCamara->localPosition;
+    Tap(e.mainCamera->WorldToScreen(kSitio));
+    e.input.Press(0, {600, 300});
+    Frame();
+    e.input.Move(0, {700, 350});
+    Frame();
+    e.input.Release(0, {700, 350});
+    Frame();
+    EXPECT_EQ(jardin->Abierto, 1);
+    EXPECT_EQ(c->SeguirCamara->localPosition, antes);
+}
+
+TEST_F(CameraScene, TouchesThatAreNoTapsOpenNothing) {
+    const Vec2 boton{100, 100};
+    const struct {
+        const char* what;
+        std::function<void()> gesto;
+        bool noClick, noUI;
+    } cases[] = {
+        {"a drag that ends where it began",
+         [&] {
+             e.input.Press(0, edificio);
+             Frame();
+             e.input.Move(0, {edificio.x + 30, edificio.y});
+             Frame();
+             e.input.Move(0, edificio);
+             Frame();
+             e.input.Release(0, edificio);
+             Frame();
+         },
+         true, false},
+        {"lifting the last finger of a pinch on the building",
+         [&] {
+             e.input.Press(0, edificio);
+             Frame();
+             e.input.Press(1, {edificio.x + 100, edificio.y});
+             Frame();
+             e.input.Move(1, {edificio.x + 200, edificio.y});
+             Frame();
+             e.input.Release(1, {edificio.x + 200, edificio.y});
+             Frame();
+             e.input.Release(0, edificio);
+             Frame();
+         },
+         false, false},
+        {"a touch that begins on a button and ends on the building",
+         [&] {
+             e.input.Press(0, boton);
+             Frame();
+             e.input.Release(0, edificio);  // jumps there between two frames: no movement seen
+             Frame();
+         },
+         false, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.gesto();
+        EXPECT_EQ(jardin->Abierto + recibidor->Abierto, 0);
+        EXPECT_TRUE(c->Moverse);
+        EXPECT_EQ(c->NoClick, k.noClick);
+        EXPECT_EQ(c->NoUI, k.noUI);
+        EXPECT_FALSE(c->ZoomFin) << "every touch end clears it";
+    }
+    // After all that, a plain tap still opens the menu.
+    Tap(edificio);
+    EXPECT_EQ(jardin->Abierto, 1);
+}
+
+TEST_F(CameraScene, ADragFollowsTheFingerAndClampsAGlideThatLeftTheLimits) {
+    // A glide may leave the focus outside the limits (a building near the border) ...
+    c->DeslizarA({40, 0, -5});
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_GT(c->SeguirCamara->localPosition.x, c->Limites[0]);
+    // ... and the next drag brings it back.
+    e.input.Press(0, {640, 360});
+    Frame();
+    e.input.Move(0, {630, 360});
+    Frame();
+    EXPECT_TRUE(c->NoClick);
+    EXPECT_FLOAT_EQ(c->SeguirCamara->localPosition.x, c->Limites[0]);
+    EXPECT_FLOAT_EQ(c->Distancia, 10);
+    e.input.Release(0, {630, 360});
+    Frame();
+}
+
+TEST_F(CameraScene, ZoneSwitchesLandOnEachZonesEntryPointLensAndMargins) {
+    EXPECT_EQ(c->Nave, 0);
+    c->CambiarPosicion();
+    EXPECT_EQ(c->Nave, 1);
+    EXPECT_EQ(c->SeguirCamara->localPosition, c->PosicionTransporte[1]);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, 47);
+    EXPECT_EQ(e.mainCamera->damping, 0) << "a zone switch jumps";
+    EXPECT_EQ(c->MARGEN, c->MargenNave);
+    EXPECT_NEAR(c->VelocidadDedo, 47 * Controles::kVelocidadPorZoom, 1e-5f);
+    c->CambiarPosicion();
+    EXPECT_EQ(c->Nave, 0);
+    EXPECT_EQ(c->SeguirCamara->localPosition, c->PosicionTransporte[0]);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, 14.06f);
+    ExpectNear4(c->Limites, {17.97f, -76.7745f, 36.7581f, -31.6784f});
+}
+
+}  // namespace
+}  // namespace nebula
