@@ -1,17 +1,17 @@
 #include "areas/GestorHabitaciones.h"
 
 #include "areas/Habitacion.h"
-#include "inventory/Keys.h"
+#include "core/GameObject.h"
+#include "core/Engine.h"
 #include "core/SavedGame.h"
+#include "inventory/Keys.h"
 #include "platform/Log.h"
 
 namespace nebula {
 
-GestorHabitaciones* GestorHabitaciones::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(GestorHabitaciones, Inst)
 
 void GestorHabitaciones::Awake() {
-    Inst = this;
     HabitacionLibre.clear();
     for (size_t r = 0; r < ListaHabitaciones.size(); ++r) {
         Habitacion* room = ListaHabitaciones[r];
@@ -27,17 +27,31 @@ void GestorHabitaciones::Awake() {
             level = fixed;
         }
         room->NivelHabitacion = level;
-        if (level > 0) HabitacionLibre.push_back(id);
+        if (level > 0) {
+            HabitacionLibre.push_back(id);
+            if (room->RepararObj) room->RepararObj->SetActive(false);
+        }
     }
 }
 
-void GestorHabitaciones::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
+int GestorHabitaciones::SacarHabitacion() {
+    if (HabitacionLibre.empty()) return -1;
+    const int i = engine().random.Range(0, static_cast<int>(HabitacionLibre.size()));
+    const int room = HabitacionLibre[static_cast<size_t>(i)];
+    HabitacionLibre.erase(HabitacionLibre.begin() + i);
+    return room;
 }
 
 void GestorHabitaciones::Reflect(Reflector& r) {
     r.Field("ListaHabitaciones", ListaHabitaciones);
+    r.Field("AnimacionHumo", AnimacionHumo);
+    r.Field("Suciedad", Suciedad);
+    r.Field("Logros", Logros);
+    r.Field("NumLogros", NumLogros);
+    r.Field("Ayuda", Ayuda);
+    r.Field("NumAyudas", NumAyudas);
     r.Field("HabitacionLibre", HabitacionLibre);
+    r.Method("SacarHabitacion", [this] { return SacarHabitacion(); });
 }
 
 }  // namespace nebula

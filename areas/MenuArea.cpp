@@ -4,6 +4,7 @@
 #include "core/Animator.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "inventory/GestorTraducciones.h"
 
 namespace nebula {
 
@@ -42,6 +43,10 @@ void MenuArea::Awake() {
 }
 
 void MenuArea::Start() {
+    // Before the translations manager's own first frame, which sets the fonts of its labels.
+    if (GestorTraducciones::Inst)
+        GestorTraducciones::Inst->TextoBlanco.insert(GestorTraducciones::Inst->TextoBlanco.end(), Etiquetas.begin(),
+                                                     Etiquetas.end());
     PosBotInfo.clear();
     for (RectTransform* p : PosInfo)
         if (p) PosBotInfo.push_back(p->anchoredPosition);
@@ -146,6 +151,7 @@ void MenuArea::Reflect(Reflector& r) {
     r.Field("PosInfo", PosInfo);
     r.Field("Blanco", Blanco);
     r.Field("Rojo", Rojo);
+    r.Field("slide", slide);
     r.Property("Arriba", [this] { return Arriba(); });
     r.Method("Subir", [this] { Subir(); });
     r.Method("Bajar", [this] { Bajar(); });

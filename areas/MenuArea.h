@@ -20,7 +20,7 @@ class MenuArea final : public Singleton<MenuArea> {
 public:
     static constexpr int kFilas = 5;          // upgrade rows: the most elements an area has
     static constexpr int kEstadisticas = 5;   // information rows
-    static constexpr int kLogros = 6;         // achievement rows
+    static constexpr int kLogros = 12;        // achievement rows: the most an area has
     static constexpr int kAyudas = 4;         // help entries
 
     LayoutGroup* hori = nullptr;       // arranges the rows; toggled to force a relayout
@@ -53,6 +53,7 @@ public:
     Color Rojo{1, 0.42f, 0.42f, 1};
 
     MenuDeslizante slide;  // the panel's slide, set by the builder
+    std::vector<Text*> Etiquetas;  // every label of the three panels: their font follows the language
 
     void Awake() override;
     void Start() override;

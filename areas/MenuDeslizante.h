@@ -2,6 +2,7 @@
 // The slide of a panel between its place below the screen and its raised place, driven by the
 // panel's animator parameter "Up". Shared by the three area panels.
 #include "core/Math.h"
+#include "core/Reflect.h"
 
 namespace nebula {
 
@@ -18,6 +19,12 @@ struct MenuDeslizante {
     // Moves the panel one frame towards the place the animator asks for.
     void Paso(const Animator* anim, float dt);
     void Colocar();  // places the panel at t
+
+    void Reflect(Reflector& r) {
+        r.Field("t", t);
+        r.Field("arriba", arriba);
+        r.Field("abajo", abajo);
+    }
 };
 
 }  // namespace nebula

@@ -65,6 +65,7 @@ void MenuGenerador::Reflect(Reflector& r) {
     r.Field("LogrosObjetos", LogrosObjetos);
     r.Field("BotAnText", BotAnText);
     r.Field("Info", Info);
+    r.Field("slide", slide);
     r.Property("Arriba", [this] { return Arriba(); });
     r.Method("Subir", [this] { Subir(); });
     r.Method("Bajar", [this] { Bajar(); });

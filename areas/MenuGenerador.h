@@ -14,7 +14,7 @@ class MenuGenerador final : public Singleton<MenuGenerador> {
 public:
     static constexpr int kFilas = 4;  // one per generator
     static constexpr int kEstadisticas = 1;
-    static constexpr int kLogros = 6;
+    static constexpr int kLogros = 8;
 
     GameObject* AnadirBoton = nullptr;      // the build button
     GameObject* LogroDisponible = nullptr;

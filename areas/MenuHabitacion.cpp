@@ -66,6 +66,7 @@ void MenuHabitacion::Reflect(Reflector& r) {
     r.Field("LogrosObjetos", LogrosObjetos);
     r.Field("LogroDisponible", LogroDisponible);
     r.Field("Ayudas", Ayudas);
+    r.Field("slide", slide);
     r.Property("Arriba", [this] { return Arriba(); });
     r.Method("Subir", [this] { Subir(); });
     r.Method("Bajar", [this] { Bajar(); });

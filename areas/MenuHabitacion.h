@@ -17,7 +17,7 @@ class MenuHabitacion final : public Singleton<MenuHabitacion> {
 public:
     static constexpr int kMuebles = 7;  // furniture types = slots
     static constexpr int kEstadisticas = 4;
-    static constexpr int kLogros = 6;
+    static constexpr int kLogros = 8;
     static constexpr int kAyudas = 4;
 
     LayoutGroup* hori = nullptr;

@@ -135,11 +135,13 @@ void Inventario::ColocarMuebles() {
             TiposMueble& tipo = ListaTiposMueble[static_cast<size_t>(s)];
             const std::string key = keys::HabitacionSlot(room->IDHabitacion, s);
             int cls = SavedGame::GetInt(key);
-            if (cls < 0 || cls >= static_cast<int>(tipo.ListaClaseMueble.size())) {
-                // Left as saved: the room shows the basic piece until the player changes it.
-                Log::Error("saved " + key + " = " + std::to_string(cls) +
-                           " is not a furniture class; class 0 is placed");
-                cls = 0;
+            const int classes = static_cast<int>(tipo.ListaClaseMueble.size());
+            if (cls < 0 || cls >= classes) {
+                // Read as the nearest class and left as saved until the player changes the slot.
+                const int fixed = cls < 0 ? 0 : classes - 1;
+                Log::Error("saved " + key + " = " + std::to_string(cls) + " is not a furniture class; class " +
+                           std::to_string(fixed) + " is placed");
+                cls = fixed;
             }
             room->ListaMuebles[static_cast<size_t>(s)] = cls;
             ClaseMueble& clase = tipo.ListaClaseMueble[static_cast<size_t>(cls)];

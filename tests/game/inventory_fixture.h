@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "areas/AreasScene.h"
+#include "areas/HabitacionesScene.h"
+#include "areas/MenusScene.h"
 #include "core/Engine.h"
 #include "core/SavedGame.h"
 #include "core/UI.h"
@@ -42,6 +44,8 @@ public:
             SceneContext ctx{engine, RealData(), world, hud, windows};
             BuildPresentation(ctx);
             BuildAreas(ctx);
+            BuildHabitaciones(ctx);
+            BuildMenus(ctx);
             BuildInventory(ctx);
         });
     }

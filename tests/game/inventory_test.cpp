@@ -128,16 +128,20 @@ TEST(InventarioStart, AFullRoomOfOneClassEarnsTheMatchingSetBonus) {
                                            RealData().furniture[4].classes[5].ReduccionTiempo));
 }
 
-TEST(InventarioStart, ASavedClassThatDoesNotExistPlacesTheBasicPieceAndKeepsTheSave) {
+TEST(InventarioStart, ASavedClassThatDoesNotExistPlacesTheNearestClassAndKeepsTheSave) {
     InventoryScene s;
-    SavedGame::SetInt(keys::Habitacion(1), 1);
+    SavedGame::SetInt(keys::Habitacion(1), 2);
     SavedGame::SetInt(keys::HabitacionSlot(1, 0), 42);
+    SavedGame::SetInt(keys::HabitacionSlot(1, 1), -3);
     s.Launch();
     Habitacion* room = GestorHabitaciones::Inst->ListaHabitaciones[1];
-    EXPECT_EQ(room->ListaMuebles[0], 0);
-    ASSERT_EQ(room->Muebles.size(), 1u);
-    EXPECT_EQ(room->Muebles[0]->name, "Mueble0.0");
+    EXPECT_EQ(room->ListaMuebles[0], 6);
+    EXPECT_EQ(room->ListaMuebles[1], 0);
+    ASSERT_EQ(room->Muebles.size(), 2u);
+    EXPECT_EQ(room->Muebles[0]->name, "Mueble0.6");
+    EXPECT_EQ(room->Muebles[1]->name, "Mueble1.0");
     EXPECT_EQ(SavedGame::GetInt(keys::HabitacionSlot(1, 0)), 42);
+    EXPECT_EQ(SavedGame::GetInt(keys::HabitacionSlot(1, 1)), -3);
 }
 
 TEST(InventarioStart, ASavedRoomLevelBeyondItsSlotsFurnishesOnlyTheSlotsThatExist) {

@@ -22,14 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const char* const kFiles[] = {"furniture.json", "plants.json", "texts.json",
-                              "prefabs.json",   "rooms.json",  "minerals.json"};
 
 // A copy of data/ in a fresh temporary folder.
 class DataCopy {
 public:
     DataCopy() {
-        for (const char* f : kFiles) fs::copy_file(fs::path(NEBULA_DATA_DIR) / f, dir_ / f);
+        for (const auto& f : fs::directory_iterator(NEBULA_DATA_DIR))
+            if (f.path().extension() == ".json") fs::copy_file(f.path(), dir_ / f.path().filename());
     }
     std::string dir() const { return dir_.string(); }
 

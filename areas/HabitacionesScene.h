@@ -1,0 +1,10 @@
+#pragma once
+// The guest rooms' part of the game scene: each room object of the map gets its component, its
+// furniture positions, its closed look, level-up effects and tutorial arrow; and the room registry.
+#include "scenedata/SceneContext.h"
+
+namespace nebula {
+
+void BuildHabitaciones(SceneContext& ctx);
+
+}  // namespace nebula
