@@ -1,19 +1,47 @@
 #pragma once
-// The ship manager. For now it holds only the star rating; the owner of ship arrivals and the
-// hotel's completion figures completes it (counts, CalcularEstrellasFlujo, ship timer).
-#include "core/Component.h"
+// The ship manager's hotel figures: how many upgrade steps exist and how many are taken, overall and for
+// the restaurant and the spa, and the star rating, ship-wait bounds and rating display derived from them.
+// The areas feed the counts as they start and on every level bought. Ship arrivals are not here yet:
+// Comenzar only records that the ships were asked to start.
+#include <vector>
+
+#include "core/Math.h"
+#include "core/Ref.h"
+#include "core/Singleton.h"
+#include "core/UI.h"
 
 namespace nebula {
 
-class GestorNave final : public Component {
+class GestorNave final : public Singleton<GestorNave> {
     NEBULA_COMPONENT(GestorNave)
 public:
-    static GestorNave* Inst;
+    // Completion counts; rebuilt from the saved levels each time the game scene loads, never saved.
+    int MaxSpa = 0;
+    int MaxRest = 0;
+    int NumeroMaxMejoras = 0;
+    int NivelActual = 0;
+    int NivelRest = 0;
+    int NivelSpa = 0;
+    float ProductoHotel = 0;
+    float ProductoRest = 0;
+    float ProductoSpa = 0;
 
-    float Estrellas = 1;  // star rating 1 to 5; an unbuilt hotel rates 1
+    // The line from the fractional star to the height of the partial-star bar.
+    float m = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    float Estrellas = 1;                // 1 to 5; an unbuilt hotel rates 1
+    Vec2 TiempoSpawn{20, 30};           // bounds in seconds of the wait before the next ship
+    std::vector<Ref<Image>> EstrellasIm;  // the star icons of the rating display
+    std::vector<std::string> EstrellasSpr{"icon:starempty", "icon:star"};  // [0] empty, [1] full
+    Ref<RectTransform> SliderEstr;      // the bar whose height shows the next star's fraction
+
+    int Comenzado = 0;  // how many times Comenzar was called
 
     void Awake() override;
-    void OnDestroy() override;
+    void CalcularEquacion();
+    void CalcularEstrellasFlujo();
+    void Comenzar();
+
     void Reflect(Reflector& r) override;
 };
 

@@ -51,10 +51,12 @@ struct PrefabPart {
     std::vector<PrefabPart> children;
 };
 
-// A prefab as described in prefabs.json. One that uses "$name" colours is a template: it is
-// registered once per palette under the name of what it becomes (a furniture class, a plant stage).
+// A prefab as described in prefabs.json or a prefabs_<name>.json. One that uses "$name" colours is a
+// template: it is registered once per palette under the name of what it becomes (a furniture class, a
+// plant stage).
 struct PrefabDef {
     std::string name;
+    std::string file;  // the prefabs*.json file that defines it
     std::vector<PrefabPart> parts;
     std::vector<std::string> roles;  // the "$name" colours it uses, sorted
 };

@@ -1,6 +1,7 @@
 // Loading and checking the data files. Each file is read in one pass; a rule broken anywhere stops the
 // load with a DataError naming the file, the JSON pointer of the offending value and the rule.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -68,20 +69,40 @@ PrefabPart ReadPart(const DataReader& r) {
     return p;
 }
 
+// prefabs.json first, then every prefabs_<name>.json in name order, so each subsystem keeps its models
+// in a file of its own; a prefab name is unique across all of them.
+std::vector<std::string> PrefabFiles(const std::string& dir) {
+    std::vector<std::string> files{kPrefabsFile};
+    std::vector<std::string> more;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string f = entry.path().filename().string();
+        if (f.size() > 13 && f.rfind("prefabs_", 0) == 0 && f.ends_with(".json")) more.push_back(f);
+    }
+    std::sort(more.begin(), more.end());
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+}
+
 void ReadPrefabs(const std::string& dir, GameData& d) {
-    const nlohmann::json j = ReadFile(dir, kPrefabsFile);
-    const DataReader root(kPrefabsFile, j);
-    root.Keys({"prefabs"});
-    for (auto& [name, r] : root["prefabs"].Members()) {
-        if (name.empty()) r.Fail("a prefab needs a name");
-        r.Keys({"parts"});
-        PrefabDef def;
-        def.name = name;
-        for (auto& part : r["parts"].Items(1)) def.parts.push_back(ReadPart(part));
-        std::set<std::string> roles;
-        for (auto& p : def.parts) CollectRoles(p, roles);
-        def.roles.assign(roles.begin(), roles.end());
-        d.prefabs[name] = std::move(def);
+    for (const std::string& file : PrefabFiles(dir)) {
+        const nlohmann::json j = ReadFile(dir, file.c_str());
+        const DataReader root(file, j);
+        root.Keys({"prefabs"});
+        for (auto& [name, r] : root["prefabs"].Members()) {
+            if (name.empty()) r.Fail("a prefab needs a name");
+            if (auto seen = d.prefabs.find(name); seen != d.prefabs.end())
+                r.Fail("prefab \"" + name + "\" is already defined in " + seen->second.file);
+            r.Keys({"parts"});
+            PrefabDef def;
+            def.name = name;
+            def.file = file;
+            for (auto& part : r["parts"].Items(1)) def.parts.push_back(ReadPart(part));
+            std::set<std::string> roles;
+            for (auto& p : def.parts) CollectRoles(p, roles);
+            def.roles.assign(roles.begin(), roles.end());
+            d.prefabs[name] = std::move(def);
+        }
     }
 }
 
@@ -272,7 +293,7 @@ void CheckPrefabNames(const GameData& d) {
     for (auto& [name, def] : d.prefabs)
         if (def.roles.empty() && made.count(name)) {
             const nlohmann::json none;
-            DataReader(kPrefabsFile, none, "/prefabs/" + name)
+            DataReader(def.file, none, "/prefabs/" + name)
                 .Fail("clashes with the name given to a furniture class or a plant stage");
         }
 }
