@@ -11,6 +11,7 @@
 
 #include "core/Math.h"
 #include "core/Shape.h"
+#include "scenedata/MenusData.h"
 
 namespace nebula {
 
@@ -109,6 +110,11 @@ struct Pose {
 struct RoomLayout {
     std::vector<Pose> slots;  // furniture positions, local to the room, one per furniture type
     std::vector<Pose> rooms;  // where each room stands in the hotel, by room number
+    std::vector<int> PrecioReparar;  // price to open each room, by room number
+    Vec2 RectificacionCamara;        // camera offset and zoom when a room is tapped
+    float Zoom = 0;
+    int Logros = 0, NumLogros = 0;   // the rooms' achievements
+    int Ayuda = 0, NumAyudas = 0;    // the rooms' help pages (menus.json)
 };
 
 struct GameData {
@@ -127,6 +133,7 @@ struct GameData {
     std::vector<LanguageTexts> requirementTexts;  // text r − 1 describes requirement r
     std::map<std::string, PrefabDef> prefabs;
     RoomLayout rooms;
+    MenusData menus;  // menus.json: the area menus' backgrounds, icons and help pages
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

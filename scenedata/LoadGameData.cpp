@@ -8,6 +8,7 @@
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
+#include "scenedata/MenusData.h"
 
 namespace nebula {
 
@@ -253,12 +254,21 @@ Pose ReadPose(const DataReader& r) {
 void ReadRooms(const std::string& dir, GameData& d) {
     const nlohmann::json j = ReadFile(dir, kRoomsFile);
     const DataReader root(kRoomsFile, j);
-    root.Keys({"slots", "rooms"});
+    root.Keys({"slots", "rooms", "RectificacionCamara", "Zoom", "Logros", "NumLogros", "Ayuda", "NumAyudas"});
     for (auto& s : root["slots"].Items(GameData::kFurnitureTypes, GameData::kFurnitureTypes,
                                        "one furniture position per furniture type"))
         d.rooms.slots.push_back(ReadPose(s));
-    for (auto& r : root["rooms"].Items(kRooms, kRooms, "one per guest room of the route network"))
-        d.rooms.rooms.push_back(ReadPose(r));
+    for (auto& r : root["rooms"].Items(kRooms, kRooms, "one per guest room of the route network")) {
+        r.Keys({"pos", "yaw", "PrecioReparar"});
+        d.rooms.rooms.push_back({r["pos"].Vector3(), r.Has("yaw") ? r["yaw"].Number() : 0.0f});
+        d.rooms.PrecioReparar.push_back(r["PrecioReparar"].Int(0, 1000000000));
+    }
+    d.rooms.RectificacionCamara = root["RectificacionCamara"].Vector2();
+    d.rooms.Zoom = root["Zoom"].NumberAbove(0);
+    d.rooms.Logros = root["Logros"].Int(0, 1000);
+    d.rooms.NumLogros = root["NumLogros"].Int(0, 1000);
+    d.rooms.Ayuda = root["Ayuda"].Int(0, 1000);
+    d.rooms.NumAyudas = root["NumAyudas"].Int(0, 1000);
 }
 
 void ReadMinerals(const std::string& dir, GameData& d) {
@@ -307,6 +317,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadPlants(dir, *d);
     ReadTexts(dir, *d);
     ReadRooms(dir, *d);
+    ReadMenus(dir, *d);
     ReadMinerals(dir, *d);
     CheckPrefabNames(*d);
     return d;

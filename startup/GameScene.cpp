@@ -1,11 +1,14 @@
 #include "startup/GameScene.h"
 
 #include "areas/AreasScene.h"
+#include "areas/HabitacionesScene.h"
+#include "areas/MenusScene.h"
 #include "core/Camera.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
+#include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -63,6 +66,9 @@ void BuildGameScene(Engine& e, const GameData& data) {
     SceneContext ctx{e, data, world, hud, windows};
     BuildPresentation(ctx);
     BuildAreas(ctx);
+    BuildHabitaciones(ctx);
+    BuildMenus(ctx);
+    BuildRewards(ctx);
     BuildInventory(ctx);
 }
 
