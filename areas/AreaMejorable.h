@@ -7,6 +7,7 @@
 // An area derives from its Singleton and from this, and adds only its own side: which rung a level
 // uses, which levels exist, whether its steps count towards the hotel level, what reaching a level
 // changes, and the rest of its menu.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,11 @@ namespace nebula {
 
 class GameObject;
 struct BotonDesplegable;
+class BotonesDesplegables;
+class MenuArea;
+namespace menu {
 struct Log;
+}
 
 class AreaMejorable {
 public:
@@ -29,7 +34,7 @@ public:
     static constexpr int kSonidoRechazo = 6;
     static constexpr int kSonidoConstruir = 2;
 
-    explicit AreaMejorable(std::string word) : Texto(std::move(word)) {}
+    explicit AreaMejorable(std::string word);
     virtual ~AreaMejorable();
     AreaMejorable(const AreaMejorable&) = delete;
     AreaMejorable& operator=(const AreaMejorable&) = delete;
@@ -57,8 +62,10 @@ public:
     virtual bool CuentaEnHotel(int) const { return true; }
     // The effect of element i reaching level L, after the payment and the level change are saved.
     virtual void AlSubirNivel(int /*i*/, int /*L*/) {}
-    // Called before the final payment is taken (the hangar's tutorial hook).
+    // Called just before a final payment is taken.
     virtual void AntesDelPagoFinal(int /*i*/) {}
+    // Whether the menu refresh raises the tutorial's upgrade lesson when a final payment is due.
+    virtual bool TutorialEnMenu() const { return true; }
     virtual void ActualizarMenu() = 0;
 
     // ---- the shared steps ----
@@ -80,13 +87,22 @@ public:
     static void ContarNivel();
 
     // Fills upgrade row b for element j and shows it; the level shown is nivelTexto. The caller
-    // leaves the rows of elements at their top level hidden.
-    void LlenarFila(BotonDesplegable& b, int j, int nivelTexto);
-    // Achievement rows: states from the saved game, texts from the achievements manager; `contenedores`
-    // hides the rows beyond NumLogros.
-    void LlenarLogros(std::vector<Log>& filas, int areaLogro, bool contenedores);
-    // The area menu's help list from Ayuda … Ayuda + NumAyudas − 1.
-    void LlenarAyudas();
+    // leaves the rows of elements at their top level hidden. `tutorial`: a final payment due raises
+    // the tutorial's upgrade lesson.
+    void LlenarFila(BotonDesplegable& b, int j, int nivelTexto, bool tutorial);
+    // Raises the tutorial's upgrade lesson unless the player has had it.
+    static void LeccionMejora();
+    // The shared part of the area menu's refresh: sets the open area's dispatcher flag, shows the
+    // achievements (areaLogro < 0: the area has none), fills one row per element below its top level
+    // (or the completion banner), shows every information row and lets `info` fill them, raises the
+    // panel with the information tab on, and fills the help list.
+    void RefrescarMenuArea(bool BotonesDesplegables::*flag, int areaLogro,
+                           const std::function<void(MenuArea&)>& info);
+    // The level number a menu row shows for level L.
+    virtual int NivelMostrado(int L) const { return L + 1; }
+    // Information row k: icon Recompensas[icono] and the text.
+    static void PonerEstadistica(MenuArea& menu, size_t k, int icono, const std::string& texto);
+    static void OcultarTexto(MenuArea& menu, size_t k);
 
     static void Sonido(int id);
 

@@ -1,23 +1,29 @@
 #pragma once
-// The office. For now it holds only the gold cap and the marker shown while the gold is at the cap;
-// the office upgrades' owner completes it (levels, the cap table, menu).
-#include "core/Component.h"
+// The office: it caps the player's gold (`MaxMoney`, read by every gold income) and shows the cap on
+// the time the hotel earns while the game is closed. It is complete in every game: both elements
+// stand at their top level, so its menu offers no upgrade.
+#include <vector>
+
+#include "areas/AreaMejorable.h"
+#include "core/Singleton.h"
 
 namespace nebula {
 
-class GameObject;
-
-class Oficina final : public Component {
+class Oficina final : public Singleton<Oficina>, public AreaMejorable {
     NEBULA_COMPONENT(Oficina)
 public:
-    static Oficina* Inst;
+    Oficina() : AreaMejorable("Oficina") {}
 
-    // The gold cap. The office always stands at its top level, whose cap this is.
-    float MaxMoney = 1000000;
-    GameObject* Alerta = nullptr;  // marker over the office while the gold is at the cap
+    std::vector<int> DineroListaMax;  // gold cap by level of element 0
+    int MaxMoney = 0;                 // the gold cap now
+    Ref<GameObject> CajaPlus;         // the large safe
+    Ref<GameObject> Alerta;           // marker over the office while the gold is at the cap
 
     void Awake() override;
-    void OnDestroy() override;
+    void Start() override;
+
+    void ActualizarMenu() override;
+
     void Reflect(Reflector& r) override;
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/Math.h"
 #include "core/Shape.h"
+#include "scenedata/AreasData.h"
 #include "scenedata/MenusData.h"
 
 namespace nebula {
@@ -133,6 +134,7 @@ struct GameData {
     std::vector<LanguageTexts> requirementTexts;  // text r − 1 describes requirement r
     std::map<std::string, PrefabDef> prefabs;
     RoomLayout rooms;
+    AreasData areas;  // areas.json: the upgradable areas
     MenusData menus;  // menus.json: the area menus' backgrounds, icons and help pages
 };
 

@@ -320,6 +320,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadMenus(dir, *d);
     ReadMinerals(dir, *d);
     CheckPrefabNames(*d);
+    ReadAreas(dir, *d);
     return d;
 }
 
