@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kAlertaAltura = 4.5f;
 constexpr const char* kCelebracion = "areas.celebracion";
+constexpr const char* kPuntosEspera = "PuntosEspera/Punto";
 constexpr Color kTeal{0, 1, 0.873f, 1};
 constexpr Color kPanel{0.20f, 0.12f, 0.38f, 0.92f};
 
@@ -122,15 +123,20 @@ void BuildRecibidor(SceneContext& ctx) {
     musica->SetActive(true);
     rec->MusiAnim = musica;
 
-    GameObject* spots = Hijo(e, b, "Posiciones");
+    // The lobby points are the map's: guests walk to them, the spot's models stand on them.
     for (size_t t = 0; t < d.spots.size(); ++t) {
         const SpotData& sd = d.spots[t];
-        GameObject* at = Hijo(e, spots, "Posicion" + std::to_string(t));
-        at->localPosition = sd.position;
-        at->localEulerAngles = {0, sd.yaw, 0};
+        const std::string point = std::string(kPuntosEspera) + std::to_string(t);
+        GameObject* at = b->Find(point);
+        if (!at) {
+            Log::Warn("the map has no lobby point \"Recibidor/" + point + "\"; the spot stands at the reception's origin");
+            at = Hijo(e, Hijo(e, b, "PuntosEspera"), "Punto" + std::to_string(t));
+        }
+        GameObject* holder = e.CreateObject("Modelos", at);
+        holder->localEulerAngles = {0, sd.yaw, 0};
         Pos p;
         p.Tipo = sd.Tipo;
-        for (const std::string& m : sd.models) p.Posi.emplace_back(Modelo(e, m, at));
+        for (const std::string& m : sd.models) p.Posi.emplace_back(Modelo(e, m, holder));
         rec->Posiciones.push_back(std::move(p));
     }
 }

@@ -31,10 +31,9 @@ struct AreaData {
     std::vector<ElementData> elements;
 };
 
-// A lobby spot: where it stands in the reception, which element's level picks its model, and the
-// model at each of that element's levels.
+// A lobby spot (the map places it): which way its model faces, which element's level picks the
+// model, and the model at each of that element's levels.
 struct SpotData {
-    Vec3 position;
     float yaw = 0;
     int Tipo = 1;
     std::vector<std::string> models;

@@ -97,9 +97,8 @@ void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
     RequireModel(d, r["musicModel"], rec.musicModel);
     size_t n = 0;
     for (auto& s : r["spots"].Items(kSpots, kSpots, "lobby spots 0 to 14")) {
-        s.Keys({"pos", "yaw", "Tipo", "models"});
+        s.Keys({"yaw", "Tipo", "models"});
         SpotData spot;
-        spot.position = s["pos"].Vector3();
         spot.yaw = s.Has("yaw") ? s["yaw"].Number() : 0;
         spot.Tipo = s["Tipo"].Int(1, 4);
         // Spots 0–7 are type 1, 8–9 type 2, 12–14 type 4: the reception's levels create them.
