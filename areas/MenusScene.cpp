@@ -34,6 +34,7 @@ const Color kInsignia{0.12f, 0.07f, 0.25f, 0.9f};
 
 constexpr const char* kControladorPanel = "MenuPanel";
 constexpr const char* kControladorPulsar = "BotonPulsar";
+constexpr const char* kControladorLogro = "LogroPulsar";
 
 void RegistrarControladores(Engine& e) {
     if (!e.FindAnimatorController(kControladorPanel)) {
@@ -56,6 +57,18 @@ void RegistrarControladores(Engine& e) {
         d.states.push_back({"Pulsado", 0.15f, false, {{0.15f, "QuitarBool", false, {}}}});
         d.transitions.push_back({"Quieto", "Pulsado", {{"Pulsar", AnimatorConditionDef::Mode::If, 0}}, false, 1});
         d.transitions.push_back({"Pulsado", "Quieto", {}, true, 1});
+        d.defaultState = "Quieto";
+        e.RegisterAnimatorController(d);
+    }
+    if (!e.FindAnimatorController(kControladorLogro)) {
+        // An achievement row pulses while "Pulsar" is set.
+        AnimatorControllerDef d;
+        d.name = kControladorLogro;
+        d.parameters.push_back({"Pulsar", AnimatorParameterDef::Type::Bool, 0});
+        d.states.push_back({"Quieto", 1, true, {}});
+        d.states.push_back({"Pulsando", 0.6f, true, {}});
+        d.transitions.push_back({"Quieto", "Pulsando", {{"Pulsar", AnimatorConditionDef::Mode::If, 0}}, false, 1});
+        d.transitions.push_back({"Pulsando", "Quieto", {{"Pulsar", AnimatorConditionDef::Mode::IfNot, 0}}, false, 1});
         d.defaultState = "Quieto";
         e.RegisterAnimatorController(d);
     }
@@ -88,11 +101,12 @@ Panel HacerPanel(const Ui& ui, GameObject* canvas, const std::string& name) {
     p.slide.panel = p.root->GetComponent<RectTransform>();
     p.slide.arriba = kArriba;
     p.slide.abajo = kAbajo;
-    GameObject* marco = ui.Box(p.root, "Marco", {0.5f, 0.5f}, {}, kPanelSize, "panel", kMarco);
+    GameObject* marco = ui.Box(p.root, "Marco", {0.5f, 0.5f}, {}, kPanelSize, "marco", kMarco);
     marco->GetComponent<Image>()->raycastTarget = true;  // takes the touches meant for the panel
     GameObject* holder = ui.Group(p.root, "Paginas", {0.5f, 0}, {0, kPagina.y * 0.5f + 14}, kPagina);
     const char* nombres[] = {"PaginaMejoras", "PaginaLogros", "PaginaInfo"};
-    for (const char* n : nombres) p.paginas.push_back(ui.Box(holder, n, {0.5f, 0.5f}, {}, kPagina, "rounded", kPaginaColor));
+    for (const char* n : nombres) p.paginas.push_back(ui.Box(holder, n, {0.5f, 0.5f}, {}, kPagina, "tarjeta", kPaginaColor));
+    p.paginas[0]->SetAsLastSibling();  // the upgrades page in front until a tab says otherwise
     p.cabecera = ui.Group(p.root, "Cabecera", {0.5f, 1}, {0, -kCabecera * 0.5f - 6}, {kPanelSize.x - 28, kCabecera});
     return p;
 }
@@ -159,7 +173,7 @@ BotonDesplegable HacerFila(const Ui& ui, GameObject* filas, int j, std::function
 // One information row: an icon and a figure in a box.
 Estadistica HacerEstadistica(const Ui& ui, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                              Vec2 size) {
-    GameObject* caja = ui.Box(parent, name, anchor, pos, size, "rounded", kCaja);
+    GameObject* caja = ui.Box(parent, name, anchor, pos, size, "tarjeta", kCaja);
     Estadistica e;
     e.fitter = caja->GetComponent<RectTransform>();
     e.Imagen = ui.Icon(caja, "icon:star", {0, 0.5f}, {size.y * 0.5f + 4, 0}, {size.y - 18, size.y - 18});
@@ -174,23 +188,25 @@ menu::Log HacerLogro(const Ui& ui, GameObject* parent, int k, int columnas, Boto
     const Vec2 size{ancho, 76};
     const float x = -kPagina.x * 0.5f + 15 + (ancho + 10) * (static_cast<float>(k % columnas) + 0.5f);
     const float y = -50 - static_cast<float>(k / columnas) * 86.0f;
-    GameObject* fila = ui.Box(parent, "Logro" + std::to_string(k), {0.5f, 1}, {x, y}, size, "rounded", kCaja);
+    GameObject* fila = ui.Box(parent, "Logro" + std::to_string(k), {0.5f, 1}, {x, y}, size, "tarjeta", kCaja);
     menu::Log l;
+    // State objects cover the row: open (a dim star), reached (a gold star and the claim button) and
+    // claimed (a green star), so the claim button shows only while there is something to claim.
     const char* estados[] = {"Abierto", "Alcanzado", "Reclamado"};
     const Color tintes[] = {{0.55f, 0.55f, 0.65f, 1}, {1, 0.8f, 0.2f, 1}, {0.3f, 0.85f, 0.45f, 1}};
     for (int s = 0; s < 3; ++s) {
-        GameObject* e = ui.Box(fila, estados[s], {0, 0.5f}, {38, 0}, {52, 52}, "icon:star", tintes[s]);
-        e->GetComponent<Image>()->raycastTarget = false;
+        GameObject* e = ui.Stretched(fila, estados[s]);
+        ui.Icon(e, "icon:star", {0, 0.5f}, {38, 0}, {52, 52}, tintes[s]);
         e->SetActive(s == 0);
         l.game.push_back(e);
     }
     const float texto = ancho - 76 - 140;
     l.Text = ui.Etiqueta(fila, "Texto", 20, {0, 0.5f}, {72 + texto * 0.5f, 0}, {texto, 70}, {1, 1, 1, 1}, 0);
-    GameObject* boton = ui.Box(fila, "Reclamar", {1, 0.5f}, {-70, 0}, {124, 56}, "rounded", kComprar);
+    GameObject* boton = ui.Box(l.game[1], "Reclamar", {1, 0.5f}, {-70, 0}, {124, 56}, "rounded", kComprar);
     l.Boton = ui.Boton(boton);
     l.Boton->AddListener([d, k] { d->EjecutarLogro(k); });
-    l.anim = boton->AddComponent<Animator>();
-    l.anim->controller = kControladorPulsar;
+    l.anim = fila->AddComponent<Animator>();
+    l.anim->controller = kControladorLogro;
     ui.Icon(boton, "icon:gem", {0, 0.5f}, {24, 0}, {32, 32});
     l.RecTexto.push_back(ui.Etiqueta(boton, "Gemas", 24, {0.5f, 0.5f}, {14, 0}, {70, 46}));
     l.RecTexto.push_back(ui.Etiqueta(fila, "GemasTexto", 16, {1, 0}, {-70, 6}, {120, 16}, kSuave));
@@ -199,7 +215,7 @@ menu::Log HacerLogro(const Ui& ui, GameObject* parent, int k, int columnas, Boto
 
 Help HacerAyuda(const Ui& ui, GameObject* parent, int k, Vec2 pos, Vec2 size) {
     Help h;
-    h.game = ui.Box(parent, "Ayuda" + std::to_string(k), {0.5f, 0}, pos, size, "rounded", kCaja);
+    h.game = ui.Box(parent, "Ayuda" + std::to_string(k), {0.5f, 0}, pos, size, "tarjeta", kCaja);
     h.imagen = ui.Icon(h.game, "icon:star", {0, 0.5f}, {size.y * 0.5f, 0}, {size.y - 24, size.y - 24});
     h.Text = ui.Etiqueta(h.game, "Texto", 20, {1, 0.5f}, {-(size.x - size.y) * 0.5f - 8, 0},
                          {size.x - size.y - 16, size.y - 10}, {1, 1, 1, 1}, 0);
@@ -347,7 +363,7 @@ void BuildMenuGenerador(SceneContext& ctx, const Ui& ui) {
 
     m->Estadisticas.push_back(HacerEstadistica(ui, p.paginas[2], "Estadistica0", {0.5f, 1}, {0, -52}, {260, 76}));
     m->Estadisticas[0].Imagen->sprite = "icon:air";
-    GameObject* info = ui.Box(p.paginas[2], "Info", {0.5f, 0}, {0, 90}, {1100, 150}, "rounded", kCaja);
+    GameObject* info = ui.Box(p.paginas[2], "Info", {0.5f, 0}, {0, 90}, {1100, 150}, "tarjeta", kCaja);
     m->Info = ui.Etiqueta(info, "Texto", 24, {0.5f, 0.5f}, {}, {1060, 130}, {1, 1, 1, 1}, 0);
 }
 
@@ -386,7 +402,7 @@ void BuildMenuHabitacion(SceneContext& ctx, const Ui& ui) {
     auto* fila = muebles->AddComponent<LayoutGroup>();
     fila->spacing = 10;
     for (int s = 0; s < MenuHabitacion::kMuebles; ++s) {
-        GameObject* o = ui.Box(muebles, "Mueble" + std::to_string(s), {0.5f, 0.5f}, {}, {112, 180}, "rounded", kCaja);
+        GameObject* o = ui.Box(muebles, "Mueble" + std::to_string(s), {0.5f, 0.5f}, {}, {112, 180}, "tarjeta", kCaja);
         auto* disp = Dispatcher(o);
         ui.Boton(o)->AddListener([disp, s] {
             disp->EjecutarAnimacion();

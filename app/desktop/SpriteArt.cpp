@@ -90,19 +90,27 @@ void Seed(const Icon& i) {
     i.Ellipse(0.72f, 0.14f, 0.10f, 0.05f, -25, i.C(0.40f, 0.85f, 0.35f));
 }
 
+// A five-pointed star of `scale` (1 fills the icon).
+void StarShape(const Icon& i, float scale, PaintColor c) {
+    std::vector<SDL_FPoint> pts;
+    for (int k = 0; k < 10; ++k) {
+        const float r = ((k % 2 == 0) ? 0.48f : 0.20f) * scale;
+        const float a = (-90.0f + 36.0f * static_cast<float>(k)) * kPi / 180.0f;
+        pts.push_back(i.P(0.5f + std::cos(a) * r, 0.54f + std::sin(a) * r));
+    }
+    i.p.Polygon(pts, c);
+}
+
 void Star(const Icon& i) {
-    // A five-pointed star, and a smaller lighter one inside it for a bevel.
-    auto star = [&](float scale, PaintColor c) {
-        std::vector<SDL_FPoint> pts;
-        for (int k = 0; k < 10; ++k) {
-            const float r = ((k % 2 == 0) ? 0.48f : 0.20f) * scale;
-            const float a = (-90.0f + 36.0f * static_cast<float>(k)) * kPi / 180.0f;
-            pts.push_back(i.P(0.5f + std::cos(a) * r, 0.54f + std::sin(a) * r));
-        }
-        i.p.Polygon(pts, c);
-    };
-    star(1.0f, i.C(1.0f, 0.80f, 0.15f));
-    star(0.6f, i.C(1.0f, 0.92f, 0.45f));
+    // A smaller lighter star inside the first for a bevel.
+    StarShape(i, 1.0f, i.C(1.0f, 0.80f, 0.15f));
+    StarShape(i, 0.6f, i.C(1.0f, 0.92f, 0.45f));
+}
+
+// A star not yet earned: the same outline, dim and hollowed out.
+void StarEmpty(const Icon& i) {
+    StarShape(i, 1.0f, i.C(0.55f, 0.45f, 0.75f));
+    StarShape(i, 0.72f, i.C(0.22f, 0.16f, 0.38f));
 }
 
 void Lock(const Icon& i) {
@@ -150,7 +158,7 @@ void Air(const Icon& i) {
     i.Circle(0.42f, 0.58f, 0.30f, i.C(0.45f, 0.80f, 1.0f, 0.9f));
     i.Circle(0.74f, 0.30f, 0.16f, i.C(0.60f, 0.88f, 1.0f, 0.9f));
     i.Circle(0.34f, 0.48f, 0.08f, i.C(1, 1, 1, 0.8f));
-    i.Bar(0.30f, 0.58f, 0.54f, 0.58f, 0.06f, i.C(0.10f, 0.35f, 0.60f));
+    i.Circle(0.62f, 0.70f, 0.06f, i.C(1, 1, 1, 0.6f));
 }
 
 void Swap(const Icon& i) {
@@ -193,10 +201,9 @@ void Music(const Icon& i) {
 }
 
 void Wrench(const Icon& i) {
-    i.Bar(0.28f, 0.72f, 0.62f, 0.38f, 0.14f, i.C(0.70f, 0.72f, 0.80f));
-    i.Circle(0.70f, 0.30f, 0.20f, i.C(0.70f, 0.72f, 0.80f));
-    i.Poly({{0.70f, 0.12f}, {0.90f, 0.08f}, {0.86f, 0.30f}}, i.C(0.25f, 0.20f, 0.40f));
-    i.Circle(0.26f, 0.74f, 0.10f, i.C(0.95f, 0.60f, 0.20f));
+    i.Bar(0.24f, 0.80f, 0.58f, 0.44f, 0.14f, i.C(0.72f, 0.74f, 0.82f));
+    i.Arc(0.66f, 0.34f, 0.09f, 0.22f, 60, 330, i.C(0.72f, 0.74f, 0.82f));
+    i.Circle(0.24f, 0.80f, 0.09f, i.C(0.95f, 0.60f, 0.20f));
 }
 
 void Cart(const Icon& i) {
@@ -285,7 +292,7 @@ void Fondo(Painter& p, PaintRect r, int n, PaintColor tint) {
 const std::map<std::string, void (*)(const Icon&)>& Icons() {
     static const std::map<std::string, void (*)(const Icon&)> icons{
         {"icon:coin", Coin},   {"icon:gem", Gem},   {"icon:wood", Wood}, {"icon:mineral", Mineral},
-        {"icon:plant", Plant}, {"icon:seed", Seed}, {"icon:star", Star}, {"icon:lock", Lock},
+        {"icon:plant", Plant}, {"icon:seed", Seed}, {"icon:star", Star}, {"icon:starempty", StarEmpty}, {"icon:lock", Lock},
         {"icon:close", Close}, {"icon:bed", Bed},
         {"icon:arrowup", ArrowUp}, {"icon:info", Info}, {"icon:air", Air}, {"icon:swap", Swap},
         {"icon:clock", Clock}, {"icon:chair", Chair}, {"icon:sofa", Sofa}, {"icon:music", Music},
@@ -313,7 +320,8 @@ float CornerRadius(PaintRect r) {
 }  // namespace
 
 bool SpriteArt::Known(const std::string& s) {
-    return s.empty() || s == "rounded" || s == "circle" || s == "panel" || s == "gradient" ||
+    return s.empty() || s == "rounded" || s == "circle" || s == "panel" || s == "gradient" || s == "marco" ||
+           s == "tarjeta" ||
            Icons().contains(s) || FondoNumero(s) >= 0;
 }
 
@@ -329,6 +337,16 @@ bool SpriteArt::Draw(Painter& p, const std::string& sprite, PaintRect r, PaintCo
         p.RoundedRect(r, CornerRadius(r), tint.Scaled(0.55f));
         p.RoundedRect({r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border},
                       CornerRadius(r) - border, tint);
+    } else if (sprite == "marco" || sprite == "tarjeta") {
+        // Large windows: a corner that stays small however big the window is; "marco" has a border.
+        const float radius = std::min(std::min(r.w, r.h) * 0.22f, sprite == "marco" ? 22.0f : 14.0f);
+        if (sprite == "marco") {
+            const float border = 3;
+            p.RoundedRect(r, radius, tint.Scaled(0.55f));
+            p.RoundedRect({r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border}, radius - border, tint);
+        } else {
+            p.RoundedRect(r, radius, tint);
+        }
     } else if (sprite == "gradient") {
         p.VerticalGradient(r, tint, tint.Scaled(0.6f));
     } else if (const int n = FondoNumero(sprite); n >= 0) {
