@@ -9,10 +9,10 @@ namespace nebula {
 
 void BuildAreas(SceneContext& ctx) {
     Engine& e = ctx.engine;
-    e.CreateObject("GestorNave")->AddComponent<GestorNave>();
-
     BuildLadderAreas(ctx);
-    e.CreateObject("Restaurante", ctx.world)->AddComponent<Restaurante>();
+    GameObject* restaurante = ctx.world->Find("Restaurante");  // the map's building, when it has one
+    if (!restaurante) restaurante = e.CreateObject("Restaurante", ctx.world);
+    restaurante->AddComponent<Restaurante>();
 }
 
 }  // namespace nebula

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Engine.h"
+#include "guests/GestorAscensor.h"
+#include "startup/WroldTimeAPI.h"
+
 namespace nebula {
 
 NEBULA_REGISTER_INSTANCE(GestorNave, Inst)
@@ -13,6 +17,16 @@ float Quotient(int done, int total) { return total > 0 ? static_cast<float>(done
 }  // namespace
 
 void GestorNave::Awake() { CalcularEquacion(); }
+
+void GestorNave::Start() { StartCoroutine(CalcularTrasUnFrame()); }
+
+Routine GestorNave::CalcularTrasUnFrame() {
+    co_await NextFrame();
+    CalcularEstrellasFlujo();
+    // A returning player's ships come at once; a new game's first ship is landed by the tutorial.
+    if (WroldTimeAPI::Inst && WroldTimeAPI::Inst->Primero == 1 && !Naves)
+        Naves = StartCoroutine(Temporizador(engine().random.Range(TiempoSpawn.x, TiempoSpawn.y)));
+}
 
 void GestorNave::CalcularEquacion() {
     x1 = 0;
@@ -26,7 +40,7 @@ void GestorNave::CalcularEstrellasFlujo() {
     ProductoSpa = Quotient(NivelSpa, MaxSpa);
     ProductoHotel = Quotient(NivelActual, NumeroMaxMejoras);
     ProductoRest = Quotient(NivelRest, MaxRest);
-    // The elevator's weights for sending a new guest follow these figures once the elevator sends guests.
+    if (GestorAscensor::Inst) GestorAscensor::Inst->ColocarPorcentaje();
 
     const float p = ProductoHotel;
     TiempoSpawn.y = 30 - 22 * p;
@@ -43,7 +57,6 @@ void GestorNave::CalcularEstrellasFlujo() {
     }
 }
 
-void GestorNave::Comenzar() { ++Comenzado; }
 
 void GestorNave::Reflect(Reflector& r) {
     r.Field("MaxSpa", MaxSpa);
@@ -69,6 +82,7 @@ void GestorNave::Reflect(Reflector& r) {
     r.Method("CalcularEquacion", [this] { CalcularEquacion(); });
     r.Method("CalcularEstrellasFlujo", [this] { CalcularEstrellasFlujo(); });
     r.Method("Comenzar", [this] { Comenzar(); });
+    ReflectNaves(r);
 }
 
 }  // namespace nebula

@@ -3,10 +3,13 @@
 // the restaurant and the spa, and the star rating, ship-wait bounds and rating display derived from them.
 // The areas feed the counts as they start and on every level bought. Ship arrivals are not here yet:
 // Comenzar only records that the ships were asked to start.
+#include <cstdint>
 #include <vector>
 
+#include "core/Animator.h"
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "core/Routine.h"
 #include "core/Singleton.h"
 #include "core/UI.h"
 
@@ -37,12 +40,39 @@ public:
 
     int Comenzado = 0;  // how many times Comenzar was called
 
+    // ---- ship arrivals (the spaceport) ----
+    static constexpr float TiempoIrse = 2.0f;  // seconds between a ship event and its effect
+    std::vector<uint8_t> Acumulado;  // movements waiting for the spaceport: 1 a landing, 0 a take-off
+    Ref<GameObject> Nave;            // the ship model being animated
+    std::vector<int> NaveIrse;       // ship models of the queued take-offs, in the order of the 0s above
+    Animator* animNaves = nullptr;   // integer "Aterrizar": 0 idle, 1 landing, -1 take-off
+    RoutineHandle Naves;             // the running spawn timer, or none
+    GameObject* PadreNaves = nullptr;  // its children are the ship models, by number
+    int Aterrizajes = 0;             // ships landed since the scene loaded
+
     void Awake() override;
+    // One frame after the start, once every area has added its steps and levels, the rating is computed.
+    void Start() override;
     void CalcularEquacion();
     void CalcularEstrellasFlujo();
     void Comenzar();
+    void HacerAnimacionDespegar();
+    void LLegarNpcDirecto();
+    void DespegarNave(int Nave);
+    void ComprobarAnim();
 
     void Reflect(Reflector& r) override;
+
+private:
+    Routine CalcularTrasUnFrame();
+    Routine Temporizador(float segundos);
+    Routine AparecerTras(int nave);
+    Routine DespegarTras(int nave);
+    Routine ServirCola();
+    int Aterrizar() const;
+    void PonerAterrizar(int v);
+    void MostrarNave(int n);
+    void ReflectNaves(Reflector& r);
 };
 
 }  // namespace nebula

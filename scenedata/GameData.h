@@ -12,6 +12,7 @@
 #include "core/Math.h"
 #include "core/Shape.h"
 #include "scenedata/AreasData.h"
+#include "scenedata/MapData.h"
 #include "scenedata/MenusData.h"
 
 namespace nebula {
@@ -136,6 +137,7 @@ struct GameData {
     RoomLayout rooms;
     AreasData areas;  // areas.json: the upgradable areas
     MenusData menus;  // menus.json: the area menus' backgrounds, icons and help pages
+    MapData map;      // map.json: where the buildings, places and route points stand
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

@@ -317,6 +317,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadPlants(dir, *d);
     ReadTexts(dir, *d);
     ReadRooms(dir, *d);
+    ReadMap(dir, *d);
     ReadMenus(dir, *d);
     ReadMinerals(dir, *d);
     CheckPrefabNames(*d);

@@ -6,10 +6,12 @@
 #include "core/Camera.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
+#include "guests/GuestsScene.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
+#include "scenedata/MapScene.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -65,6 +67,8 @@ void BuildGameScene(Engine& e, const GameData& data) {
     GameObject* windows = ui.Canvas("Ventanas", 10);
     SceneContext ctx{e, data, world, hud, windows};
     BuildPresentation(ctx);
+    BuildMap(ctx);
+    BuildGuests(ctx);
     BuildAreas(ctx);
     BuildHabitaciones(ctx);
     BuildMenus(ctx);

@@ -1,0 +1,136 @@
+// Loading and checking data/map.json.
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "guests/TablaRutas.h"
+#include "scenedata/DataReader.h"
+#include "scenedata/GameData.h"
+#include "scenedata/MapData.h"
+
+namespace nebula {
+namespace {
+
+constexpr const char* kFile = "map.json";
+
+// Every area, machine and passage the game scene attaches to; the rooms come from rooms.json.
+constexpr const char* kRequiredBuildings[] = {
+    "Recibidor", "Restaurante", "Spa",   "Lavanderia",    "Jardin",         "Oficina",  "Almacen",
+    "Naves",     "GeneradorAire", "Invernadero", "MaquinaMadera", "MaquinaMuebles", "Ascensor", "Esclusa"};
+
+// The tap layers that the camera's tap table casts rays against.
+constexpr const char* kTapLayers[] = {"Restaurante", "Generador", "Jardin", "Recibidor", "Oficina",
+                                      "Habitacion",  "Invernadero", "Spa", "Muebles",   "Almacen",
+                                      "Nave",        "Troncos",   "Lavanderia"};
+
+nlohmann::json Read(const std::string& dir) {
+    std::ifstream in(dir + "/" + kFile, std::ios::binary);
+    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return DataReader::Parse(kFile, ss.str());
+}
+
+std::string RequireModel(const GameData& d, const DataReader& r) {
+    std::string name = r.Text();
+    auto it = d.prefabs.find(name);
+    if (it == d.prefabs.end()) r.Fail("names no prefab of the prefab files (\"" + name + "\")");
+    if (!it->second.roles.empty()) r.Fail("prefab \"" + name + "\" uses palette colours, which a building has none of");
+    return name;
+}
+
+MapTap ReadTap(const DataReader& r) {
+    r.Keys({"layer", "on", "center", "size"});
+    MapTap t;
+    t.layer = r["layer"].Text();
+    bool known = false;
+    for (const char* l : kTapLayers) known = known || t.layer == l;
+    if (!known) r["layer"].Fail("is no layer of the tap table (\"" + t.layer + "\")");
+    const std::string on = r["on"].Text();
+    if (on != "Toque" && on != "self") r["on"].Fail("must be \"Toque\" (a child the tap finds the building above) or \"self\"");
+    t.onSelf = on == "self";
+    t.center = r["center"].Vector3();
+    t.size = r["size"].Vector3();
+    if (!(t.size.x > 0 && t.size.y > 0 && t.size.z > 0)) r["size"].Fail("must be > 0 in every extent");
+    return t;
+}
+
+MapBuilding ReadBuilding(const GameData& d, const DataReader& r, bool decor) {
+    if (decor) r.Keys({"name", "pos", "yaw", "model"});
+    else r.Keys({"name", "pos", "yaw", "model", "tap", "places"});
+    MapBuilding b;
+    b.name = r["name"].Text();
+    b.position = r["pos"].Vector3();
+    b.yaw = r.Has("yaw") ? r["yaw"].Number() : 0.0f;
+    b.model = RequireModel(d, r["model"]);
+    if (r.Has("tap")) {
+        b.hasTap = true;
+        b.tap = ReadTap(r["tap"]);
+    }
+    if (r.Has("places"))
+        for (auto& [path, p] : r["places"].Members()) {
+            if (path.empty() || path.front() == '/' || path.back() == '/') p.Fail("a place needs a path \"a\" or \"a/b\"");
+            b.places.emplace_back(path, p.Vector3());
+        }
+    return b;
+}
+
+void ReadIntersections(const DataReader& list, MapData& m) {
+    const auto items = list.Items(kIntersecciones, kIntersecciones, "one per intersection, by number");
+    for (auto& r : items) {
+        r.Keys({"origen", "destino", "rutas", "derecha"});
+        MapIntersection x;
+        x.Origen = r["origen"].Vector3();
+        x.Destino = r["destino"].Vector3();
+        std::set<int> seen;
+        for (auto& n : r["rutas"].Items(1)) {
+            const int q = n.Int(0, kIntersecciones - 1);
+            if (q == static_cast<int>(m.intersections.size())) n.Fail("an intersection is no neighbour of itself");
+            if (!seen.insert(q).second) n.Fail("neighbour " + std::to_string(q) + " is listed twice");
+            x.Rutas.push_back(q);
+        }
+        for (auto& p : r["derecha"].Items(x.Rutas.size(), x.Rutas.size(), "one lane point per neighbour of \"rutas\""))
+            x.Derecha.push_back(p.Vector3());
+        m.intersections.push_back(std::move(x));
+    }
+    // Every step of every route must lead to a neighbour, or a mover on it would stop there.
+    for (const Recorrido& ruta : TablaRutas())
+        for (size_t k = 1; k < ruta.size(); ++k) {
+            const auto& from = m.intersections[ruta[k - 1]].Rutas;
+            if (std::find(from.begin(), from.end(), ruta[k]) == from.end())
+                items[ruta[k - 1]]["rutas"].Fail("must list " + std::to_string(ruta[k]) + ": the route from " +
+                                                  std::to_string(ruta.front()) + " to " + std::to_string(ruta.back()) +
+                                                  " walks from " + std::to_string(ruta[k - 1]) + " to " +
+                                                  std::to_string(ruta[k]));
+        }
+}
+
+}  // namespace
+
+void ReadMap(const std::string& dir, GameData& d) {
+    const nlohmann::json j = Read(dir);
+    const DataReader root(kFile, j);
+    root.Keys({"room", "buildings", "decor", "intersections"});
+    MapData& m = d.map;
+
+    const DataReader room = root["room"];
+    room.Keys({"model", "tap"});
+    m.roomModel = RequireModel(d, room["model"]);
+    m.roomTap = ReadTap(room["tap"]);
+
+    std::set<std::string> names;
+    for (auto& r : root["buildings"].Items(1)) {
+        m.buildings.push_back(ReadBuilding(d, r, false));
+        if (!names.insert(m.buildings.back().name).second) r["name"].Fail("names a building already listed");
+    }
+    for (const char* need : kRequiredBuildings)
+        if (!names.count(need)) root["buildings"].Fail(std::string("must hold the building \"") + need + "\"");
+    for (auto& r : root["decor"].Items()) {
+        m.decor.push_back(ReadBuilding(d, r, true));
+        if (!names.insert(m.decor.back().name).second) r["name"].Fail("names a building already listed");
+    }
+    ReadIntersections(root["intersections"], m);
+}
+
+}  // namespace nebula
