@@ -10,10 +10,12 @@
 #include "core/Engine.h"
 #include "core/SavedGame.h"
 #include "core/UI.h"
+#include "guests/GuestsScene.h"
 #include "inventory/InventoryScene.h"
 #include "platform/Platform.h"
 #include "presentation/PresentationScene.h"
 #include "scenedata/GameData.h"
+#include "scenedata/MapScene.h"
 
 namespace nebula::testing {
 
@@ -42,6 +44,8 @@ public:
             GameObject* hud = Canvas("HUD", 0);
             GameObject* windows = Canvas("Ventanas", 10);
             SceneContext ctx{engine, RealData(), world, hud, windows};
+            BuildMap(ctx);
+            BuildGuests(ctx);
             BuildPresentation(ctx);
             BuildAreas(ctx);
             BuildHabitaciones(ctx);
