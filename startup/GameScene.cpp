@@ -3,7 +3,6 @@
 #include "areas/AreasScene.h"
 #include "areas/HabitacionesScene.h"
 #include "areas/MenusScene.h"
-#include "core/Camera.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
 #include "guests/GuestsScene.h"
@@ -56,17 +55,10 @@ void BuildLoadingScene(Engine& e) {
 
 void BuildGameScene(Engine& e, const GameData& data) {
     GameObject* world = e.CreateObject("Hotel");
-    // The view of the hotel: the camera component steers the focus point; the rig follows it.
-    GameObject* focus = e.CreateObject("SeguirCamara", world);
-    focus->localPosition = {-60, 0, 12};
-    auto* rig = e.CreateObject("Camara")->AddComponent<CameraRig>();
-    rig->follow = focus;
-    rig->lensSize = 14.06f;
     const UIBuilder ui{e};
     GameObject* hud = ui.Canvas("HUD", 0);
     GameObject* windows = ui.Canvas("Ventanas", 10);
     SceneContext ctx{e, data, world, hud, windows};
-    BuildPresentation(ctx);
     BuildMap(ctx);
     BuildGuests(ctx);
     BuildAreas(ctx);
@@ -74,6 +66,7 @@ void BuildGameScene(Engine& e, const GameData& data) {
     BuildMenus(ctx);
     BuildRewards(ctx);
     BuildInventory(ctx);
+    BuildPresentation(ctx);  // the camera and its tap table, over the buildings above
 }
 
 }  // namespace
