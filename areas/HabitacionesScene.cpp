@@ -1,5 +1,6 @@
 #include "areas/HabitacionesScene.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "areas/Celebracion.h"
@@ -12,18 +13,11 @@ namespace {
 
 constexpr int kPrecios = 7;  // PreciosMejora entries, filled by the price equation
 
-// The map places the rooms ("Habitaciones/Habitacion<r>"); a map without them gets them here, at the
-// rooms' own poses.
-GameObject* Sala(SceneContext& ctx, size_t r) {
-    Engine& e = ctx.engine;
-    const std::string name = "Habitacion" + std::to_string(r);
-    GameObject* holder = ctx.world->Find("Habitaciones");
-    if (!holder) holder = e.CreateObject("Habitaciones", ctx.world);
-    if (GameObject* o = holder->Find(name)) return o;
-    GameObject* o = e.CreateObject(name, holder);
-    o->localPosition = ctx.data.rooms.rooms[r].position;
-    o->localEulerAngles = {0, ctx.data.rooms.rooms[r].yaw, 0};
-    e.Instantiate(RequirePrefab(e, "habitacion"), o);  // floor and two walls
+// The map places the room objects; the rooms' part of the scene fills them.
+GameObject* Sala(const SceneContext& ctx, size_t r) {
+    const std::string path = "Habitaciones/Habitacion" + std::to_string(r);
+    GameObject* o = ctx.world->Find(path);
+    if (!o) throw std::logic_error("the hotel has no " + path + "; the map is built before the rooms");
     return o;
 }
 
