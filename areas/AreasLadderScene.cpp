@@ -10,7 +10,6 @@
 #include "areas/Oficina.h"
 #include "areas/Recibidor.h"
 #include "core/UIBuilder.h"
-#include "guests/GestorAscensor.h"
 #include "platform/Log.h"
 #include "production/GestorMaquinaMadera.h"
 #include "scenedata/GameData.h"
@@ -205,7 +204,6 @@ void BuildGeneradores(SceneContext& ctx) {
 void BuildLadderAreas(SceneContext& ctx) {
     Engine& e = ctx.engine;
     e.CreateObject("GestorLogros")->AddComponent<GestorLogros>();
-    e.CreateObject("GestorAscensor")->AddComponent<GestorAscensor>();
     e.CreateObject("GestorMaquinaMadera")->AddComponent<GestorMaquinaMadera>();
     BuildRecibidor(ctx);
     BuildJardin(ctx);

@@ -1,21 +1,71 @@
 #pragma once
-// Stand-in for the elevator manager until guests arrive: AcabarEspera only records that it was
-// called and with which kind of place (0 room, 1 restaurant table, 2 spa spot), so that a scenario
-// can see an area tell the elevator a place is ready. It sends no guest anywhere.
+// The elevator: the hotel's arrival hub. It makes guests appear for landed ships and removes them when
+// they leave (their ship then takes off), chooses where each new guest goes — a room, a restaurant table
+// or a spa spot, weighted by how far each is built — and reserves it, keeps the waiting list of guests for
+// whom nothing was free, and opens and closes its door.
 #include <vector>
 
+#include "core/Math.h"
+#include "core/Pool.h"
+#include "core/Ref.h"
 #include "core/Singleton.h"
 
 namespace nebula {
 
+class Animator;
+class NPC;
+struct Prefab;
+
 class GestorAscensor final : public Singleton<GestorAscensor> {
     NEBULA_COMPONENT(GestorAscensor)
 public:
-    std::vector<int> Esperas;  // the argument of every AcabarEspera call, in order
+    static constexpr int kPreCreados = 3;         // guests made per look when the elevator is created
+    static constexpr float kCerrarPuerta = 1.5f;  // seconds the door stays open
+    static constexpr int kPuestosEspera = 10;     // lobby spots 0-9 seat waiting guests
 
-    void AcabarEspera(int tipo);
+    GameObject* PadrePrefabs = nullptr;       // where pooled guests are made and parented
+    std::vector<const Prefab*> PrefabsNPC;    // one template per look; the index is the guest's Tipo
+    std::vector<float> Porcentajes{0, 0, 0};  // weights of a first destination: room, restaurant, spa
+    std::vector<int> ListaInt;                // the kinds with a free place, rebuilt at each choice
+    Ref<GameObject> Cola;                     // the entry of the reception line
+    Ref<GameObject> Rest;                     // where a waiting guest sent to the restaurant walks
+    std::vector<Ref<NPC>> NpcEspera;          // the waiting list, longest waiting first
+    int PosRec = -1;                          // the lobby spot last given to a waiting guest
+    Animator* animAscensor = nullptr;         // the door, bool "Open"
+    RoutineHandle Cerrando;                   // the pending door close
 
+    // Figures of the hotel's traffic since the scene loaded.
+    int Aparecidos = 0;  // guests that appeared
+    int Salidos = 0;     // guests that left through the elevator
+    int SinSitio = 0;    // arrivals with nothing free and no lobby spot 0-9 to wait on
+    std::vector<int> Esperas;  // the latest AcabarEspera calls' kinds, oldest first (at most 16)
+
+    void Awake() override;
+
+    void AparecerNPC(int Nave);
+    void ColocarPorcentaje();
+    int DondeIr();
+    void SacarPos(NPC& ScriptNpc);
+    void AcabarEspera(int Cual);
+    void BajarAscensor();
+
+    // Guests walking in the hotel now: taken from the pools and not yet returned.
+    int EnHotel() const { return Aparecidos - Salidos; }
+    // Pieces idle in the pool of look `tipo`, and pieces it ever made.
+    int Ociosos(int tipo) const;
+    int Creados(int tipo) const;
+
+    void OnTriggerEnter(Collider& other) override;
     void Reflect(Reflector& r) override;
+
+    static ObjectPool& Pools();
+
+private:
+    Routine Activar(NPC* g, int nave);
+    Routine CerrarTras();
+    void Esperar(NPC& g);
+    void Salir(NPC& g);
+    std::vector<int> creados_;
 };
 
 }  // namespace nebula

@@ -72,6 +72,9 @@ public:
     // Stops a pending angry reaction and removes a bubble it shows.
     void PararEmocion();
 
+    // The model point of lobby spot `spot` at the level of its element: where a guest sits or stands.
+    static GameObject* PuntoPuesto(int spot);
+
     void OnTriggerEnter(Collider& other) override;
     void Reflect(Reflector& r) override;
 
@@ -92,6 +95,7 @@ private:
     Routine Feliz();
     void Andar(const Recorrido& ruta);
     ::nebula::Habitacion* MiHabitacion() const;
+    GameObject* ElegirMueble();
 
     RoutineHandle estancia_;
 };

@@ -6,6 +6,7 @@
 #include "core/UI.h"
 #include "core/UIBuilder.h"
 #include "guests/GuestsScene.h"
+#include "guests/HuespedesScene.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
 #include "rewards/RewardsScene.h"
@@ -63,6 +64,7 @@ void BuildGameScene(Engine& e, const GameData& data) {
     BuildGuests(ctx);
     BuildAreas(ctx);
     BuildHabitaciones(ctx);
+    BuildHuespedes(ctx);
     BuildMenus(ctx);
     BuildRewards(ctx);
     BuildInventory(ctx);

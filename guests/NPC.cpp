@@ -1,0 +1,428 @@
+#include "guests/NPC.h"
+
+#include <cmath>
+
+#include "areas/GeneradorAire.h"
+#include "areas/GestorHabitaciones.h"
+#include "areas/Habitacion.h"
+#include "areas/Recibidor.h"
+#include "core/Animator.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/NavAgent.h"
+#include "core/Physics.h"
+#include "guests/GestorAscensor.h"
+#include "guests/GestorRutas.h"
+#include "guests/Interseccion.h"
+#include "guests/Puerta.h"
+#include "guests/Servicios.h"
+#include "inventory/Inventario.h"
+
+namespace nebula {
+namespace {
+
+constexpr uint8_t kEsclusa = 20, kElevador = 19, kRecepcion = 17, kRestaurante = 18, kSpa = 14;
+constexpr int kProbFeliz = 20;      // percent: a happy bubble on good furniture
+constexpr float kEsperaEnfado = 60;  // seconds a waiting guest sits before it is angry
+constexpr float kMargenComida = 20;  // seconds beyond cooking time before a seated guest is angry
+constexpr int kMultiplicador = 2;    // the income multiplier on guests' payments
+constexpr int kTipoMaquina = 4;      // lobby spot type of a vending machine
+
+Recorrido RutaEntre(int a, int b) {
+    const GestorRutas* red = GestorRutas::Inst;
+    if (!red || a < 0 || b < 0 || static_cast<size_t>(a) >= red->Rutas.size() ||
+        static_cast<size_t>(b) >= red->Rutas[static_cast<size_t>(a)].size())
+        return {};
+    return red->Rutas[static_cast<size_t>(a)][static_cast<size_t>(b)];
+}
+
+void MirarA(GameObject& quien, const GameObject& objetivo) {
+    const Vec3 a = quien.position(), b = objetivo.position();
+    if (std::fabs(b.x - a.x) + std::fabs(b.z - a.z) < 1e-5f) return;
+    Vec3 e = quien.eulerAngles();
+    e.y = std::atan2(b.x - a.x, b.z - a.z) / kDegToRad;
+    quien.SetEulerAngles(e);
+}
+
+}  // namespace
+
+void NPC::Awake() {
+    Nav = gameObject().GetComponent<NavAgent>();
+    if (!anim && !gameObject().children().empty()) anim = gameObject().children()[0]->GetComponent<Animator>();
+    if (!Casco) Casco = gameObject().Find("Modelo/Casco");
+}
+
+GameObject* NPC::PuntoPuesto(int spot) {
+    const Recibidor* rec = Recibidor::Inst;
+    if (!rec || spot < 0 || static_cast<size_t>(spot) >= rec->Posiciones.size()) return nullptr;
+    const Pos& p = rec->Posiciones[static_cast<size_t>(spot)];
+    if (p.Posi.empty()) return nullptr;
+    const int nivel = p.Tipo >= 0 && static_cast<size_t>(p.Tipo) < rec->NivelAreas.size()
+                          ? rec->NivelAreas[static_cast<size_t>(p.Tipo)] : 0;
+    const size_t k = static_cast<size_t>(std::clamp(nivel, 0, static_cast<int>(p.Posi.size()) - 1));
+    return p.Posi[k].get();
+}
+
+::nebula::Habitacion* NPC::MiHabitacion() const {
+    const GestorHabitaciones* h = GestorHabitaciones::Inst;
+    if (!h || Habitacion < 0 || static_cast<size_t>(Habitacion) >= h->ListaHabitaciones.size()) return nullptr;
+    return h->ListaHabitaciones[static_cast<size_t>(Habitacion)];
+}
+
+void NPC::Pose(int pose) {
+    if (anim) anim->SetInteger("Estado", pose);
+}
+
+void NPC::IrA(GameObject* punto) {
+    Destino = punto;
+    if (punto && Nav) Nav->SetDestination(punto->position());
+}
+
+void NPC::SeguirRuta() { SiguientePaso(); }
+
+void NPC::Andar(const Recorrido& ruta) {
+    Ruta = ruta;
+    Posicion = 0;
+    SeguirRuta();
+}
+
+Vec3 NPC::DestinoFinal() const { return Destino ? Destino->position() : gameObject().position(); }
+
+// ---------------------------------------------------------------- route points
+
+void NPC::AlTocarPunto(GameObject&) {
+    if (Posicion >= Ruta.size() || Ruta[Posicion] != kEsclusa) return;
+    GeneradorAire* aire = GeneradorAire::Inst;
+    CascoPuesto = !CascoPuesto;
+    if (Casco) Casco->SetActive(CascoPuesto);
+    if (aire) {
+        aire->CantidadGente += CascoPuesto ? -1 : 1;
+        aire->CheckPantalla();
+    }
+}
+
+void NPC::AlSalirDelOrigen() {
+    if (Estado == kHabitacion && !Ruta.empty() && Ruta[0] == Habitacion)
+        if (Puerta* p = Puerta::DeHabitacion(Habitacion)) p->CerrarInst();
+}
+
+void NPC::AlAcabarRuta(GameObject& ultimoPunto) {
+    if (Habita) {
+        if (Puerta* p = Puerta::DeHabitacion(Habitacion)) p->Abrir();
+        Destino = ElegirMueble();
+        Habita = false;
+        return;
+    }
+    const uint8_t fin = Ruta.empty() ? 0 : Ruta.back();
+    auto destinoDelDueno = [&]() -> GameObject* {
+        GameObject* dueno = ultimoPunto.parent();
+        const Interseccion* i = dueno ? dueno->GetComponent<Interseccion>() : nullptr;
+        return i ? i->Destino.get() : nullptr;
+    };
+    if (fin == kElevador) {
+        if (GestorAscensor::Inst) GestorAscensor::Inst->BajarAscensor();
+        Destino = destinoDelDueno();
+    } else if (fin == kRecepcion) {
+        IrA(PuntoPuesto(Pos1));
+    } else if (fin == kEsclusa) {
+        if (GestorAscensor::Inst) GestorAscensor::Inst->SacarPos(*this);
+    } else {
+        Destino = destinoDelDueno();
+    }
+}
+
+// A furniture point by the room's level: the bed below level 3, then the chair too, from level 5 the sofa.
+GameObject* NPC::ElegirMueble() {
+    ::nebula::Habitacion* room = MiHabitacion();
+    const int nivel = room ? room->NivelHabitacion : 0;
+    const int opciones = nivel < 3 ? 1 : nivel < 5 ? 2 : 3;
+    const size_t slot = static_cast<size_t>(2 * engine().random.Range(0, opciones));
+    return room && slot < room->PosicionesMuebles.size() ? room->PosicionesMuebles[slot] : nullptr;
+}
+
+// ---------------------------------------------------------------- contacts
+
+void NPC::OnTriggerEnter(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (Parada && &o == Parada.get()) PuntoAlcanzado(o);
+    const std::string& tag = o.tag;
+    if (tag == "Asiento") {
+        if (Restaurant && EsDestino(o)) {
+            TomarAMano(o, kSentado, true);
+            Restaurant = false;
+            servicios::PedirComida(Pos1);
+            EmocionEnfado(servicios::TiempoCocina() + kMargenComida);
+        }
+    } else if (tag == "Cama") {
+        if (EsDestino(o)) UsarMueble(o, 0);
+    } else if (tag == "Silla") {
+        if (EsDestino(o)) UsarMueble(o, 2);
+    } else if (tag == "Sofa") {
+        if (EsDestino(o)) UsarMueble(o, 4);
+    } else if (tag == "Piscina") {
+        if (EsDestino(o)) {
+            PosicionAntigua = gameObject().position();
+            RotacionAntigua = gameObject().eulerAngles();
+            Destino = nullptr;
+            servicios::EntrarPiscina(*this);
+            if (Nav) Nav->SetEnabled(false);
+            Pose(kDePie);
+            if (GameObject* plaza = servicios::PlazaPiscina(Pos2)) {
+                const Vec3 p = plaza->position();
+                gameObject().SetPosition({p.x, gameObject().position().y, p.z});
+                gameObject().SetEulerAngles(plaza->eulerAngles() + Vec3{0, 90, 0});
+            }
+        }
+    } else if (tag == "SentadoSpa" || tag == "Tumbona") {
+        if (EsDestino(o)) {
+            GameObject* puesto = servicios::PuestoSpa(Pos1);
+            TomarAMano(puesto ? *puesto : o, tag == "Tumbona" ? kTumbado : kSentado, false);
+            servicios::EsperarSpa(*this);
+        }
+    } else if (tag == "Recibidor") {
+        if (EsDestino(o)) TomarPuesto(o, kSentado);
+    } else if (tag == "Expendedora") {
+        if (EsDestino(o)) TomarPuesto(o, kDePie);
+    } else if (tag == "Cola") {
+        if (EsDestino(o)) Pose(kDePie);
+    }
+}
+
+void NPC::TomarAMano(GameObject& sitio, int pose, bool mirarHijo) {
+    PosicionAntigua = gameObject().position();
+    RotacionAntigua = gameObject().eulerAngles();
+    Destino = nullptr;
+    if (Nav) Nav->SetEnabled(false);
+    Pose(pose);
+    const Vec3 p = sitio.position();
+    gameObject().SetPosition({p.x, gameObject().position().y, p.z});
+    if (mirarHijo) {
+        if (!sitio.children().empty()) MirarA(gameObject(), *sitio.children()[0]);
+        if (Nav) Nav->SetEnabled(true);
+    } else {
+        gameObject().SetEulerAngles(sitio.eulerAngles() + Vec3{0, 90, 0});
+    }
+}
+
+void NPC::IrAntiguaPos() {
+    if (Nav) Nav->SetEnabled(false);
+    gameObject().SetPosition(PosicionAntigua);
+    gameObject().SetEulerAngles(RotacionAntigua + Vec3{0, 180, 0});
+    if (Nav) Nav->SetEnabled(true);
+    Pose(kAndando);
+}
+
+// ---------------------------------------------------------------- room stays
+
+void NPC::UsarMueble(GameObject& mueble, int slot) {
+    PosicionAntigua = gameObject().position();
+    RotacionAntigua = gameObject().eulerAngles();
+    Destino = nullptr;
+    const ::nebula::Habitacion* room = MiHabitacion();
+    const int clase = room && static_cast<size_t>(slot) < room->ListaMuebles.size() ? room->ListaMuebles[static_cast<size_t>(slot)] : 0;
+    StopCoroutine(estancia_);
+    estancia_ = StartCoroutine(Estancia(slot, clase, Habitacion));
+    if (Nav) Nav->SetEnabled(false);
+    const Vec3 p = mueble.position();
+    const float y = gameObject().position().y;
+    if (slot == 0) {
+        Pose(kTumbado);
+        gameObject().SetPosition({p.x + 0.4f, y, p.z});
+        gameObject().SetEulerAngles(mueble.eulerAngles() + Vec3{0, 0, 90});
+    } else {
+        Pose(kSentado);
+        gameObject().SetPosition({slot == 2 ? p.x + 1.0f : p.x, y, p.z});
+        if (!mueble.children().empty()) MirarA(gameObject(), *mueble.children()[0]);
+    }
+    if (Nav) Nav->SetEnabled(true);
+}
+
+Routine NPC::Estancia(int slot, int clase, int room) {
+    if (Puerta* p = Puerta::DeHabitacion(room)) p->CerrarInst();
+    const Inventario* inv = Inventario::Inst;
+    bool feliz = false;
+    if (engine().random.Range(0, 100) < kProbFeliz && inv && static_cast<size_t>(clase) < inv->TipoMueble.size() &&
+        inv->TipoMueble[static_cast<size_t>(clase)] > 1) {
+        feliz = true;
+        EmocionFeliz();
+    }
+    float T = 1;
+    if (inv && static_cast<size_t>(slot) < inv->ListaTiposMueble.size()) {
+        const TiposMueble& t = inv->ListaTiposMueble[static_cast<size_t>(slot)];
+        T = t.Tiempo * (static_cast<size_t>(clase) < t.ListaClaseMueble.size() ? t.ListaClaseMueble[static_cast<size_t>(clase)].ReduccionTiempo : 1);
+    }
+    const ::nebula::Habitacion* h = MiHabitacion();
+    const Vec3 punto = h && static_cast<size_t>(slot) < h->PosicionesMuebles.size() && h->PosicionesMuebles[static_cast<size_t>(slot)]
+                           ? h->PosicionesMuebles[static_cast<size_t>(slot)]->position() : gameObject().position();
+    const int barra = servicios::TomarBarra(punto, T);
+    co_await Seconds(T);
+    servicios::DevolverBarra(barra);
+    if (feliz) servicios::QuitarReaccion(*this);
+    estancia_.Clear();
+    IrAntiguaPos();
+    if (Puerta* p = Puerta::DeHabitacion(room)) p->Abrir();
+    ++Acciones;
+    ComprobarEstado();
+}
+
+// ---------------------------------------------------------------- lobby spots
+
+void NPC::TomarPuesto(GameObject& puesto, int pose) {
+    TomarAMano(puesto, pose, false);
+    if (puesto.tag == "Recibidor" && Estado == kEspera) {
+        EmocionEnfado(kEsperaEnfado);
+        return;
+    }
+    const Recibidor* rec = Recibidor::Inst;
+    const int tipo = rec && Pos1 >= 0 && static_cast<size_t>(Pos1) < rec->Posiciones.size()
+                         ? rec->Posiciones[static_cast<size_t>(Pos1)].Tipo : 1;
+    StopCoroutine(estancia_);
+    estancia_ = StartCoroutine(EstanciaPuesto(tipo));
+}
+
+Routine NPC::EstanciaPuesto(int tipoPuesto) {
+    const Recibidor* rec = Recibidor::Inst;
+    const float T = rec && tipoPuesto >= 1 && static_cast<size_t>(tipoPuesto) <= rec->Time.size()
+                        ? rec->Time[static_cast<size_t>(tipoPuesto - 1)] : 1;
+    GameObject* punto = PuntoPuesto(Pos1);
+    const Vec3 donde = punto ? punto->position() : gameObject().position();
+    const int barra = servicios::TomarBarra(donde, T);
+    co_await Seconds(T);
+    servicios::DevolverBarra(barra);
+    estancia_.Clear();
+    if (tipoPuesto == kTipoMaquina && Inventario::Inst && Recibidor::Inst) {
+        Inventario::Inst->SumarDinero(Recibidor::Inst->PrecioMaquina * kMultiplicador);
+        servicios::Moneda(donde);
+    }
+    IrAntiguaPos();
+    if (Recibidor::Inst) Recibidor::Inst->PosicionesDisponibles.push_back(Pos1);
+    ++Acciones;
+    Vuelta = 0;
+    Pose(kAndando);
+    ComprobarEstado();
+}
+
+// ---------------------------------------------------------------- after a stay
+
+void NPC::ComprobarEstado() {
+    switch (Estado) {
+        case kHabitacion:
+            if (Acciones == 1) {
+                enum { Rest, Spa, Lobby };
+                std::vector<int> libres;
+                if (servicios::MesaLibre()) libres.push_back(Rest);
+                if (servicios::SpaLibre()) libres.push_back(Spa);
+                if (Recibidor::Inst && !Recibidor::Inst->PosicionesDisponibles.empty()) libres.push_back(Lobby);
+                if (libres.empty()) {
+                    // Nothing to do outside: the guest skips its activity and uses its room again.
+                    ++Acciones;
+                    IrA(ElegirMueble());
+                    return;
+                }
+                switch (libres[static_cast<size_t>(engine().random.Range(0, static_cast<int>(libres.size())))]) {
+                    case Rest:
+                        Pos1 = servicios::BuscarMesa();
+                        Andar(RutaEntre(Habitacion, kRestaurante));
+                        break;
+                    case Spa:
+                        Pos1 = servicios::BuscarDisponibleSpa();
+                        Andar(RutaEntre(Habitacion, kSpa));
+                        break;
+                    default:
+                        Pos1 = Recibidor::Inst->SacarPos();
+                        Andar(RutaEntre(Habitacion, kRecepcion));
+                        break;
+                }
+            } else if (Acciones == 2) {
+                Habita = true;
+                const int desde = Vuelta == 1 ? kRestaurante : Vuelta == 2 ? kSpa : kRecepcion;
+                Andar(RutaEntre(desde, Habitacion));
+            } else if (Acciones >= 3) {
+                Andar(RutaEntre(Habitacion, kElevador));
+                Destruir = true;
+                servicios::Ensuciar(Habitacion);
+            }
+            break;
+        case kRestaurante:
+            Andar(RutaEntre(22, kElevador));
+            Destruir = true;
+            break;
+        case kSpa:
+            Andar(RutaEntre(kSpa, kElevador));
+            Destruir = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void NPC::ResetearVariables() {
+    StopCoroutine(estancia_);
+    PararEmocion();
+    Habita = Restaurant = Destruir = false;
+    Pos1 = Pos2 = 0;
+    Destino = nullptr;
+    Ruta.clear();
+    Posicion = 0;
+    Parada = nullptr;
+    Tipo = Habitacion = Estado = Acciones = 0;
+    CascoPuesto = true;
+}
+
+// ---------------------------------------------------------------- reactions
+
+void NPC::EmocionEnfado(float segundos) {
+    StopCoroutine(RutinaEmocion);
+    RutinaEmocion = StartCoroutine(Enfado(segundos));
+}
+
+Routine NPC::Enfado(float segundos) {
+    co_await Seconds(segundos);
+    RutinaEmocion.Clear();
+    servicios::Enfado(*this);
+}
+
+void NPC::EmocionFeliz() { StartCoroutine(Feliz()); }
+
+Routine NPC::Feliz() {
+    co_await NextFrame();
+    servicios::Feliz(*this);
+}
+
+void NPC::PararEmocion() {
+    StopCoroutine(RutinaEmocion);
+    RutinaEmocion.Clear();
+    servicios::QuitarReaccion(*this);
+}
+
+void NPC::Reflect(Reflector& r) {
+    r.Field("Destino", Destino);
+    r.Field("Ruta", Ruta);
+    r.Field("Posicion", Posicion);
+    r.Field("Casco", Casco);
+    r.Field("Parada", Parada);
+    r.Field("PosicionAntigua", PosicionAntigua);
+    r.Field("RotacionAntigua", RotacionAntigua);
+    r.Field("anim", anim);
+    r.Field("Nav", Nav);
+    r.Field("Restaurant", Restaurant);
+    r.Field("Destruir", Destruir);
+    r.Field("Habita", Habita);
+    r.Field("CascoPuesto", CascoPuesto);
+    r.Field("Tipo", Tipo);
+    r.Field("Habitacion", Habitacion);
+    r.Field("Estado", Estado);
+    r.Field("Acciones", Acciones);
+    r.Field("Vuelta", Vuelta);
+    r.Field("Pos1", Pos1);
+    r.Field("Pos2", Pos2);
+    r.Field("Nave", Nave);
+    r.Property("RutinaEmocion", [this] { return static_cast<bool>(RutinaEmocion); });
+    r.Property("Pose", [this] { return anim ? anim->GetInteger("Estado") : 0; });
+    r.Method("SeguirRuta", [this] { SeguirRuta(); });
+    r.Method("ComprobarEstado", [this] { ComprobarEstado(); });
+    r.Method("IrAntiguaPos", [this] { IrAntiguaPos(); });
+    r.Method("ResetearVariables", [this] { ResetearVariables(); });
+}
+
+}  // namespace nebula

@@ -1,0 +1,46 @@
+#pragma once
+// What the guests ask of the services they use — restaurant tables and cooks, spa spots and pool places,
+// progress bars, reaction bubbles, gold pop-ups and the laundry — gathered in one place, so that the
+// guest's and the elevator's rules read as the rules and the services' own classes are reached from
+// this file only. A service that is not in the scene answers "nothing free" and does nothing.
+#include "core/Math.h"
+
+namespace nebula {
+
+class GameObject;
+class NPC;
+
+namespace servicios {
+
+// Restaurant.
+bool MesaLibre();
+int BuscarMesa();                    // reserves a free table; -1 when none is
+GameObject* EntradaRestaurante(int k);
+bool CocineroLibre();
+void PedirComida(int mesa);          // a cook starts at once, or the table waits for one
+float TiempoCocina();
+
+// Spa.
+bool SpaLibre();
+int BuscarDisponibleSpa();           // reserves a free spot; -1 when none is
+GameObject* PuestoSpa(int spot);
+GameObject* PlazaPiscina(int plaza);
+void EntrarPiscina(NPC& g);          // reserves a pool place in g.Pos2 and starts the stay
+void EsperarSpa(NPC& g);             // starts a seat or lounger stay
+
+// Progress bars: one placed over `punto` that fills over `segundos` (the stay itself is timed by the
+// caller); Devolver hides it and returns it to its pool. Tokens are 0 when no bar could be had.
+int TomarBarra(Vec3 punto, float segundos);
+void DevolverBarra(int barra);
+
+// Reactions and gold.
+void Feliz(NPC& g);
+void Enfado(NPC& g);
+void QuitarReaccion(NPC& g);
+void Moneda(Vec3 punto);
+
+// Laundry: the room is dirty and waits for a robot.
+void Ensuciar(int habitacion);
+
+}  // namespace servicios
+}  // namespace nebula
