@@ -52,7 +52,7 @@ void MenuArea::Start() {
         if (p) PosBotInfo.push_back(p->anchoredPosition);
 }
 
-void MenuArea::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime)); }
+void MenuArea::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime), Pestana); }
 
 bool MenuArea::Arriba() const { return anim && anim->GetBool("Up"); }
 

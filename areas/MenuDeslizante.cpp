@@ -12,11 +12,22 @@
 
 namespace nebula {
 
-void MenuDeslizante::Paso(const Animator* anim, float dt) {
+namespace {
+const Color kPestanaActiva{0.62f, 0.46f, 0.95f, 1};
+const Color kPestanaInactiva{0.36f, 0.26f, 0.56f, 1};
+}  // namespace
+
+void MenuDeslizante::Paso(const Animator* anim, float dt, const std::vector<GameObject*>& paginas) {
     const float objetivo = anim && anim->GetBool("Up") ? 1.0f : 0.0f;
     const float paso = dt / kDuracion;
     t = objetivo > t ? std::min(objetivo, t + paso) : std::max(objetivo, t - paso);
     Colocar();
+    for (size_t k = 0; k < pestanas.size() && k < paginas.size(); ++k) {
+        if (!pestanas[k] || !paginas[k]) continue;
+        const GameObject* holder = paginas[k]->parent();
+        const bool delante = holder && !holder->children().empty() && holder->children().back() == paginas[k];
+        pestanas[k]->color = delante ? kPestanaActiva : kPestanaInactiva;
+    }
 }
 
 void MenuDeslizante::Colocar() {

@@ -1,12 +1,16 @@
 #pragma once
 // The slide of a panel between its place below the screen and its raised place, driven by the
 // panel's animator parameter "Up". Shared by the three area panels.
+#include <vector>
+
 #include "core/Math.h"
 #include "core/Reflect.h"
 
 namespace nebula {
 
 class Animator;
+class GameObject;
+class Image;
 class RectTransform;
 
 struct MenuDeslizante {
@@ -15,9 +19,11 @@ struct MenuDeslizante {
     RectTransform* panel = nullptr;
     Vec2 arriba, abajo;  // anchored positions when raised and when down
     float t = 0;         // 0 down … 1 raised
+    std::vector<Image*> pestanas;  // the tab buttons, by page: the one of the page in front is lit
 
-    // Moves the panel one frame towards the place the animator asks for.
-    void Paso(const Animator* anim, float dt);
+    // Moves the panel one frame towards the place the animator asks for, and lights the tab of the
+    // page drawn in front.
+    void Paso(const Animator* anim, float dt, const std::vector<GameObject*>& paginas);
     void Colocar();  // places the panel at t
 
     void Reflect(Reflector& r) {

@@ -23,7 +23,7 @@ void MenuGenerador::Awake() {
         if (e.Texto) e.Texto->text.clear();
 }
 
-void MenuGenerador::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime)); }
+void MenuGenerador::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime), Pestana); }
 
 bool MenuGenerador::Arriba() const { return anim && anim->GetBool("Up"); }
 

@@ -9,7 +9,7 @@ namespace nebula {
 
 NEBULA_REGISTER_INSTANCE(MenuHabitacion, Inst)
 
-void MenuHabitacion::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime)); }
+void MenuHabitacion::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime), Pestana); }
 
 bool MenuHabitacion::Arriba() const { return anim && anim->GetBool("Up"); }
 

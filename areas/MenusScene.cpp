@@ -22,6 +22,8 @@ constexpr Vec2 kArriba{0, kPanelSize.y * 0.5f + 8};
 constexpr Vec2 kAbajo{0, -kPanelSize.y * 0.5f - 24};
 constexpr Vec2 kFila{224, 336};                  // one upgrade row
 constexpr Vec2 kPagina{kPanelSize.x - 28, kPanelSize.y - kCabecera - 20};
+constexpr float kAnchoPestana = 110;
+constexpr float kPestanas[3] = {60, 180, 300};  // places of the three tabs in the strip
 
 const Color kMarco{0.17f, 0.10f, 0.33f, 0.97f};
 const Color kPaginaColor{0.24f, 0.16f, 0.44f, 1};
@@ -111,11 +113,11 @@ Panel HacerPanel(const Ui& ui, GameObject* canvas, const std::string& name) {
     return p;
 }
 
-GameObject* Pestana(const Ui& ui, GameObject* cabecera, const std::string& name, const std::string& icon,
-                    const std::string& texto, float x, std::function<void()> al) {
-    GameObject* o = ui.Box(cabecera, name, {0, 0.5f}, {x, 0}, {170, 54}, "rounded", kPestana);
-    ui.Icon(o, icon, {0, 0.5f}, {30, 0}, {38, 38});
-    ui.Label(o, "Texto", texto, 24, {0, 0.5f}, {105, 0}, {110, 44});
+// Tabs, buttons and banners speak in pictures, so the panels read the same in every language.
+GameObject* Pestana(const Ui& ui, GameObject* cabecera, const std::string& name, const std::string& icon, float x,
+                    std::function<void()> al) {
+    GameObject* o = ui.Box(cabecera, name, {0, 0.5f}, {x, 0}, {kAnchoPestana, 54}, "rounded", kPestana);
+    ui.Icon(o, icon, {0.5f, 0.5f}, {}, {44, 44});
     ui.Boton(o)->AddListener(std::move(al));
     return o;
 }
@@ -223,10 +225,11 @@ Help HacerAyuda(const Ui& ui, GameObject* parent, int k, Vec2 pos, Vec2 size) {
     return h;
 }
 
-GameObject* Banner(const Ui& ui, GameObject* parent, const std::string& texto) {
-    GameObject* o = ui.Box(parent, "Completo", {0.5f, 0.5f}, {}, {560, 120}, "rounded", {0.98f, 0.75f, 0.2f, 1});
-    ui.Icon(o, "icon:star", {0, 0.5f}, {70, 0}, {88, 88});
-    ui.Label(o, "Texto", texto, 40, {0.5f, 0.5f}, {50, 0}, {420, 100})->color = {0.3f, 0.12f, 0.05f, 1};
+GameObject* Banner(const Ui& ui, GameObject* parent) {
+    GameObject* o = ui.Box(parent, "Completo", {0.5f, 0.5f}, {}, {460, 150}, "fondo:6", {1, 1, 1, 1});
+    for (int k = 0; k < 3; ++k)
+        ui.Icon(o, "icon:star", {0.5f, 0.5f}, {-130.0f + 130.0f * static_cast<float>(k), k == 1 ? 10.0f : -6.0f},
+                k == 1 ? Vec2{110, 110} : Vec2{84, 84});
     o->SetActive(false);
     return o;
 }
@@ -271,15 +274,16 @@ void BuildMenuArea(SceneContext& ctx, const Ui& ui) {
     // Tabs: upgrades, achievements (hotel mode only) and information, which takes the achievements'
     // place in ship mode.
     GameObject* tabs = p.cabecera;
-    Pestana(ui, tabs, "BotonMejoras", "icon:arrowup", "Mejoras", 100, [m] { m->CambioAMejoras(); });
-    GameObject* logros = Pestana(ui, tabs, "BotonCambio", "icon:star", "Logros", 280, [m] { m->CambioALogos(); });
+    GameObject* mejorasTab = Pestana(ui, tabs, "BotonMejoras", "icon:arrowup", kPestanas[0], [m] { m->CambioAMejoras(); });
+    GameObject* logros = Pestana(ui, tabs, "BotonCambio", "icon:star", kPestanas[1], [m] { m->CambioALogos(); });
     m->BotonCambio = logros;
     m->BotonHotel.push_back(logros->GetComponent<Button>());
     m->LogroDisponible = Disponible(ui, logros);
-    GameObject* info = Pestana(ui, tabs, "BotonInfo", "icon:info", "Info", 460, [m] { m->CambioAInfo(); });
+    GameObject* info = Pestana(ui, tabs, "BotonInfo", "icon:info", kPestanas[2], [m] { m->CambioAInfo(); });
+    m->slide.pestanas = {mejorasTab->GetComponent<Image>(), logros->GetComponent<Image>(), info->GetComponent<Image>()};
     m->BotonCambioInfo = info->GetComponent<RectTransform>();
-    for (float x : {460.0f, 280.0f}) {
-        GameObject* lugar = ui.Group(tabs, "PosInfo", {0, 0.5f}, {x, 0}, {170, 54});
+    for (float x : {kPestanas[2], kPestanas[1]}) {
+        GameObject* lugar = ui.Group(tabs, "PosInfo", {0, 0.5f}, {x, 0}, {kAnchoPestana, 54});
         m->PosInfo.push_back(lugar->GetComponent<RectTransform>());
     }
     m->ImNave = ui.Icon(tabs, data.hotel, {0.5f, 0.5f}, {150, 0}, {54, 54});
@@ -296,7 +300,7 @@ void BuildMenuArea(SceneContext& ctx, const Ui& ui) {
         b.Objeto->SetActive(false);
         m->Botones.push_back(b);
     }
-    m->Completo = Banner(ui, mejoras, "¡Completo!");
+    m->Completo = Banner(ui, mejoras);
     GameObject* reparar = ui.Box(mejoras, "BotonRestaurar", {1, 1}, {-110, -40}, {200, 60}, "rounded", {0.95f, 0.55f, 0.2f, 1});
     m->RepIma = ui.Icon(reparar, data.reparar, {0, 0.5f}, {30, 0}, {40, 40});
     m->RepararTexto = ui.Etiqueta(reparar, "RepararTexto", 26, {0.5f, 0.5f}, {20, 0}, {140, 50});
@@ -327,10 +331,11 @@ void BuildMenuGenerador(SceneContext& ctx, const Ui& ui) {
     auto* d = Dispatcher(p.root);
 
     GameObject* tabs = p.cabecera;
-    Pestana(ui, tabs, "BotonMejoras", "icon:arrowup", "Mejoras", 100, [m] { m->CambioAMejoras(); });
-    GameObject* logros = Pestana(ui, tabs, "BotonLogros", "icon:star", "Logros", 280, [m] { m->CambioALogos(); });
+    GameObject* mejorasTab = Pestana(ui, tabs, "BotonMejoras", "icon:arrowup", kPestanas[0], [m] { m->CambioAMejoras(); });
+    GameObject* logros = Pestana(ui, tabs, "BotonLogros", "icon:star", kPestanas[1], [m] { m->CambioALogos(); });
     m->LogroDisponible = Disponible(ui, logros);
-    Pestana(ui, tabs, "BotonInfo", "icon:info", "Info", 460, [m] { m->CambioAInfo(); });
+    GameObject* info = Pestana(ui, tabs, "BotonInfo", "icon:info", kPestanas[2], [m] { m->CambioAInfo(); });
+    m->slide.pestanas = {mejorasTab->GetComponent<Image>(), logros->GetComponent<Image>(), info->GetComponent<Image>()};
     ui.Icon(tabs, "icon:air", {0.5f, 0.5f}, {150, 0}, {54, 54});
     Cerrar(ui, tabs, [m] { m->Bajar(); });
 
@@ -349,7 +354,7 @@ void BuildMenuGenerador(SceneContext& ctx, const Ui& ui) {
     // The build button: a new generator for its price.
     GameObject* anadir = ui.Box(mejoras, "AnadirBoton", {1, 0.5f}, {-130, 0}, {230, 200}, "fondo:1", {1, 1, 1, 1});
     ui.Icon(anadir, "icon:air", {0.5f, 1}, {0, -56}, {80, 80});
-    ui.Label(anadir, "Texto", "+1", 30, {0.5f, 1}, {0, -114}, {200, 36})->color = kOro;
+    ui.Icon(anadir, "icon:arrowup", {0.5f, 1}, {40, -86}, {40, 40});
     GameObject* precio = ui.Box(anadir, "Comprar", {0.5f, 0}, {0, 40}, {190, 60}, "rounded", kComprar);
     m->BotAnText = ui.Etiqueta(precio, "BotAnText", 28, {0.5f, 0.5f}, {18, 0}, {130, 50});
     ui.Icon(&m->BotAnText->gameObject(), "icon:coin", {0, 0.5f}, {-14, 0}, {34, 34});
@@ -357,14 +362,14 @@ void BuildMenuGenerador(SceneContext& ctx, const Ui& ui) {
         if (GeneradorAire::Inst) GeneradorAire::Inst->AnadirGen();
     });
     m->AnadirBoton = anadir;
-    m->Completo = Banner(ui, mejoras, "¡Completo!");
+    m->Completo = Banner(ui, mejoras);
 
     for (int k = 0; k < MenuGenerador::kLogros; ++k) m->LogrosObjetos.push_back(HacerLogro(ui, p.paginas[1], k, 2, d));
 
     m->Estadisticas.push_back(HacerEstadistica(ui, p.paginas[2], "Estadistica0", {0.5f, 1}, {0, -52}, {260, 76}));
     m->Estadisticas[0].Imagen->sprite = "icon:air";
-    GameObject* info = ui.Box(p.paginas[2], "Info", {0.5f, 0}, {0, 90}, {1100, 150}, "tarjeta", kCaja);
-    m->Info = ui.Etiqueta(info, "Texto", 24, {0.5f, 0.5f}, {}, {1060, 130}, {1, 1, 1, 1}, 0);
+    GameObject* texto = ui.Box(p.paginas[2], "Info", {0.5f, 0}, {0, 90}, {1100, 150}, "tarjeta", kCaja);
+    m->Info = ui.Etiqueta(texto, "Texto", 24, {0.5f, 0.5f}, {}, {1060, 130}, {1, 1, 1, 1}, 0);
 }
 
 // ------------------------------------------------------------------ the room menu
@@ -380,10 +385,11 @@ void BuildMenuHabitacion(SceneContext& ctx, const Ui& ui) {
     auto* d = Dispatcher(p.root);
 
     GameObject* tabs = p.cabecera;
-    Pestana(ui, tabs, "BotonMejoras", "icon:bed", "Muebles", 100, [m] { m->CambioAMejoras(); });
-    GameObject* logros = Pestana(ui, tabs, "BotonLogros", "icon:star", "Logros", 280, [m] { m->CambioALogos(); });
+    GameObject* mejorasTab = Pestana(ui, tabs, "BotonMejoras", "icon:bed", kPestanas[0], [m] { m->CambioAMejoras(); });
+    GameObject* logros = Pestana(ui, tabs, "BotonLogros", "icon:star", kPestanas[1], [m] { m->CambioALogos(); });
     m->LogroDisponible = Disponible(ui, logros);
-    Pestana(ui, tabs, "BotonInfo", "icon:info", "Info", 460, [m] { m->CambioAInfo(); });
+    GameObject* info = Pestana(ui, tabs, "BotonInfo", "icon:info", kPestanas[2], [m] { m->CambioAInfo(); });
+    m->slide.pestanas = {mejorasTab->GetComponent<Image>(), logros->GetComponent<Image>(), info->GetComponent<Image>()};
     Cerrar(ui, tabs, [m] { m->Bajar(); });
 
     // Upgrades page: the room's figures on top, the furniture of each slot below, and on the right the
@@ -418,8 +424,7 @@ void BuildMenuHabitacion(SceneContext& ctx, const Ui& ui) {
 
     GameObject* accion = ui.Box(mejoras, "Accion", {1, 0.5f}, {-170, 0}, {300, 300}, "fondo:2", {1, 1, 1, 1});
     GameObject* mejorar = ui.Box(accion, "BotonMejorar", {0.5f, 0.5f}, {}, {260, 260}, "", {0, 0, 0, 0});
-    ui.Icon(mejorar, "icon:arrowup", {0.5f, 1}, {0, -60}, {90, 90});
-    ui.Label(mejorar, "Texto", "Mejorar", 30, {0.5f, 1}, {0, -124}, {240, 40});
+    ui.Icon(mejorar, "icon:arrowup", {0.5f, 1}, {0, -80}, {120, 120});
     GameObject* pagoMejora = ui.Box(mejorar, "Precio", {0.5f, 0}, {0, 40}, {220, 66}, "rounded", kComprar);
     m->MejoraText = ui.Etiqueta(pagoMejora, "MejoraText", 30, {0.5f, 0.5f}, {18, 0}, {160, 50});
     ui.Icon(&m->MejoraText->gameObject(), "icon:coin", {0, 0.5f}, {-16, 0}, {36, 36});
@@ -428,8 +433,7 @@ void BuildMenuHabitacion(SceneContext& ctx, const Ui& ui) {
     m->BotonMejorar->AddListener([b = m->BotonHabitacion] { b->EjecutarSubidaLvlHabitacion(); });
 
     GameObject* reparar = ui.Box(accion, "BotonReparar", {0.5f, 0.5f}, {}, {260, 260}, "", {0, 0, 0, 0});
-    ui.Icon(reparar, data.reparar, {0.5f, 1}, {0, -60}, {90, 90});
-    ui.Label(reparar, "Texto", "Abrir", 30, {0.5f, 1}, {0, -124}, {240, 40});
+    ui.Icon(reparar, data.reparar, {0.5f, 1}, {0, -80}, {120, 120});
     GameObject* pagoReparar = ui.Box(reparar, "Precio", {0.5f, 0}, {0, 40}, {220, 66}, "rounded", kComprar);
     m->ReparacionText = ui.Etiqueta(pagoReparar, "ReparacionText", 30, {0.5f, 0.5f}, {18, 0}, {160, 50});
     ui.Icon(&m->ReparacionText->gameObject(), "icon:coin", {0, 0.5f}, {-16, 0}, {36, 36});
