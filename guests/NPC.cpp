@@ -44,7 +44,24 @@ void MirarA(GameObject& quien, const GameObject& objetivo) {
     quien.SetEulerAngles(e);
 }
 
+std::vector<NPC*>& Lista() {
+    static std::vector<NPC*> activos;
+    return activos;
+}
+
+// No static instance of its own: the driver reaches the guest that has been out longest.
+const bool kRegistrado = [] {
+    InstanceRegistry::Register("NPC", []() -> Component* { return Lista().empty() ? nullptr : Lista().front(); });
+    return true;
+}();
+
 }  // namespace
+
+const std::vector<NPC*>& NPC::Activos() { return Lista(); }
+
+void NPC::OnEnable() { Lista().push_back(this); }
+
+void NPC::OnDisable() { std::erase(Lista(), this); }
 
 void NPC::Awake() {
     Nav = gameObject().GetComponent<NavAgent>();

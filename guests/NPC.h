@@ -8,6 +8,7 @@
 // Route following is Caminante's (shared with the laundry robots); Ruta, Posicion and Parada are its
 // fields. The guest's own final target is a scene object, Destino below, which hides Caminante's point.
 #include <cstdint>
+#include <vector>
 
 #include "core/Math.h"
 #include "core/Ref.h"
@@ -51,6 +52,11 @@ public:
     Ref<Reaccion> reaccion;       // the bubble shown above it
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The guests out of their pools now, in the order they came out; the driver's "NPC" is the first.
+    static const std::vector<NPC*>& Activos();
 
     // Next step of the route; after its end, to Destino.
     void SeguirRuta();

@@ -24,6 +24,17 @@ std::string DosCifras(int n) {
     return b;
 }
 
+NavesAnim*& Vivo() {
+    static NavesAnim* vivo = nullptr;
+    return vivo;
+}
+
+// No static instance of its own: the driver reaches the spaceport's one.
+const bool kRegistrado = [] {
+    InstanceRegistry::Register("NavesAnim", []() -> Component* { return Vivo(); });
+    return true;
+}();
+
 }  // namespace
 
 void RegistrarControladorPuerto(Engine& e) {
@@ -54,7 +65,14 @@ void RegistrarControladorPuerto(Engine& e) {
     e.RegisterAnimatorController(d);
 }
 
-void NavesAnim::Awake() { anim_ = gameObject().GetComponent<Animator>(); }
+void NavesAnim::Awake() {
+    anim_ = gameObject().GetComponent<Animator>();
+    Vivo() = this;
+}
+
+void NavesAnim::OnDestroy() {
+    if (Vivo() == this) Vivo() = nullptr;
+}
 
 // The ship sinks onto the pad over the first two thirds of a landing and rises over the last part of a
 // take-off; the pad is this object's position.

@@ -25,6 +25,7 @@ public:
     void CerrarCompuert();
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void Reflect(Reflector& r) override;
 
