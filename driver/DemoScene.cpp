@@ -7,10 +7,10 @@
 #include "core/UIBuilder.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
-DemoDirector* DemoDirector::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(DemoDirector, Inst)
 
 void DemoWalker::Start() {
@@ -45,12 +45,7 @@ void DemoWalker::Reflect(Reflector& r) {
 }
 
 void DemoDirector::Awake() {
-    Inst = this;
     sparks.PreLoad(*spark, 1, &gameObject());
-}
-
-void DemoDirector::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
 }
 
 void DemoDirector::Start() {
@@ -71,7 +66,7 @@ void DemoDirector::Press() {
     ++presses;
     label->text = "Pressed " + std::to_string(presses);
     Log::Info("demo button pressed " + std::to_string(presses) + " time(s)");
-    if (auto* p = engine().platform; p && p->audio) p->audio->Play(AudioClip{"sfx:1", 1, 0.3f}, PlayParams{});
+    if (auto* p = engine().platform; p && p->audio) p->audio->Play(AudioClip{"sfx:" + std::to_string(sound::kCoin), sound::kCoin, 0.3f}, PlayParams{});
 }
 
 void DemoDirector::Meet(Vec3 where) {

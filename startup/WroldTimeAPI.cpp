@@ -11,7 +11,6 @@
 
 namespace nebula {
 
-WroldTimeAPI* WroldTimeAPI::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(WroldTimeAPI, Inst)
 
 namespace {
@@ -20,21 +19,16 @@ constexpr float kSaveEverySeconds = 60;
 }  // namespace
 
 void WroldTimeAPI::Awake() {
-    if (Inst && Inst != this) {
+    if (!IsInst()) {
         // A second start-up component removes itself; the first keeps its state.
         engine().Destroy(&gameObject());
         return;
     }
-    Inst = this;
     engine().DontDestroyOnLoad(&gameObject());
 }
 
-void WroldTimeAPI::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
-
 void WroldTimeAPI::Start() {
-    if (Inst != this) return;
+    if (!IsInst()) return;
     MinutosDesconectadoMaximo = kCapMinutes;
     // The offset is still zero here, so an unclaimed reward counts from the device's clock.
     if (auto claimed = SavedGame::GetDate(keys::kFechaRecogidoDiaria)) FechaRecogida = *claimed;
@@ -178,11 +172,11 @@ Routine WroldTimeAPI::GuardarCada60() {
 }
 
 void WroldTimeAPI::OnApplicationFocus(bool focus) {
-    if (!focus && Inst == this) GuardarFecha();
+    if (!focus && IsInst()) GuardarFecha();
 }
 
 void WroldTimeAPI::OnApplicationQuit() {
-    if (Inst == this) GuardarFecha();
+    if (IsInst()) GuardarFecha();
 }
 
 void WroldTimeAPI::Reflect(Reflector& r) {

@@ -4,17 +4,15 @@
 // reward, the new-game seeding, the tutorial flags, and the saving of the date.
 #include <string>
 
-#include "core/Component.h"
+#include "core/Singleton.h"
 #include "core/DateTime.h"
 #include "core/Routine.h"
 
 namespace nebula {
 
-class WroldTimeAPI final : public Component {
+class WroldTimeAPI final : public Singleton<WroldTimeAPI> {
     NEBULA_COMPONENT(WroldTimeAPI)
 public:
-    static WroldTimeAPI* Inst;
-
     int TiempoTranscurrido = 0;          // seconds away, capped
     int DiasPasados = 0;                 // calendar days since the last daily-reward claim
     int Primero = 0;                     // 0 until the tutorial's opening ends, then 1
@@ -32,7 +30,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
 

@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Random.h"
 #include "core/Reflect.h"
+#include "core/Singleton.h"
 
 namespace nebula {
 namespace {
@@ -66,10 +67,9 @@ struct Slot {
     }
 };
 
-class Shop final : public Component {
+class Shop final : public Singleton<Shop> {
     NEBULA_COMPONENT(Shop)
 public:
-    static Shop* Inst;
     float gold = 10;
     std::vector<Slot> slots{Slot{}, Slot{}};
     GameObject* panel = nullptr;
@@ -83,12 +83,11 @@ public:
         r.Method("Add", [this](int a, int b) { return Add(a, b); });
     }
 };
-Shop* Shop::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(Shop, Inst)
 
 TEST(Reflection, PathsReadWriteAndCallByName) {
     Engine e;
-    Shop::Inst = e.CreateObject("shop")->AddComponent<Shop>();
+    e.CreateObject("shop")->AddComponent<Shop>();
     Shop::Inst->panel = e.CreateObject("Panel");
     EXPECT_EQ(ReadPath("Shop.gold").ToString(), "10");
     WritePath("Shop.slots[1].level", Value::Int(3));
@@ -105,12 +104,11 @@ TEST(Reflection, PathsReadWriteAndCallByName) {
     EXPECT_EQ(ReadPath("Shop.queues[-4].Count").i, 2);
     EXPECT_EQ(ReadPath("Shop.queues[-4][1].name").s, "Panel");
     EXPECT_THROW(ReadPath("Shop.queues[7]"), ReflectError);
-    Shop::Inst = nullptr;
 }
 
 TEST(Reflection, ErrorsNameTheUnknownPart) {
     Engine e;
-    Shop::Inst = e.CreateObject("shop")->AddComponent<Shop>();
+    e.CreateObject("shop")->AddComponent<Shop>();
     auto message = [](auto f) {
         try {
             f();

@@ -56,7 +56,7 @@ std::vector<int> Fingerprint(const SynthBuffer& b) {
 
 TEST(SoundEffects, EveryIdHasItsOwnShortAudibleClip) {
     std::set<std::vector<int>> seen;
-    for (int id = 0; id < kSoundIdCount; ++id) {
+    for (int id = 0; id < sound::kCount; ++id) {
         SCOPED_TRACE(id);
         const SynthBuffer b = MakeSoundEffect(id);
         EXPECT_GT(b.Peak(), 0.5f);
