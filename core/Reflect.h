@@ -358,6 +358,8 @@ public:
 };
 
 // Resolves a driver path (`Class.member[2].Length`) to a node; errors name the unknown part.
+// `Class` is the instance registered for that class name, or, for a class with none registered,
+// its one live component (of several, the only one switched on).
 NodePtr ResolvePath(const std::string& path);
 Value ReadPath(const std::string& path);
 void WritePath(const std::string& path, const Value& v);

@@ -127,5 +127,50 @@ TEST(Reflection, ErrorsNameTheUnknownPart) {
     EXPECT_NE(message([] { ReadPath("Shop.gold"); }).find("no live instance"), std::string::npos);
 }
 
+// A class with no static instance, reached through its live component.
+class Orbit final : public Component {
+    NEBULA_COMPONENT(Orbit)
+public:
+    int seeds = 0;
+    void Reflect(Reflector& r) override {
+        r.Field("seeds", seeds);
+        r.Method("Plant", [this](int n) { seeds += n; });
+    }
+};
+
+std::string ErrorOf(const std::string& path) {
+    try {
+        ReadPath(path);
+    } catch (const ReflectError& err) {
+        return err.what();
+    }
+    return "no error";
+}
+
+TEST(Reflection, AClassWithoutInstIsReachedThroughItsOneLiveComponent) {
+    Engine e;
+    EXPECT_NE(ErrorOf("Orbit.seeds").find("unknown class 'Orbit'"), std::string::npos);
+
+    GameObject* first = e.CreateObject("first");
+    first->AddComponent<Orbit>()->seeds = 3;
+    first->SetActive(false);  // a switched-off object still reads
+    EXPECT_EQ(ReadPath("Orbit.seeds").i, 3);
+    CallPath("Orbit.Plant", {Value::Int(2)});
+    WritePath("Orbit.seeds", Value::Int(ReadPath("Orbit.seeds").i * 10));
+    EXPECT_EQ(first->GetComponent<Orbit>()->seeds, 50);
+
+    // Of two, the only one switched on is meant; with both on the path is ambiguous.
+    e.CreateObject("second")->AddComponent<Orbit>()->seeds = 7;
+    EXPECT_EQ(ReadPath("Orbit.seeds").i, 7);
+    first->SetActive(true);
+    const std::string two = ErrorOf("Orbit.seeds");
+    EXPECT_NE(two.find("2 live Orbit components"), std::string::npos) << two;
+    EXPECT_NE(two.find("needs exactly one"), std::string::npos) << two;
+
+    // One destroyed during the frame no longer counts.
+    e.Destroy(first);
+    EXPECT_EQ(ReadPath("Orbit.seeds").i, 7);
+}
+
 }  // namespace
 }  // namespace nebula
