@@ -44,9 +44,7 @@ void DemoWalker::Reflect(Reflector& r) {
     r.Field("laps", laps);
 }
 
-void DemoDirector::Awake() {
-    sparks.PreLoad(*spark, 1, &gameObject());
-}
+void DemoDirector::Awake() { sparks.PreLoad(*spark, 1, &gameObject()); }
 
 void DemoDirector::Start() {
     button->AddListener([this] { Press(); });
@@ -66,7 +64,8 @@ void DemoDirector::Press() {
     ++presses;
     label->text = "Pressed " + std::to_string(presses);
     Log::Info("demo button pressed " + std::to_string(presses) + " time(s)");
-    if (auto* p = engine().platform; p && p->audio) p->audio->Play(AudioClip{"sfx:" + std::to_string(sound::kCoin), sound::kCoin, 0.3f}, PlayParams{});
+    if (auto* p = engine().platform; p && p->audio)
+        p->audio->Play(AudioClip{"sfx:" + std::to_string(sound::kCoin), sound::kCoin, 0.3f}, PlayParams{});
 }
 
 void DemoDirector::Meet(Vec3 where) {

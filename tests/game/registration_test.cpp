@@ -18,7 +18,8 @@ std::set<std::string> RegisteredInSources() {
     namespace fs = std::filesystem;
     const std::regex registration(R"(^\s*NEBULA_REGISTER_INSTANCE\((\w+),)");
     std::set<std::string> names;
-    for (auto it = fs::recursive_directory_iterator(NEBULA_SOURCE_DIR); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::recursive_directory_iterator end;
+    for (auto it = fs::recursive_directory_iterator(NEBULA_SOURCE_DIR); it != end; ++it) {
         const std::string name = it->path().filename().string();
         // Only the library's folders: not the tests, benchmarks, desktop program or build trees.
         if (it.depth() == 0 && it->is_directory() &&
