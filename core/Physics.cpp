@@ -78,33 +78,41 @@ void Physics::Consider(Component* c) {
     if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
 }
 
-void Physics::Forget(Component* c) {
-    auto* col = dynamic_cast<Collider*>(c);
-    if (!col) return;
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), col), colliders_.end());
+void Physics::Forget(const std::unordered_set<const Component*>& gone) {
+    if (gone.empty()) return;
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [&](Collider* c) { return gone.count(c) > 0; }),
+                     colliders_.end());
+    std::vector<Pair> exits;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->first == col || it->second == col) {
-            Collider* other = it->first == col ? it->second : it->first;
+        const bool firstGone = gone.count(it->first) > 0, secondGone = gone.count(it->second) > 0;
+        if (firstGone || secondGone) {
+            if (!firstGone) exits.push_back({it->first, it->second});
+            else if (!secondGone) exits.push_back({it->second, it->first});
             it = contacts_.erase(it);
-            if (Active(other)) SendExit(other, col);
         } else {
             ++it;
         }
     }
+    for (auto& [other, col] : exits)
+        if (Active(other)) SendExit(other, col);
 }
 
 void Physics::SendEnter(Collider* a, Collider* b) {
     if (!a->gameObject().activeInHierarchy()) return;
     const size_t n = a->gameObject().components().size();
-    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k)
-        a->gameObject().components()[k]->OnTriggerEnter(*b);
+    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k) {
+        Component* c = a->gameObject().components()[k].get();
+        Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*b); });
+    }
 }
 
 void Physics::SendExit(Collider* a, Collider* b) {
     if (!a->gameObject().activeInHierarchy()) return;
     const size_t n = a->gameObject().components().size();
-    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k)
-        a->gameObject().components()[k]->OnTriggerExit(*b);
+    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k) {
+        Component* c = a->gameObject().components()[k].get();
+        Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(*b); });
+    }
 }
 
 void Physics::Step() {
