@@ -116,7 +116,9 @@ void Physics::SendExit(Collider* a, Collider* b) {
 }
 
 void Physics::Step() {
-    // Sweep and prune along x, separately for the 3-D and the 2-D world.
+    // Sweep and prune, separately for the 3-D and the 2-D world, along the axis on which the
+    // colliders are spread widest: objects lined up across one axis (a column of guests, a
+    // corridor) would make a sweep along it compare every pair.
     struct Item {
         Collider* c;
         Vec3 centre, half;
@@ -125,11 +127,33 @@ void Physics::Step() {
     std::set<Pair> now;
     for (int dim = 0; dim < 2; ++dim) {
         std::vector<Item> items;
+        double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
         for (auto* c : colliders_) {
             if (!Active(c) || c->Is2D() != (dim == 1)) continue;
             Vec3 ce, h;
             c->Bounds(ce, h);
-            items.push_back({c, ce, h, ce.x - h.x, ce.x + h.x});
+            items.push_back({c, ce, h, 0, 0});
+            const double v[3] = {ce.x, ce.y, ce.z};
+            for (int k = 0; k < 3; ++k) {
+                sum[k] += v[k];
+                sumSq[k] += v[k] * v[k];
+            }
+        }
+        if (items.empty()) continue;
+        const double count = static_cast<double>(items.size());
+        int axis = 0;
+        double widest = -1;
+        for (int k = 0; k < (dim == 0 ? 3 : 2); ++k) {
+            const double var = sumSq[k] / count - (sum[k] / count) * (sum[k] / count);
+            if (var > widest) {
+                widest = var;
+                axis = k;
+            }
+        }
+        auto along = [axis](Vec3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+        for (auto& it : items) {
+            it.lo = along(it.centre) - along(it.half);
+            it.hi = along(it.centre) + along(it.half);
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.lo < b.lo; });
         for (size_t i = 0; i < items.size(); ++i)
