@@ -124,8 +124,11 @@ void Engine::CollectDestroyed() {
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [&](Component* c) { return dead.count(c) > 0; }),
                           components_.end());
+        // Objects destroyed at once inside a build must not be awoken by it.
+        std::erase_if(built_, [&](GameObject* o) { return gone.count(o) > 0; });
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](auto& o) { return gone.count(o.get()) > 0; }),
                        objects_.end());
+        ++freeEpoch_;
     }
 }
 
@@ -283,7 +286,19 @@ void Engine::StartPending() {
 
 void Engine::ForEachComponent(const std::function<void(Component*)>& f) {
     const std::vector<Component*> snapshot = components_;
+    const uint64_t epoch = freeEpoch_;
+    // Only if a callback freed objects (DestroyImmediate) is the rest of the snapshot checked
+    // against the components that still exist.
+    std::unordered_set<const Component*> live;
+    uint64_t liveEpoch = epoch;
     for (Component* c : snapshot) {
+        if (freeEpoch_ != epoch) {
+            if (liveEpoch != freeEpoch_) {
+                live = std::unordered_set<const Component*>(components_.begin(), components_.end());
+                liveEpoch = freeEpoch_;
+            }
+            if (!live.count(c)) continue;
+        }
         if (c->gameObject().IsDestroyed()) continue;
         f(c);
     }

@@ -151,6 +151,7 @@ private:
     int nextPrefabId_ = -1;  // prefab identities are negative, object identities positive
     bool focused_ = true;
     bool componentsDirty_ = false;
+    uint64_t freeEpoch_ = 0;  // counts the passes of CollectDestroyed that freed objects
 };
 
 }  // namespace nebula

@@ -248,5 +248,32 @@ TEST(Lifecycle, UnloadingDestroysEachComponentOnceAndKeptPartnersGetTheirExit) {
     EXPECT_EQ(e.physics.colliders().size(), 1u);
 }
 
+class Remover final : public Component {
+    NEBULA_COMPONENT(Remover)
+public:
+    GameObject* victim = nullptr;
+    void Update() override {
+        if (victim) Engine::Get().DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+TEST(Lifecycle, AnObjectDestroyedAtOnceDuringUpdateIsNotUpdatedAfterwards) {
+    g_events.clear();
+    Engine e;
+    Remover* remover = nullptr;
+    e.Build([&] {
+        remover = e.CreateObject("remover")->AddComponent<Remover>();
+        remover->victim = e.CreateObject("victim");
+        remover->victim->AddComponent<Probe>()->id = "victim";  // after the remover in update order
+        e.CreateObject("after")->AddComponent<Probe>()->id = "after";
+    });
+    e.Step(0.016);  // Start runs; the victim is freed in the remover's Update, before its own
+    IndexOf("victim.OnDestroy");
+    IndexOf("after.Update");
+    for (auto& ev : g_events) EXPECT_NE(ev, "victim.Update");
+    EXPECT_EQ(e.ObjectCount(), 2u);
+}
+
 }  // namespace
 }  // namespace nebula
