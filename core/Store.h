@@ -10,10 +10,21 @@
 
 namespace nebula {
 
-// A store that cannot be opened, read or written. The message names the file and the cause.
+// A store that cannot be opened, read or written. The message names the file and the cause;
+// `reason()` says the cause in a player's words ("the disk is full"), empty when there is none.
+// `Busy`: another program holds the file for now (nothing is wrong with it); `Damaged`: the file is
+// not a sound saved game of this program (damaged, cut short or another program's database).
 class StoreError final : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { Other, Busy, Damaged };
+    explicit StoreError(const std::string& message, std::string reason = {}, Kind kind = Kind::Other)
+        : std::runtime_error(message), reason_(std::move(reason)), kind_(kind) {}
+    const std::string& reason() const { return reason_; }
+    Kind kind() const { return kind_; }
+
+private:
+    std::string reason_;
+    Kind kind_;
 };
 
 class Store {
@@ -47,6 +58,11 @@ public:
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual std::vector<Entry> Dump() = 0;  // sorted by key (byte order)
+
+    // Several writes as one: after an optional delete-all, every entry is written, and either all
+    // of it reaches the file or none of it (a crash or a failure leaves the values before). A
+    // failure throws StoreError.
+    virtual void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) = 0;
 };
 
 }  // namespace nebula
