@@ -27,9 +27,10 @@ constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr KeyRule Int(double lo, double hi) { return {Store::Type::Int, lo, hi}; }
 constexpr KeyRule kCount = Int(0, kIntMax);
-// Flags: the reading Part decides what a value other than 0 and 1 means (most count only 1 as set,
-// start-up rewrites "Primero" itself), so every int is left as it is.
-constexpr KeyRule kFlag = Int(kIntMin, kIntMax);
+// Flags, levels and indexes: the reading Part decides what a value out of its range means (most
+// flags count only 1 as set, start-up rewrites "Primero", a language index beyond the six reads as
+// Spanish, an unknown furniture class places the basic piece), so every int is left as it is.
+constexpr KeyRule kAnyInt = Int(kIntMin, kIntMax);
 constexpr KeyRule kText{Store::Type::Text, 0, 0};
 // Indexes the catalogue leaves open (plant types, rooms, area elements) are bounded only to keep
 // key names sane.
@@ -72,13 +73,13 @@ std::optional<KeyRule> Rule(const std::string& name) {
         {kGemas, kCount}, {kMadera, kCount},
         {kAtendidosRec, kCount}, {kAtendidosRest, kCount}, {kAtendidosSpa, kCount}, {kAtendidosLav, kCount},
         {kMaquinaMuebles, kText},
-        {kPrimero, kFlag}, {kFechaVieja, kText}, {kFechaNuevaGuardada, kText}, {kFechaRecogidoDiaria, kText},
-        {kNumRecompensas, Int(0, 7)}, {kReclamadoDia, kFlag},
-        {kFechaCambio, kText}, {kReview, kFlag},
-        {kIdioma, Int(0, 5)}, {kEfectos, kFlag}, {kMusica, kFlag},
-        {"TutoHabitacion", kFlag}, {"TutoMejora", kFlag}, {"TutoGuia", kFlag}, {"TutoTaladro", kFlag},
-        {"TutoAlmacen", kFlag}, {"TutoSemilla", kFlag}, {"TutoGuiaSemillas", kFlag}, {"TutoMaqMad", kFlag},
-        {"TutoMaqMue", kFlag}, {"TutoInvernadero", Int(0, 4)},
+        {kPrimero, kAnyInt}, {kFechaVieja, kText}, {kFechaNuevaGuardada, kText}, {kFechaRecogidoDiaria, kText},
+        {kNumRecompensas, kAnyInt}, {kReclamadoDia, kAnyInt},
+        {kFechaCambio, kText}, {kReview, kAnyInt},
+        {kIdioma, kAnyInt}, {kEfectos, kAnyInt}, {kMusica, kAnyInt},
+        {"TutoHabitacion", kAnyInt}, {"TutoMejora", kAnyInt}, {"TutoGuia", kAnyInt}, {"TutoTaladro", kAnyInt},
+        {"TutoAlmacen", kAnyInt}, {"TutoSemilla", kAnyInt}, {"TutoGuiaSemillas", kAnyInt}, {"TutoMaqMad", kAnyInt},
+        {"TutoMaqMue", kAnyInt}, {"TutoInvernadero", kAnyInt},
     };
     for (const Fixed& f : fixed)
         if (key == f.key) return f.rule;
@@ -98,7 +99,7 @@ std::optional<KeyRule> Rule(const std::string& name) {
         std::string_view rest = key;
         if (TakePrefix(rest, "Habitacion") && TakeIndex(rest, kOpenIndex) && TakePrefix(rest, ".") &&
             TakeIndex(rest, 6) && rest.empty())
-            return Int(0, 6);
+            return kAnyInt;
     }
     static constexpr std::array<std::string_view, 9> areas = {"Recibidor", "Restaurante", "Spa",   "Lavanderia",
                                                               "Jardin",    "Oficina",     "Naves", "GeneradorAire",
@@ -107,9 +108,9 @@ std::optional<KeyRule> Rule(const std::string& name) {
         if (Indexed(key, area, kOpenIndex) || Indexed(key, area, kOpenIndex, ".")) return kCount;
     if (key == "Almacen0" || key == "Almacen0.") return kCount;
     if (Indexed(key, "Hueco", kOpenIndex)) return kText;
-    if (Indexed(key, "MaquinaMadera", 3)) return kFlag;
+    if (Indexed(key, "MaquinaMadera", 3)) return kAnyInt;
     if (Indexed(key, "MaquinaMadera", 3, ".")) return kText;
-    if (Indexed(key, "Logro", 68)) return Int(0, 2);
+    if (Indexed(key, "Logro", 68)) return kAnyInt;
     if (Indexed(key, "Tienda", 5)) return kText;
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/Store.h"
@@ -42,6 +43,16 @@ fs::path FreshName(const fs::path& save, const char* tag) {
     fs::path p = base;
     for (int n = 2; fs::exists(p) || fs::exists(p.string() + "-wal"); ++n) p = base + "-" + std::to_string(n);
     return p;
+}
+
+uintmax_t SizeOr0(const fs::path& p) {
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 int TakeLock(const fs::path& save) {
@@ -116,7 +127,7 @@ std::unique_ptr<SaveFile> SaveFile::Open(const std::string& path, SaveProblem& p
 
     // A file cut to nothing reads as a new, empty store: with backups beside it, it once held a game.
     const bool exists = fs::exists(save, ec);
-    if (exists && fs::file_size(save, ec) == 0 && fs::file_size(path + "-wal", ec) == 0 && !ListBackups(save).empty())
+    if (exists && SizeOr0(save) == 0 && SizeOr0(path + "-wal") == 0 && !ListBackups(save).empty())
         return damaged("saved-game store " + path + ": the file is empty, though backups of it exist");
     try {
         auto store = std::make_unique<GroupedStore>(OpenSqliteStore(path));
@@ -142,7 +153,8 @@ std::vector<fs::path> ListBackups(const fs::path& save) {
     const std::string prefix = save.filename().string() + kBackupTag;
     for (const auto& entry : fs::directory_iterator(Folder(save), ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0 && name.find("-journal") == std::string::npos && entry.is_regular_file(ec))
+        if (name.rfind(prefix, 0) == 0 && !EndsWith(name, "-journal") && !EndsWith(name, "-wal") &&
+            !EndsWith(name, "-shm") && entry.is_regular_file(ec))
             out.push_back(entry.path());
     }
     std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -33,7 +35,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // The cause of a failed call in a player's words, and whether it is only another program holding
 // the file for now.
-std::string PlayerReason(int rc) {
+std::string PlayerReason(int rc, int systemErrno = 0) {
+    if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT) return "the disk is full";
+    if (systemErrno == EROFS) return "the saved game is on a read-only disk";
     switch (rc & 0xff) {
     case SQLITE_READONLY: return "the saved game is read-only";
     case SQLITE_FULL: return "the disk is full";
@@ -246,10 +250,15 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& what, int rc) {
+        // SQLite does not keep the cause of every failed write; the thread's last failed system call
+        // is the next best witness when the result is an I/O error.
+        int systemErrno = sqlite3_system_errno(db_.get());
+        if (systemErrno == 0 && (rc & 0xff) == SQLITE_IOERR) systemErrno = errno;
         const std::string message = "saved-game store " + path_ + ": " + what + ": " +
-                                    sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) + ")";
+                                    sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) +
+                                    (systemErrno != 0 ? ", " + std::string(std::strerror(systemErrno)) : "") + ")";
         Log::Error(message);
-        throw StoreError(message, PlayerReason(rc), KindOf(rc));
+        throw StoreError(message, PlayerReason(rc, systemErrno), KindOf(rc));
     }
 
     std::string path_;
