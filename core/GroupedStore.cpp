@@ -68,9 +68,9 @@ bool GroupedStore::Commit() {
         file_->Apply(deleteAll_, entries);
     } catch (const StoreError& e) {
         const std::string reason = e.reason().empty() ? std::string("the saved game cannot be written") : e.reason();
-        if (reason != problem_)
+        if (reason != problem_)  // once per cause, not on every retry
             EngineLog::Warn("saving failed (" + reason + "); " + std::to_string(entries.size()) +
-                            " changed values are kept and written as soon as saving works");
+                            " changed values are kept and written as soon as saving works: " + e.what());
         problem_ = reason;
         return false;
     }

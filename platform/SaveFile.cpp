@@ -35,6 +35,21 @@ std::string Stamp() {
     return buf;
 }
 
+// When a file was last written, in the player's local time ("2026-12-23 16:09").
+std::string WhenMade(const fs::path& file) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    if (ec) return "earlier";
+    const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        written - fs::file_time_type::clock::now() + std::chrono::system_clock::now());
+    const std::time_t t = std::chrono::system_clock::to_time_t(system);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[40];
+    std::strftime(buf, sizeof buf, "on %Y-%m-%d at %H:%M", &tm);
+    return buf;
+}
+
 fs::path Folder(const fs::path& save) { return save.parent_path().empty() ? fs::path(".") : save.parent_path(); }
 
 // A name beside `save` that no file has yet.
@@ -119,7 +134,7 @@ std::unique_ptr<SaveFile> SaveFile::Open(const std::string& path, SaveProblem& p
         problem.backup = NewestGoodBackup(save);
         return fail(SaveProblem::Kind::Damaged,
                     std::string("Your saved game is damaged and cannot be loaded. ") +
-                        (problem.backup ? "A backup from " + fs::path(*problem.backup).filename().string() +
+                        (problem.backup ? "A backup made " + WhenMade(*problem.backup) +
                                               " can be restored; the damaged file is kept beside it."
                                         : "There is no backup to restore it from."),
                     detail);

@@ -142,6 +142,12 @@ public:
 
     void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) override {
         std::lock_guard lock(mutex_);
+        // The caller of a group reports its failure (once, though it retries).
+        inGroup_ = true;
+        struct Leave {
+            bool& flag;
+            ~Leave() { flag = false; }
+        } leave{inGroup_};
         int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) Fail("cannot start writing", rc);
         try {
@@ -257,7 +263,7 @@ private:
         const std::string message = "saved-game store " + path_ + ": " + what + ": " +
                                     sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) +
                                     (systemErrno != 0 ? ", " + std::string(std::strerror(systemErrno)) : "") + ")";
-        Log::Error(message);
+        if (!inGroup_) Log::Error(message);
         throw StoreError(message, PlayerReason(rc, systemErrno), KindOf(rc));
     }
 
@@ -265,6 +271,7 @@ private:
     Db db_;
     std::mutex mutex_;
     std::set<std::string> warned_;
+    bool inGroup_ = false;
     Statement get_, put_, deleteAll_, dump_;
 };
 

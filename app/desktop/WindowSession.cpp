@@ -69,15 +69,6 @@ int RunWindow(const CommandLine& cl) {
     }
     Log::SetFile((dataDir / "nebula-inn.log").string());
 
-    std::unique_ptr<DesktopPlatform> platform;
-    {
-        // A run that only takes a picture asks nothing: nobody is there to answer.
-        std::string why;
-        auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
-                                   cl.screenshot.empty(), why);
-        if (!save) return Fail(why);
-        platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
-    }
 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger: we map it ourselves
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -95,6 +86,18 @@ int RunWindow(const CommandLine& cl) {
     sdl.renderer = CreateRenderer(sdl.window);
     if (sdl.renderer == nullptr) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_StopTextInput();  // until an input field is being edited
+
+    // The saved game opens once the window is up, so that what is wrong with it can be said there.
+    WindowDialog dialog(sdl.renderer, fonts);
+    std::unique_ptr<DesktopPlatform> platform;
+    {
+        // A run that only takes a picture asks nothing: nobody is there to answer.
+        std::string why;
+        auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
+                                   cl.screenshot.empty() ? &dialog : nullptr, why);
+        if (!save) return Fail(why);
+        platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
+    }
 
     int drawW = 0, drawH = 0;
     InputBridge input;
@@ -123,7 +126,7 @@ int RunWindow(const CommandLine& cl) {
     };
     // Quitting while progress is not saved asks first; true when the program should end.
     auto quitAsked = [&] {
-        if (!app.CommitSaves() && !ConfirmQuitUnsaved(sdl.window, app.SaveProblem())) return false;
+        if (!app.CommitSaves() && !ConfirmQuitUnsaved(dialog, app.SaveProblem())) return false;
         app.Quit();
         return true;
     };
