@@ -47,9 +47,10 @@ public:
     virtual float GetFloat(const std::string& key) = 0;
     virtual std::string GetString(const std::string& key) = 0;
 
-    // A write replaces the key's value and its type, and is durable when it returns: a crash of the
-    // process right after it loses nothing. A failed write is logged and throws StoreError; the
-    // value stored before is kept.
+    // A write replaces the key's value and its type. On the file store it is durable when it
+    // returns (a crash of the process right after it loses nothing); a failed write is logged and
+    // throws StoreError, and the value stored before is kept. A GroupedStore holds writes until its
+    // commit instead.
     virtual void SetInt(const std::string& key, int32_t v) = 0;
     virtual void SetFloat(const std::string& key, float v) = 0;
     virtual void SetString(const std::string& key, const std::string& v) = 0;
