@@ -83,6 +83,7 @@ public:
             } catch (const std::exception& e) {
                 Fail(std::string("error: ") + e.what());
             }
+            app_->CommitSaves();  // a command's writes outside a frame are one group
         }
         if (app_->Running()) app_->Quit();
         return failures_ ? 1 : 0;

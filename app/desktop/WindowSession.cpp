@@ -13,6 +13,7 @@
 #include "app/desktop/InputBridge.h"
 #include "app/desktop/Overlays.h"
 #include "app/desktop/Renderer.h"
+#include "app/desktop/SaveDialogs.h"
 #include "app/desktop/Screenshot.h"
 #include "core/UI.h"
 #include "driver/Application.h"
@@ -68,13 +69,6 @@ int RunWindow(const CommandLine& cl) {
     }
     Log::SetFile((dataDir / "nebula-inn.log").string());
 
-    std::unique_ptr<DesktopPlatform> platform;
-    try {
-        const std::string save = cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath;
-        platform = std::make_unique<DesktopPlatform>(save, dataDir, settings);
-    } catch (const StoreError& e) {
-        return Fail(std::string(e.what()) + " (the file is left as it is)");
-    }
 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger: we map it ourselves
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -92,6 +86,18 @@ int RunWindow(const CommandLine& cl) {
     sdl.renderer = CreateRenderer(sdl.window);
     if (sdl.renderer == nullptr) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_StopTextInput();  // until an input field is being edited
+
+    // The saved game opens once the window is up, so that what is wrong with it can be said there.
+    WindowDialog dialog(sdl.renderer, fonts);
+    std::unique_ptr<DesktopPlatform> platform;
+    {
+        // A run that only takes a picture asks nothing: nobody is there to answer.
+        std::string why;
+        auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
+                                   cl.screenshot.empty() ? &dialog : nullptr, why);
+        if (!save) return Fail(why);
+        platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
+    }
 
     int drawW = 0, drawH = 0;
     InputBridge input;
@@ -114,7 +120,16 @@ int RunWindow(const CommandLine& cl) {
 
     Renderer renderer(sdl.renderer, fonts);
     Overlays overlays(platform->ads);
-    renderer.overlay = [&overlays](FrameTarget& t) { overlays.Draw(t); };
+    renderer.overlay = [&overlays, &app](FrameTarget& t) {
+        overlays.Draw(t);
+        DrawSaveNotice(t, app.SaveProblem());
+    };
+    // Quitting while progress is not saved asks first; true when the program should end.
+    auto quitAsked = [&] {
+        if (!app.CommitSaves() && !ConfirmQuitUnsaved(dialog, app.SaveProblem())) return false;
+        app.Quit();
+        return true;
+    };
     input.interceptPress = [&](Vec2 p) { return overlays.Press(p, drawH); };
 
     try {
@@ -135,8 +150,8 @@ int RunWindow(const CommandLine& cl) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
-                app.Quit();
-                return 0;
+                if (quitAsked()) return 0;
+                continue;
             }
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetFocus(true);
@@ -183,6 +198,8 @@ int RunWindow(const CommandLine& cl) {
         }
         SDL_RenderPresent(sdl.renderer);
         if (app.engine().quitRequested) {
+            // The game's own quit has already run its quit handlers; there is nothing left to ask.
+            if (!app.CommitSaves()) Log::Warn("quit with progress that could not be saved: " + app.SaveProblem());
             app.Quit();
             return 0;
         }

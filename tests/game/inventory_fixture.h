@@ -21,7 +21,7 @@ inline const GameData& RealData() {
 class InventoryScene {
 public:
     InventoryScene() {
-        SavedGame::Bind(hp.store.get());
+        SavedGame::Bind(hp.store);
         engine.platform = &view;
         RegisterPrefabs(engine, RealData());
     }
