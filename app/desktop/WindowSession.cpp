@@ -165,7 +165,14 @@ int RunWindow(const CommandLine& cl) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::clamp(static_cast<double>(now - last) / tick, 0.0, kMaxFrameSeconds);
         last = now;
-        app.Step(dt);  // draws through the engine's render hook
+        try {
+            app.Step(dt);  // draws through the engine's render hook
+        } catch (const std::exception& e) {
+            // One bad frame is logged and the game goes on with the next.
+            Log::Error(std::string("frame: ") + e.what());
+        } catch (...) {
+            Log::Error("frame: an unknown exception");
+        }
         platform->ads.Tick(dt);
         overlays.Tick(dt);
         for (const Notification& n : platform->notifications.Due(platform->clock.Now())) {
