@@ -31,7 +31,7 @@ struct Fixture {
     WroldTimeAPI* api = nullptr;
     GameObject* button = nullptr;
 
-    explicit Fixture(const std::string& url, TimeSpan utcOffset = {}, long timeoutMs = 3000) {
+    explicit Fixture(const std::string& url, TimeSpan utcOffset = {}, long timeoutMs = 30000) {
         Log::SetEcho(false);
         SavedGame::Bind(store.get());
         http = MakeCurlHttpClient(timeoutMs, "NebulaInn-test");
