@@ -1,8 +1,11 @@
 #include "startup/WroldTimeAPI.h"
 
+#include <algorithm>
+
 #include "core/Engine.h"
 #include "inventory/Keys.h"
 #include "core/SavedGame.h"
+#include "platform/Http.h"
 #include "platform/HttpDate.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -53,7 +56,28 @@ void WroldTimeAPI::Variables() {
 }
 
 void WroldTimeAPI::Retry() {
-    FechaNueva = HoraRed();
+    // One lookup at a time: a second press while the server is thinking waits for the same answer.
+    if (consulta_.valid()) return;
+    auto* p = engine().platform;
+    if (!p || !p->http || !p->clock) {
+        AplicarHora(HttpResponse{});
+        return;
+    }
+    // The request runs off the main thread so the loading scene keeps drawing; a ready answer
+    // (a scripted server's) is applied in this same frame.
+    consulta_ = p->http->GetAsync(p->settings.timeServer);
+    RecogerRespuesta();
+}
+
+void WroldTimeAPI::Update() { RecogerRespuesta(); }
+
+void WroldTimeAPI::RecogerRespuesta() {
+    if (!consulta_.valid() || consulta_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    AplicarHora(consulta_.get());
+}
+
+void WroldTimeAPI::AplicarHora(const HttpResponse& r) {
+    FechaNueva = HoraRed(r);
     if (!FechaNueva.IsEmpty()) ConHoraConocida();
     else ConHoraDesconocida();
 }
@@ -98,10 +122,9 @@ DateTime WroldTimeAPI::DeviceNow() const {
 
 DateTime WroldTimeAPI::SacarTiempoActual() const { return DeviceNow() + TiempoRectificacion; }
 
-DateTime WroldTimeAPI::HoraRed() {
+DateTime WroldTimeAPI::HoraRed(const HttpResponse& r) {
     auto* p = engine().platform;
     if (!p || !p->http || !p->clock) return {};
-    const HttpResponse r = p->http->Get(p->settings.timeServer);
     if (!r.transportOk) {
         Log::Warn("time server unreachable: " + r.error);
         return {};
@@ -126,10 +149,10 @@ DateTime WroldTimeAPI::HoraRed() {
 void WroldTimeAPI::Check() {
     // A saved date that does not parse counts as no date: no time away rather than a wrong one.
     const DateTime old = SavedGame::GetDate(keys::kFechaVieja).value_or(FechaNueva);
+    // Clamped in 64 bits: a date centuries away must not wrap round when it becomes an int.
     const auto seconds = static_cast<int64_t>((FechaNueva - old).TotalSeconds());
     const int64_t cap = static_cast<int64_t>(MinutosDesconectadoMaximo) * 60;
-    TiempoTranscurrido = static_cast<int>(std::min(seconds, cap));
-    if (TiempoTranscurrido < 0) TiempoTranscurrido = 0;
+    TiempoTranscurrido = static_cast<int>(std::clamp<int64_t>(seconds, 0, std::max<int64_t>(cap, 0)));
 
     const DateTime claim = SavedGame::GetDate(keys::kFechaNuevaGuardada).value_or(FechaNueva);
     const TimeSpan twoHours = TimeSpan::Hours(2);

@@ -2,11 +2,13 @@
 // The start-up component: the one instance that survives scene changes, the source of trusted
 // time (device time corrected by the network's), the time away and the days since the last daily
 // reward, the new-game seeding, the tutorial flags, and the saving of the date.
+#include <future>
 #include <string>
 
 #include "core/Singleton.h"
 #include "core/DateTime.h"
 #include "core/Routine.h"
+#include "platform/Http.h"
 
 namespace nebula {
 
@@ -30,6 +32,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
 
@@ -48,12 +51,15 @@ private:
     void ConHoraConocida();
     void ConHoraDesconocida();
     Routine CargaEscena(std::string name);
-    DateTime HoraRed();
+    DateTime HoraRed(const HttpResponse& r);
+    void RecogerRespuesta();
+    void AplicarHora(const HttpResponse& r);
     Routine GuardarCada60();
     Routine RecordatorioCada60();
     DateTime DeviceNow() const;
 
     RoutineHandle recordatorios_;
+    std::future<HttpResponse> consulta_;  // the time lookup in flight, if any
 };
 
 }  // namespace nebula

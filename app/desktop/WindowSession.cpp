@@ -1,6 +1,8 @@
 #include "app/desktop/WindowSession.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -22,6 +24,9 @@
 
 namespace nebula {
 namespace {
+
+// Taken while the program's statics are made, just before main: the start of the launch.
+const auto kLaunched = std::chrono::steady_clock::now();
 
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFrameCapSeconds = 1.0 / 60;
@@ -145,6 +150,7 @@ int RunWindow(const CommandLine& cl) {
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
     bool textInput = false;
     int frame = 0;
+    bool firstDrawn = false;
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
@@ -180,7 +186,19 @@ int RunWindow(const CommandLine& cl) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::clamp(static_cast<double>(now - last) / tick, 0.0, kMaxFrameSeconds);
         last = now;
-        app.Step(dt);  // draws through the engine's render hook
+        try {
+            app.Step(dt);  // draws through the engine's render hook
+        } catch (const std::exception& e) {
+            // One bad frame is logged and the game goes on with the next.
+            Log::Error(std::string("frame: ") + e.what());
+        } catch (...) {
+            Log::Error("frame: an unknown exception");
+        }
+        if (!firstDrawn) {
+            firstDrawn = true;
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched);
+            Log::Info("first frame drawn " + std::to_string(std::lround(ms.count())) + " ms after launch");
+        }
         platform->ads.Tick(dt);
         overlays.Tick(dt);
         for (const Notification& n : platform->notifications.Due(platform->clock.Now())) {
