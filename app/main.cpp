@@ -6,6 +6,10 @@
 #include "app/desktop/OffscreenRenderer.h"
 #include "app/desktop/WindowSession.h"
 #include "driver/Driver.h"
+#include "driver/SaveRecovery.h"
+#include "driver/SaveTransfer.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
 
 int main(int argc, char** argv) {
     using namespace nebula;
@@ -18,6 +22,25 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::cout << Usage("nebula-inn");
         return 0;
+    }
+    if (!cl->exportFile.empty() || !cl->importFile.empty()) {
+        const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;
+        try {
+            if (cl->savePath.empty()) EnsureDir(DataDir());
+            if (!cl->exportFile.empty()) ExportSaveFile(save, cl->exportFile);
+            if (!cl->importFile.empty()) ImportSaveFile(save, cl->importFile);
+        } catch (const std::exception& e) {
+            std::cerr << "nebula-inn: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (cl->restoreBackup) {
+        const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;
+        if (std::string error; !RestoreBackupIfDamaged(save, error)) {
+            std::cerr << "nebula-inn: " << error << "\n";
+            return 1;
+        }
     }
     if (!cl->headless) return RunWindow(*cl);
 

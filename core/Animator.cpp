@@ -79,10 +79,14 @@ void Animator::FireEvents(float from, float to) {
         std::vector<Value> args;
         if (ev.hasArgument) args.push_back(ev.argument);
         bool handled = false;
-        for (auto& comp : gameObject().components()) {
-            Reflector r(Reflector::Mode::Call, ev.function, &args);
-            comp->Reflect(r);
-            handled |= r.Called();
+        // By index: an event may add a component to the object.
+        for (size_t k = 0; k < gameObject().components().size(); ++k) {
+            Component* comp = gameObject().components()[k].get();
+            Guarded(comp, "animation event " + ev.function, [&] {
+                Reflector r(Reflector::Mode::Call, ev.function, &args);
+                comp->Reflect(r);
+                handled |= r.Called();
+            });
         }
         if (!handled)
             EngineLog::Warn("animation event " + ev.function + " of " + gameObject().name + " reached no operation");

@@ -7,6 +7,7 @@
 
 #include "core/Component.h"
 #include "core/Physics.h"
+#include "core/Ref.h"
 
 namespace nebula {
 
@@ -14,7 +15,7 @@ class CameraRig final : public Component {
     NEBULA_COMPONENT(CameraRig)
 public:
     float lensSize = 10;              // orthographic size
-    GameObject* follow = nullptr;     // focus object
+    Ref<GameObject> follow;           // focus object; reads as null once it is destroyed
     float damping = 0;                // 0 jumps to the focus, 1 glides
     Vec3 rotation{30, 45, 0};         // degrees; gives the isometric view
     float distance = 200;             // how far back along the view the camera sits

@@ -1,6 +1,7 @@
 #include "core/Component.h"
 
 #include "core/Engine.h"
+#include "core/EngineLog.h"
 #include "core/GameObject.h"
 
 namespace nebula {
@@ -9,16 +10,28 @@ Component::~Component() { *alive_ = false; }
 
 Engine& Component::engine() const { return object_->engine(); }
 
+void LogCallbackFailure(const Component* c, std::string_view what, std::string_view error) {
+    std::string msg(what);
+    if (c) {
+        msg += " of ";
+        msg += c->ClassName();
+        msg += " on \"" + (c->object_ ? c->object_->name : std::string("?")) + "\"";
+    }
+    msg += " threw: ";
+    msg += error;
+    EngineLog::Error(msg);
+}
+
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     if (!object_ || !awoken_ || !object_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;
-        OnEnable();
+        Guarded(this, "OnEnable", [&] { OnEnable(); });
     } else if (!on && enabledCalled_) {
         enabledCalled_ = false;
-        OnDisable();
+        Guarded(this, "OnDisable", [&] { OnDisable(); });
     }
 }
 

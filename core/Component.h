@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component: lifecycle callbacks that the engine calls, routines it owns, and
 // reflection of its fields and operations.
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@ namespace nebula {
 class GameObject;
 class Collider;
 class Engine;
+
+// A per-class identity for exact-type lookups (GetComponent of a final class) without a
+// dynamic_cast or a name compare.
+using ComponentTypeTag = const void*;
+template <class T>
+ComponentTypeTag TypeTagOf() {
+    static const char tag = 0;
+    return &tag;
+}
 
 class Component {
 public:
@@ -55,6 +65,7 @@ public:
 
     // Engine-internal state.
     GameObject* object_ = nullptr;
+    ComponentTypeTag typeTag_ = nullptr;  // the concrete class, set by AddComponent
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // shared with every Ref to this
     bool awoken_ = false;
     bool started_ = false;
@@ -63,6 +74,23 @@ public:
 private:
     bool enabled_ = true;
 };
+
+// Runs one of a component's callbacks so that an exception it throws is logged with the
+// component's class, its object's name and `what` it was doing, instead of ending the frame.
+// Returns false when the callback threw.
+void LogCallbackFailure(const Component* c, std::string_view what, std::string_view error);
+template <class F>
+bool Guarded(const Component* c, std::string_view what, F&& f) noexcept {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        LogCallbackFailure(c, what, e.what());
+    } catch (...) {
+        LogCallbackFailure(c, what, "an exception that is not a std::exception");
+    }
+    return false;
+}
 
 }  // namespace nebula
 

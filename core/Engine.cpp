@@ -1,6 +1,7 @@
 #include "core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/Camera.h"
 #include "core/EngineLog.h"
@@ -84,40 +85,50 @@ void Engine::DestroyNow(GameObject* obj) {
 }
 
 void Engine::CollectDestroyed() {
+    // Every step is one pass over the destroyed trees or over the engine's lists, so unloading a
+    // scene of n objects costs O(n), not O(n^2).
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         std::vector<GameObject*> all;
+        std::unordered_set<const GameObject*> gone;
         for (auto* root : queue) {
             std::vector<GameObject*> stack{root};
             while (!stack.empty()) {
                 GameObject* o = stack.back();
                 stack.pop_back();
-                if (std::find(all.begin(), all.end(), o) != all.end()) continue;
+                if (!gone.insert(o).second) continue;
                 all.push_back(o);
                 for (auto* c : o->children()) stack.push_back(c);
             }
         }
+        std::unordered_set<const Component*> dead;
         for (auto* o : all)
-            for (auto& c : o->components()) {
-                routines.StopAll(c.get());
+            for (size_t k = 0; k < o->components().size(); ++k) {
+                Component* c = o->components()[k].get();
+                dead.insert(c);
+                routines.StopAll(c);
                 if (c->awoken_) {
-                    c->OnDestroy();
+                    Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
                     c->BindInstance(false);
                 }
-                physics.Forget(c.get());
-                ui_->Forget(c.get());
-                if (mainCamera == c.get()) mainCamera = nullptr;
+                if (mainCamera == c) mainCamera = nullptr;
             }
-        for (auto* root : queue) root->DetachFromParent();
+        physics.Forget(dead);
+        ui_->Forget(dead);
+        // Unhook the destroyed roots from parents that stay, one pass per such parent.
+        std::unordered_set<GameObject*> keptParents;
+        for (auto* root : queue)
+            if (root->parent() && !gone.count(root->parent())) keptParents.insert(root->parent());
+        for (auto* p : keptParents) p->DetachChildren([&](const GameObject* ch) { return gone.count(ch) > 0; });
         components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [&](Component* c) {
-                                             return std::find(all.begin(), all.end(), &c->gameObject()) != all.end();
-                                         }),
+                                         [&](Component* c) { return dead.count(c) > 0; }),
                           components_.end());
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [&](auto& o) { return std::find(all.begin(), all.end(), o.get()) != all.end(); }),
+        // Objects destroyed at once inside a build must not be awoken by it.
+        std::erase_if(built_, [&](GameObject* o) { return gone.count(o) > 0; });
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](auto& o) { return gone.count(o.get()) > 0; }),
                        objects_.end());
+        ++freeEpoch_;
     }
 }
 
@@ -129,6 +140,19 @@ void Engine::ComponentAdded(Component* c) {
     components_.push_back(c);
     physics.Consider(c);
     ui_->Consider(c);
+}
+
+void Engine::AwakeComponent(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->BindInstance(true);
+        // A component whose Awake fails is switched off rather than run half set up.
+        if (!Guarded(c, "Awake", [&] { c->Awake(); })) c->SetEnabled(false);
+    }
+    if (c->enabled() && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) {
+        c->enabledCalled_ = true;
+        Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+    }
 }
 
 // ---------------------------------------------------------------- activation
@@ -150,15 +174,7 @@ void Engine::AwakeTree(GameObject* root) {
         for (size_t k = 0; k < n && k < o->components().size(); ++k) {
             Component* c = o->components()[k].get();
             if (!o->activeInHierarchy()) break;
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                c->BindInstance(true);
-                c->Awake();
-            }
-            if (c->enabled() && !c->enabledCalled_ && o->activeInHierarchy()) {
-                c->enabledCalled_ = true;
-                c->OnEnable();
-            }
+            AwakeComponent(c);
         }
     }
 }
@@ -178,7 +194,7 @@ void Engine::Deactivated(GameObject* root) {
             routines.StopAll(c.get());
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
-                c->OnDisable();
+                Guarded(c.get(), "OnDisable", [&] { c->OnDisable(); });
             }
         }
         for (auto* ch : o->children()) stack.push_back(ch);
@@ -201,18 +217,11 @@ void Engine::Build(const std::function<void()>& build) {
         built_.insert(built_.end(), made.begin(), made.end());
         return;
     }
-    for (auto* o : made) {
-        if (o->IsDestroyed()) continue;
-        // Awake each built tree from its topmost object that was built here.
-        GameObject* top = o;
-        while (top->parent() && std::find(made.begin(), made.end(), top->parent()) != made.end()) top = top->parent();
-        if (top == o) AwakeTree(o);
-        else if (!o->parent()) AwakeTree(o);
-    }
-    // Objects created under objects that already existed.
+    const std::unordered_set<const GameObject*> madeHere(made.begin(), made.end());
+    // Awake each built tree from its topmost object that was built here: a root, or an object
+    // created under one that already existed.
     for (auto* o : made)
-        if (!o->IsDestroyed() && o->parent() && std::find(made.begin(), made.end(), o->parent()) == made.end())
-            AwakeTree(o);
+        if (!o->IsDestroyed() && (!o->parent() || !madeHere.count(o->parent()))) AwakeTree(o);
 }
 
 // ---------------------------------------------------------------- prefabs and scenes
@@ -267,7 +276,8 @@ void Engine::StartPending() {
     ForEachComponent([](Component* c) {
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->Start();
+            // Like a failed Awake, a failed Start switches the component off.
+            if (!Guarded(c, "Start", [&] { c->Start(); })) c->SetEnabled(false);
         }
     });
 }
@@ -276,7 +286,19 @@ void Engine::StartPending() {
 
 void Engine::ForEachComponent(const std::function<void(Component*)>& f) {
     const std::vector<Component*> snapshot = components_;
+    const uint64_t epoch = freeEpoch_;
+    // Only if a callback freed objects (DestroyImmediate) is the rest of the snapshot checked
+    // against the components that still exist.
+    std::unordered_set<const Component*> live;
+    uint64_t liveEpoch = epoch;
     for (Component* c : snapshot) {
+        if (freeEpoch_ != epoch) {
+            if (liveEpoch != freeEpoch_) {
+                live = std::unordered_set<const Component*>(components_.begin(), components_.end());
+                liveEpoch = freeEpoch_;
+            }
+            if (!live.count(c)) continue;
+        }
         if (c->gameObject().IsDestroyed()) continue;
         f(c);
     }
@@ -295,16 +317,15 @@ void Engine::Step(double dt) {
     routines.frame = time.frameCount;
 
     input.BeginFrame();
-    ui_->Layout();
-    ui_->ProcessInput();
+    ui_->ProcessInput();  // lays the UI out first when a press or release needs a hit test
     physics.Step();
 
     StartPending();
     ForEachComponent([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
     });
     ForEachComponent([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     });
     routines.ResumeFrameWaits(time.time, time.realtimeSinceStartup, time.frameCount);
     ui_->Layout();
@@ -325,14 +346,16 @@ void Engine::SetFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     ForEachComponent([&](Component* c) {
-        if (c->awoken_ && c->gameObject().activeInHierarchy()) c->OnApplicationFocus(focused);
+        if (c->awoken_ && c->gameObject().activeInHierarchy())
+            Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
     });
 }
 
 void Engine::Quit() {
     quitRequested = true;
     ForEachComponent([](Component* c) {
-        if (c->awoken_ && c->gameObject().activeInHierarchy()) c->OnApplicationQuit();
+        if (c->awoken_ && c->gameObject().activeInHierarchy())
+            Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     });
 }
 

@@ -9,6 +9,11 @@
 // built completely (so every Awake of a load runs before any Start), or at once for a component
 // added to an active object outside a build. Start runs once before a component's first Update:
 // for a scene, right after the load's Awake wave; for anything else, at the next frame.
+//
+// An exception thrown by a component's callback (lifecycle, triggers, routines, widget listeners,
+// animation events) is logged with the component's class and object and the frame goes on. A
+// component whose Awake or Start throws is switched off (enabled = false); one that throws
+// elsewhere keeps running in the next frame.
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,9 +60,15 @@ public:
     size_t ObjectCount() const { return objects_.size(); }
     template <class T>
     T* FindComponent() const {
-        for (auto& o : objects_)
-            if (!o->IsDestroyed())
-                if (auto* t = o->GetComponent<T>()) return t;
+        if constexpr (std::is_final_v<T>) {
+            const ComponentTypeTag tag = TypeTagOf<T>();
+            for (Component* c : components_)
+                if (c->typeTag_ == tag && !c->gameObject().IsDestroyed()) return static_cast<T*>(c);
+        } else {
+            for (Component* c : components_)
+                if (!c->gameObject().IsDestroyed())
+                    if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
         return nullptr;
     }
 
@@ -95,7 +106,7 @@ public:
     // ---- screen, UI and camera ----
     int screenWidth = 1280, screenHeight = 720;
     UISystem& ui() { return *ui_; }
-    CameraRig* mainCamera = nullptr;
+    CameraRig* mainCamera = nullptr;  // cleared when the camera is destroyed
 
     // ---- layers and animation data ----
     int LayerId(const std::string& name);  // names are given ids on first use
@@ -111,6 +122,7 @@ public:
 
     // Engine-internal.
     void ComponentAdded(Component* c);
+    void AwakeComponent(Component* c);  // Awake (once) and OnEnable, each guarded
     bool building() const { return buildDepth_ > 0; }
     void AwakeTree(GameObject* root);
     void Activated(GameObject* root);    // became active in hierarchy
@@ -139,6 +151,7 @@ private:
     int nextPrefabId_ = -1;  // prefab identities are negative, object identities positive
     bool focused_ = true;
     bool componentsDirty_ = false;
+    uint64_t freeEpoch_ = 0;  // counts the passes of CollectDestroyed that freed objects
 };
 
 }  // namespace nebula

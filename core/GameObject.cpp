@@ -142,15 +142,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     engine_.ComponentAdded(raw);
-    if (!engine_.building() && activeInHierarchy()) {
-        raw->awoken_ = true;
-        raw->BindInstance(true);
-        raw->Awake();
-        if (raw->enabled() && activeInHierarchy() && !raw->enabledCalled_) {
-            raw->enabledCalled_ = true;
-            raw->OnEnable();
-        }
-    }
+    if (!engine_.building() && activeInHierarchy()) engine_.AwakeComponent(raw);
 }
 
 void GameObject::MarkDestroyed() {

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, tag, layer, active flag, a place in the hierarchy, a transform and
-// components. Objects are owned by the engine; game code holds plain pointers to them.
+// components. Objects are owned by the engine; fields that outlive an object hold a Ref to it.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,14 +62,22 @@ public:
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        c->typeTag_ = TypeTagOf<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
     }
+    // A final class is matched by its type tag; a base class (Collider, Graphic…) needs the cast.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (std::is_final_v<T>) {
+            const ComponentTypeTag tag = TypeTagOf<T>();
+            for (auto& c : components_)
+                if (c->typeTag_ == tag) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -86,6 +95,13 @@ public:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // shared with every Ref to this
     void MarkDestroyed();
     void DetachFromParent();
+    // Unhooks, in one pass, every child for which `drop` holds.
+    template <class P>
+    void DetachChildren(P drop) {
+        auto keep = std::stable_partition(children_.begin(), children_.end(), [&](GameObject* c) { return !drop(c); });
+        for (auto it = keep; it != children_.end(); ++it) (*it)->parent_ = nullptr;
+        children_.erase(keep, children_.end());
+    }
     void AttachChild(GameObject* child, int index);
 
 private:

@@ -78,37 +78,47 @@ void Physics::Consider(Component* c) {
     if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
 }
 
-void Physics::Forget(Component* c) {
-    auto* col = dynamic_cast<Collider*>(c);
-    if (!col) return;
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), col), colliders_.end());
+void Physics::Forget(const std::unordered_set<const Component*>& gone) {
+    if (gone.empty()) return;
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [&](Collider* c) { return gone.count(c) > 0; }),
+                     colliders_.end());
+    std::vector<Pair> exits;
     for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->first == col || it->second == col) {
-            Collider* other = it->first == col ? it->second : it->first;
+        const bool firstGone = gone.count(it->first) > 0, secondGone = gone.count(it->second) > 0;
+        if (firstGone || secondGone) {
+            if (!firstGone) exits.push_back({it->first, it->second});
+            else if (!secondGone) exits.push_back({it->second, it->first});
             it = contacts_.erase(it);
-            if (Active(other)) SendExit(other, col);
         } else {
             ++it;
         }
     }
+    for (auto& [other, col] : exits)
+        if (Active(other)) SendExit(other, col);
 }
 
 void Physics::SendEnter(Collider* a, Collider* b) {
     if (!a->gameObject().activeInHierarchy()) return;
     const size_t n = a->gameObject().components().size();
-    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k)
-        a->gameObject().components()[k]->OnTriggerEnter(*b);
+    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k) {
+        Component* c = a->gameObject().components()[k].get();
+        Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(*b); });
+    }
 }
 
 void Physics::SendExit(Collider* a, Collider* b) {
     if (!a->gameObject().activeInHierarchy()) return;
     const size_t n = a->gameObject().components().size();
-    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k)
-        a->gameObject().components()[k]->OnTriggerExit(*b);
+    for (size_t k = 0; k < n && k < a->gameObject().components().size(); ++k) {
+        Component* c = a->gameObject().components()[k].get();
+        Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(*b); });
+    }
 }
 
 void Physics::Step() {
-    // Sweep and prune along x, separately for the 3-D and the 2-D world.
+    // Sweep and prune, separately for the 3-D and the 2-D world, along the axis on which the
+    // colliders are spread widest: objects lined up across one axis (a column of guests, a
+    // corridor) would make a sweep along it compare every pair.
     struct Item {
         Collider* c;
         Vec3 centre, half;
@@ -117,11 +127,33 @@ void Physics::Step() {
     std::set<Pair> now;
     for (int dim = 0; dim < 2; ++dim) {
         std::vector<Item> items;
+        double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
         for (auto* c : colliders_) {
             if (!Active(c) || c->Is2D() != (dim == 1)) continue;
             Vec3 ce, h;
             c->Bounds(ce, h);
-            items.push_back({c, ce, h, ce.x - h.x, ce.x + h.x});
+            items.push_back({c, ce, h, 0, 0});
+            const double v[3] = {ce.x, ce.y, ce.z};
+            for (int k = 0; k < 3; ++k) {
+                sum[k] += v[k];
+                sumSq[k] += v[k] * v[k];
+            }
+        }
+        if (items.empty()) continue;
+        const double count = static_cast<double>(items.size());
+        int axis = 0;
+        double widest = -1;
+        for (int k = 0; k < (dim == 0 ? 3 : 2); ++k) {
+            const double var = sumSq[k] / count - (sum[k] / count) * (sum[k] / count);
+            if (var > widest) {
+                widest = var;
+                axis = k;
+            }
+        }
+        auto along = [axis](Vec3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+        for (auto& it : items) {
+            it.lo = along(it.centre) - along(it.half);
+            it.hi = along(it.centre) + along(it.half);
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.lo < b.lo; });
         for (size_t i = 0; i < items.size(); ++i)

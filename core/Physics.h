@@ -4,6 +4,7 @@
 // switched off or destroyed while touching gives its partner an exit.
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,8 @@ struct RaycastHit {
 class Physics final {
 public:
     void Consider(Component* c);  // registers colliders as they are added
-    void Forget(Component* c);    // a destroyed collider: partners get their exit now
+    // Destroyed components: their colliders leave, and partners still touching get their exit now.
+    void Forget(const std::unordered_set<const Component*>& gone);
     void Step();
     // Nearest 3-D collider hit whose object's layer is in `layers` (empty = all).
     std::optional<RaycastHit> Raycast(const Ray& ray, const std::vector<int>& layers, float maxDistance = 1e6f) const;

@@ -46,9 +46,12 @@ GameObject* ObjectPool::GetObject(int key, const Prefab& objectToPool) {
         EngineLog::Error("pool of " + objectToPool.name + " was never loaded");
         return nullptr;
     }
-    if (it->second.empty()) CreateObject(key, objectToPool);
-    GameObject* piece = it->second.front();
-    it->second.pop_front();
+    auto& idle = it->second;
+    while (!idle.empty() && !idle.front()) idle.pop_front();  // destroyed while in the pool
+    if (idle.empty()) CreateObject(key, objectToPool);
+    if (idle.empty() || !idle.front()) return nullptr;  // the new piece was destroyed by onCreate
+    GameObject* piece = idle.front();
+    idle.pop_front();
     if (showOnGet) piece->SetActive(true);
     return piece;
 }

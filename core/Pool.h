@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include "core/Ref.h"
+
 namespace nebula {
 
 class GameObject;
@@ -44,8 +46,9 @@ public:
     size_t Idle(int key) const;
     static int KeyOf(const Prefab& p);
 
-    std::map<int, std::deque<GameObject*>> pool;
-    std::map<int, GameObject*> parents;
+    // Pieces and holders are weak: a piece someone destroyed is skipped, never handed out.
+    std::map<int, std::deque<Ref<GameObject>>> pool;
+    std::map<int, Ref<GameObject>> parents;
 };
 
 }  // namespace nebula

@@ -15,12 +15,18 @@ using LifeToken = std::shared_ptr<const bool>;
 LifeToken LifeTokenOf(const GameObject* o);
 LifeToken LifeTokenOf(const Component* c);
 
+// Copies share the target's token, so every copy turns null together. A Ref never keeps its
+// target alive; only the small token outlives it.
 template <class T>
 class Ref {
 public:
+    using element_type = T;
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }  // NOLINT: a Ref stands in for a plain pointer field
+    // A Ref to a derived class converts to a Ref to its base, keeping the token.
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>>>
+    Ref(const Ref<U>& o) : ptr_(o.get()), token_(ptr_ ? o.token_ : nullptr) {}  // NOLINT
     Ref& operator=(T* p) {
         Reset(p);
         return *this;
@@ -37,6 +43,8 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
 private:
+    template <class U>
+    friend class Ref;
     void Reset(T* p) {
         ptr_ = p;
         if (p) token_ = LifeTokenOf(p);

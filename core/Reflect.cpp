@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/Component.h"
+#include "core/Engine.h"
 #include "core/GameObject.h"
 
 namespace nebula {
@@ -182,14 +183,42 @@ std::string Known(const Node& n) {
     return s + ")";
 }
 
+// A class with no static instance is reached through its one live component. When there are
+// several, the one switched on is taken if it is the only one; otherwise the path is ambiguous.
+Component* OnlyLiveComponent(const std::string& className, const std::string& path) {
+    std::vector<Component*> found;
+    if (Engine::Exists()) {
+        std::vector<GameObject*> stack = Engine::Get().Roots();
+        std::reverse(stack.begin(), stack.end());
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (o->IsDestroyed()) continue;
+            for (auto& c : o->components())
+                if (c->ClassName() == className) found.push_back(c.get());
+            for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+        }
+    }
+    if (found.empty())
+        throw ReflectError("unknown class '" + className + "' in " + path +
+                           ": no static instance is registered and no live component has that class");
+    if (found.size() == 1) return found[0];
+    std::vector<Component*> on;
+    for (Component* c : found)
+        if (c->isActiveAndEnabled()) on.push_back(c);
+    if (on.size() == 1) return on[0];
+    throw ReflectError(std::to_string(found.size()) + " live " + className + " components (" +
+                       std::to_string(on.size()) + " switched on); " + path + " needs exactly one");
+}
+
 // Resolves all but the last `keep` steps.
 NodePtr Resolve(const std::string& path, size_t keep, std::vector<Step>& steps) {
     std::string head;
     steps = ParsePath(path, head);
     bool known = false;
     Component* inst = InstanceRegistry::Find(head, &known);
-    if (!known) throw ReflectError("unknown class '" + head + "' in " + path);
-    if (!inst) throw ReflectError(head + " has no live instance (its Inst is null)");
+    if (!known) inst = OnlyLiveComponent(head, path);
+    else if (!inst) throw ReflectError(head + " has no live instance (its Inst is null)");
     NodePtr node = detail::MakeComponentNode(inst);
     std::string sofar = head;
     for (size_t i = 0; i + keep < steps.size(); ++i) {

@@ -241,6 +241,35 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+// A weak reference field: reads, members and calls reach its target while it lives and read as
+// nothing once it is gone. A script may clear it (null) but not point it elsewhere.
+template <class T>
+class RefNode final : public Node {
+public:
+    explicit RefNode(Ref<T>& r) : ref_(r) {}
+    std::string Describe() const override { return Target()->Describe(); }
+    Value Get() const override { return Target()->Get(); }
+    void Set(const Value& v) override {
+        if (v.kind != Value::Kind::None)
+            throw ReflectError("a reference can only be cleared with null, got " + v.ToString());
+        ref_ = nullptr;
+    }
+    NodePtr Member(std::string_view n) override { return Target()->Member(n); }
+    NodePtr Index(int64_t i) override { return Target()->Index(i); }
+    std::optional<int64_t> Size() const override { return Target()->Size(); }
+    bool Call(std::string_view n, const std::vector<Value>& args, Value& out) override {
+        return Target()->Call(n, args, out);
+    }
+    std::vector<std::string> Names() const override { return Target()->Names(); }
+
+private:
+    NodePtr Target() const {
+        T* t = ref_.get();
+        return MakeNode(t);
+    }
+    Ref<T>& ref_;
+};
+
 template <class T>
 struct IsStdArray : std::false_type {};
 template <class T, size_t N>
@@ -267,9 +296,7 @@ NodePtr MakeNode(T& ref) {
     } else if constexpr (std::is_base_of_v<Component, D>) {
         return detail::MakeComponentNode(&ref);
     } else if constexpr (detail::IsRef<D>::value) {
-        // A reference whose target is gone reads as nothing, like a null pointer.
-        auto* target = ref.get();
-        return MakeNode(target);
+        return std::make_unique<detail::RefNode<typename D::element_type>>(ref);
     } else if constexpr (Reflectable<D>) {
         return std::make_unique<detail::RecordNode<D>>(ref);
     } else {
@@ -358,6 +385,8 @@ public:
 };
 
 // Resolves a driver path (`Class.member[2].Length`) to a node; errors name the unknown part.
+// `Class` is the instance registered for that class name, or, for a class with none registered,
+// its one live component (of several, the only one switched on).
 NodePtr ResolvePath(const std::string& path);
 Value ReadPath(const std::string& path);
 void WritePath(const std::string& path, const Value& v);

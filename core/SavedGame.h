@@ -6,15 +6,25 @@
 #include <string>
 
 #include "core/DateTime.h"
+#include "core/Store.h"
 
 namespace nebula {
 
-class Store;
+// The type of a saved key and the range of the values the game writes to it.
+struct KeyRule {
+    Store::Type type;
+    double min, max;  // ints and floats
+};
 
 class SavedGame final {
 public:
     static void Bind(Store* store);
     static bool Bound();
+    // The game's key catalogue. A catalogued key whose saved value is out of its range, not finite
+    // or of another type is read as the nearest valid value, logged once; other keys read as they
+    // are stored (a key stored with another type reads as the default).
+    using Rules = std::optional<KeyRule> (*)(const std::string& key);
+    static void SetRules(Rules rules);
 
     static int32_t GetInt(const std::string& key);
     static float GetFloat(const std::string& key);

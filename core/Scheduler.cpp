@@ -68,9 +68,20 @@ RoutineHandle Scheduler::Start(Component* owner, Routine r) {
     e->stack.push_back(h);
     Entry* raw = e.get();
     entries_.push_back(std::move(e));
+    auto& mine = byOwner_[owner];
+    // Ids of routines that have ended are pruned as the list grows, so it stays about the
+    // size of the owner's running routines.
+    if (mine.size() >= 16 && mine.size() % 16 == 0)
+        std::erase_if(mine, [&](uint64_t id) { return !IsRunning(id); });
+    mine.push_back(raw->id);
     const uint64_t id = raw->id;
     Advance(*raw);  // a routine runs at once up to its first wait
     return RoutineHandle{IsRunning(id) ? id : 0};
+}
+
+Scheduler::Entry* Scheduler::Lookup(uint64_t id) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](auto& e, uint64_t v) { return e->id < v; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 void Scheduler::Advance(Entry& e) {
@@ -82,13 +93,16 @@ void Scheduler::Advance(Entry& e) {
         if (e.stopped) break;
         auto& p = top.promise();
         if (p.error) {
+            std::string what = "an exception that is not a std::exception";
             try {
                 std::rethrow_exception(p.error);
             } catch (const std::exception& ex) {
-                EngineLog::Error(std::string("routine of ") + (e.owner ? std::string(e.owner->ClassName()) : "?") +
-                               " failed: " + ex.what());
+                what = ex.what();
+            } catch (...) {
             }
-            e.stopped = true;
+            p.error = nullptr;
+            LogCallbackFailure(e.owner, "a routine step", what);
+            MarkStopped(e);
             break;
         }
         if (top.done()) {
@@ -104,39 +118,47 @@ void Scheduler::Advance(Entry& e) {
         break;  // waiting
     }
     e.running = false;
-    if (e.stack.empty()) e.stopped = true;
+    if (e.stack.empty() || e.stopped) MarkStopped(e);
+}
+
+void Scheduler::MarkStopped(Entry& e) {
+    if (!e.stopped) {
+        e.stopped = true;
+        ++stopped_;
+    }
+    if (e.running) return;  // a routine that stops itself is freed once it has returned to us
+    for (auto h : e.stack) h.destroy();
+    e.stack.clear();
 }
 
 void Scheduler::Stop(uint64_t id) {
-    for (auto& e : entries_)
-        if (e->id == id) e->stopped = true;
+    if (Entry* e = Lookup(id); e && !e->stopped) MarkStopped(*e);
     Reap();
 }
 
 void Scheduler::StopAll(const Component* owner) {
-    for (auto& e : entries_)
-        if (e->owner == owner) e->stopped = true;
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    const std::vector<uint64_t> ids = std::move(it->second);
+    byOwner_.erase(it);
+    for (uint64_t id : ids)
+        if (Entry* e = Lookup(id); e && !e->stopped) MarkStopped(*e);
     Reap();
 }
 
 bool Scheduler::IsRunning(uint64_t id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) { return e->id == id && !e->stopped; });
+    const Entry* e = Lookup(id);
+    return e && !e->stopped;
 }
 
-size_t Scheduler::Count() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->stopped; }));
-}
+size_t Scheduler::Count() const { return entries_.size() - stopped_; }
 
 void Scheduler::Reap() {
-    // A routine that stops itself is destroyed once it has returned to us, not while running.
-    for (auto& e : entries_)
-        if (e->stopped && !e->running) {
-            for (auto h : e->stack) h.destroy();
-            e->stack.clear();
-        }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](auto& e) { return e->stopped && !e->running; }),
-                   entries_.end());
+    // Stopped entries are dropped once they are half the list, so each drop is paid for by the
+    // stops before it. Running entries stay: their Advance still holds them.
+    if (stopped_ < 16 || stopped_ * 2 < entries_.size()) return;
+    std::erase_if(entries_, [](auto& e) { return e->stopped && !e->running; });
+    stopped_ = static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return e->stopped; }));
 }
 
 bool Scheduler::Ready(const Routine::promise_type& p, double gt, double rt, int64_t fr, bool eof) const {
@@ -158,16 +180,21 @@ void Scheduler::ResumeFrameWaits(double gt, double rt, int64_t fr) {
     gameTime = gt;
     realTime = rt;
     frame = fr;
-    const size_t n = entries_.size();
     std::vector<uint64_t> ids;
-    ids.reserve(n);
-    for (size_t k = 0; k < n; ++k) ids.push_back(entries_[k]->id);
+    ids.reserve(entries_.size());
+    for (auto& e : entries_)
+        if (!e->stopped) ids.push_back(e->id);
     for (uint64_t id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e->id == id; });
-        if (it == entries_.end()) continue;
-        Entry& e = **it;
-        if (e.stopped || e.stack.empty()) continue;
-        if (Ready(e.stack.back().promise(), gt, rt, fr, false)) Advance(e);
+        Entry* e = Lookup(id);
+        if (!e || e->stopped || e->stack.empty()) continue;
+        bool ready = false;
+        // A wait condition is game code too: one that throws ends its routine.
+        if (!Guarded(e->owner, "a routine's wait condition",
+                     [&] { ready = Ready(e->stack.back().promise(), gt, rt, fr, false); })) {
+            MarkStopped(*e);
+            continue;
+        }
+        if (ready) Advance(*e);
     }
     Reap();
 }
@@ -175,13 +202,13 @@ void Scheduler::ResumeFrameWaits(double gt, double rt, int64_t fr) {
 void Scheduler::ResumeEndOfFrame(int64_t fr) {
     inEndOfFrame = true;
     std::vector<uint64_t> ids;
-    for (auto& e : entries_) ids.push_back(e->id);
+    ids.reserve(entries_.size());
+    for (auto& e : entries_)
+        if (!e->stopped) ids.push_back(e->id);
     for (uint64_t id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e->id == id; });
-        if (it == entries_.end()) continue;
-        Entry& e = **it;
-        if (e.stopped || e.stack.empty()) continue;
-        if (Ready(e.stack.back().promise(), gameTime, realTime, fr, true)) Advance(e);
+        Entry* e = Lookup(id);
+        if (!e || e->stopped || e->stack.empty()) continue;
+        if (Ready(e->stack.back().promise(), gameTime, realTime, fr, true)) Advance(*e);
     }
     inEndOfFrame = false;
     Reap();

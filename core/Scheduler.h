@@ -2,6 +2,7 @@
 // Runs the engine's routines: owns their coroutine frames and resumes each at its wait's end.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Routine.h"
@@ -35,10 +36,17 @@ private:
         bool running = false;
     };
     void Advance(Entry& e);  // resumes until the next wait or the end
-    void Reap();
+    void MarkStopped(Entry& e);  // a stopped routine's frames are freed once it is not running
+    void Reap();             // drops stopped entries when they are many, in one pass
+    Entry* Lookup(uint64_t id) const;
     bool Ready(const Routine::promise_type& p, double gameTime, double realTime, int64_t frame, bool endOfFrame) const;
 
+    // Ids only grow and entries are appended, so entries_ stays sorted by id and a lookup is a
+    // binary search; stopped entries are dropped in batches. Each owner's routine ids make
+    // StopAll cost its own routines, not all of them.
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
+    size_t stopped_ = 0;  // entries stopped but not yet dropped
     uint64_t nextId_ = 1;
 };
 

@@ -10,10 +10,21 @@
 
 namespace nebula {
 
-// A store that cannot be opened, read or written. The message names the file and the cause.
+// A store that cannot be opened, read or written. The message names the file and the cause;
+// `reason()` says the cause in a player's words ("the disk is full"), empty when there is none.
+// `Busy`: another program holds the file for now (nothing is wrong with it); `Damaged`: the file is
+// not a sound saved game of this program (damaged, cut short or another program's database).
 class StoreError final : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { Other, Busy, Damaged };
+    explicit StoreError(const std::string& message, std::string reason = {}, Kind kind = Kind::Other)
+        : std::runtime_error(message), reason_(std::move(reason)), kind_(kind) {}
+    const std::string& reason() const { return reason_; }
+    Kind kind() const { return kind_; }
+
+private:
+    std::string reason_;
+    Kind kind_;
 };
 
 class Store {
@@ -36,9 +47,10 @@ public:
     virtual float GetFloat(const std::string& key) = 0;
     virtual std::string GetString(const std::string& key) = 0;
 
-    // A write replaces the key's value and its type, and is durable when it returns: a crash of the
-    // process right after it loses nothing. A failed write is logged and throws StoreError; the
-    // value stored before is kept.
+    // A write replaces the key's value and its type. On the file store it is durable when it
+    // returns (a crash of the process right after it loses nothing); a failed write is logged and
+    // throws StoreError, and the value stored before is kept. A GroupedStore holds writes until its
+    // commit instead.
     virtual void SetInt(const std::string& key, int32_t v) = 0;
     virtual void SetFloat(const std::string& key, float v) = 0;
     virtual void SetString(const std::string& key, const std::string& v) = 0;
@@ -47,6 +59,11 @@ public:
     virtual bool HasKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual std::vector<Entry> Dump() = 0;  // sorted by key (byte order)
+
+    // Several writes as one: after an optional delete-all, every entry is written, and either all
+    // of it reaches the file or none of it (a crash or a failure leaves the values before). A
+    // failure throws StoreError.
+    virtual void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) = 0;
 };
 
 }  // namespace nebula

@@ -71,7 +71,7 @@ void Text::Reflect(Reflector& r) {
 void Button::Click() {
     if (!interactable || !isActiveAndEnabled()) return;
     const auto calls = onClick;  // a call may rebind the button
-    for (auto& f : calls) f();
+    for (auto& f : calls) Guarded(this, "a click listener", f);
 }
 
 void Button::Reflect(Reflector& r) {
@@ -85,7 +85,7 @@ void Slider::SetValue(float v) {
     if (v == value) return;
     value = v;
     const auto calls = onValueChanged;
-    for (auto& f : calls) f(value);
+    for (auto& f : calls) Guarded(this, "a value listener", [&] { f(value); });
 }
 
 void Slider::Drag(Vec2 screen) {
@@ -107,7 +107,7 @@ void Toggle::SetIsOn(bool on) {
     if (on == isOn) return;
     isOn = on;
     const auto calls = onValueChanged;
-    for (auto& f : calls) f(isOn);
+    for (auto& f : calls) Guarded(this, "a value listener", [&] { f(isOn); });
 }
 
 void Toggle::Reflect(Reflector& r) {
@@ -120,7 +120,7 @@ void InputField::SetText(const std::string& t) {
     text = t;
     focused = false;
     const auto calls = onEndEdit;
-    for (auto& f : calls) f(text);
+    for (auto& f : calls) Guarded(this, "an end-edit listener", [&] { f(text); });
 }
 
 void InputField::Reflect(Reflector& r) {
@@ -140,10 +140,11 @@ void UISystem::Consider(Component* c) {
     if (auto* cv = dynamic_cast<Canvas*>(c)) canvases_.push_back(cv);
 }
 
-void UISystem::Forget(Component* c) {
-    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end());
+void UISystem::Forget(const std::unordered_set<const Component*>& gone) {
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [&](Canvas* c) { return gone.count(c) > 0; }),
+                    canvases_.end());
     for (auto it = pressed_.begin(); it != pressed_.end();)
-        it = it->second == c ? pressed_.erase(it) : std::next(it);
+        it = gone.count(it->second) ? pressed_.erase(it) : std::next(it);
 }
 
 std::vector<Canvas*> UISystem::SortedCanvases() const {
@@ -158,6 +159,7 @@ void UISystem::Layout() {
     const float w = static_cast<float>(engine_.screenWidth), h = static_cast<float>(engine_.screenHeight);
     for (auto* c : canvases_) {
         if (c->gameObject().parent()) continue;  // nested canvases lay out as plain children
+        if (!c->isActiveAndEnabled()) continue;  // not drawn, not hit
         const float lw = std::log2(std::max(w, 1.0f) / c->referenceResolution.x);
         const float lh = std::log2(std::max(h, 1.0f) / c->referenceResolution.y);
         c->scaleFactor = std::pow(2.0f, Lerp(lw, lh, c->matchWidthOrHeight));
@@ -191,10 +193,11 @@ void UISystem::LayoutChildren(GameObject* parent, Vec2 ps, Vec2 pp) {
         if (n > 1) total += group->spacing * static_cast<float>(n - 1);
     }
     for (auto* ch : parent->children()) {
+        if (!ch->activeSelf()) continue;  // hidden: laid out when shown again
         auto* rt = ch->GetComponent<RectTransform>();
         if (!rt) continue;
         const Vec2 parentMin{-pp.x * ps.x, -pp.y * ps.y};
-        if (group && ch->activeSelf()) {
+        if (group) {
             Vec2 size = rt->sizeDelta;
             Vec2 topLeft;  // of the child's rect in the parent's space
             const float left = parentMin.x + group->paddingLeft;
@@ -248,7 +251,12 @@ void UISystem::CollectHits(GameObject* o, Vec2 p, std::vector<UIHit>& out) const
     for (auto* ch : o->children()) CollectHits(ch, p, out);
 }
 
-std::vector<UIHit> UISystem::HitTest(Vec2 screen) const {
+std::vector<UIHit> UISystem::HitTest(Vec2 screen) {
+    Layout();
+    return HitTestLaidOut(screen);
+}
+
+std::vector<UIHit> UISystem::HitTestLaidOut(Vec2 screen) const {
     std::vector<UIHit> drawOrder;
     for (auto* c : SortedCanvases()) CollectHits(&c->gameObject(), screen, drawOrder);
     std::reverse(drawOrder.begin(), drawOrder.end());
@@ -268,9 +276,15 @@ bool UISystem::PointerOverUI(int finger) const {
 }
 
 void UISystem::ProcessInput() {
+    bool laidOut = false;
+    for (const Touch& t : engine_.input.touches())
+        if (!laidOut && (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended)) {
+            Layout();
+            laidOut = true;
+        }
     for (const Touch& t : engine_.input.touches()) {
         if (t.phase == TouchPhase::Began) {
-            auto hits = HitTest(t.position);
+            auto hits = HitTestLaidOut(t.position);
             overUI_[t.fingerId] = !hits.empty();
             Selectable* s = hits.empty() ? nullptr : SelectableFor(hits.front().object);
             if (s && s->interactable) {
@@ -287,7 +301,7 @@ void UISystem::ProcessInput() {
                 Selectable* s = it->second;
                 pressed_.erase(it);
                 s->pressed = false;
-                auto hits = HitTest(t.position);
+                auto hits = HitTestLaidOut(t.position);
                 if (t.phase == TouchPhase::Ended && !hits.empty() && SelectableFor(hits.front().object) == s &&
                     s->interactable)
                     s->Click();

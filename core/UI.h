@@ -4,6 +4,7 @@
 // factor, which follows the screen size.
 #include <functional>
 #include <map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -147,11 +148,14 @@ class UISystem final {
 public:
     explicit UISystem(Engine& e) : engine_(e) {}
     void Consider(Component* c);
-    void Forget(Component* c);
+    void Forget(const std::unordered_set<const Component*>& gone);
+    // Places every shown rect (hidden objects and switched-off canvases are skipped; a rect
+    // keeps its last place while hidden). The engine lays out once a frame, before drawing, and
+    // again before hit-testing a press or release, so hits see the rects as they are now.
     void Layout();
     void ProcessInput();
-    // UI objects under a screen point that take rays, nearest first.
-    std::vector<UIHit> HitTest(Vec2 screen) const;
+    // UI objects under a screen point that take rays, nearest first (lays the UI out first).
+    std::vector<UIHit> HitTest(Vec2 screen);
     bool PointerOverUI(int finger) const;
     // The button (or other widget) at an object path under a canvas, e.g. "Menu/Cerrar".
     GameObject* FindUI(const std::string& path) const;
@@ -163,6 +167,7 @@ public:
 private:
     void LayoutChildren(GameObject* parent, Vec2 parentSize, Vec2 parentPivot);
     void CollectHits(GameObject* o, Vec2 p, std::vector<UIHit>& out) const;
+    std::vector<UIHit> HitTestLaidOut(Vec2 screen) const;
     Selectable* SelectableFor(GameObject* o) const;
 
     Engine& engine_;

@@ -129,10 +129,34 @@ bool ParseNumber(const std::string& t, Value& out) {
     return false;
 }
 
+// Brackets and parentheses opened and not yet closed, at the deepest point (quotes skipped).
+int NestingDepth(const std::string& t) {
+    int depth = 0, deepest = 0;
+    bool quoted = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        const char ch = t[k];
+        if (quoted) {
+            if (ch == '\\') ++k;
+            else if (ch == '"') quoted = false;
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == '(' || ch == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (ch == ')' || ch == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 Value Value::Parse(const std::string& raw) {
     const std::string t = Trim(raw);
+    // Parsing recurses once per level: a bound keeps a hostile literal from exhausting the stack.
+    if (t.find_first_of("([") != std::string::npos && NestingDepth(t) > kMaxNesting)
+        throw ReflectError("value nested deeper than " + std::to_string(kMaxNesting) + " levels: " +
+                           t.substr(0, 40) + (t.size() > 40 ? "…" : ""));
     if (t.size() >= 2 && t.front() == '"' && t.back() == '"') {
         std::string s;
         for (size_t k = 1; k + 1 < t.size(); ++k) {
@@ -196,6 +220,20 @@ int Compare(const Value& a, const Value& b) {
     if (a.kind == K::None || b.kind == K::None) return a.kind == b.kind ? 0 : 1;
     // Texts, and a text against a number written as text.
     return sign(a.AsText(), b.AsText());
+}
+
+bool Equal(const Value& a, const Value& b) {
+    using K = Value::Kind;
+    if (a.kind == K::List && b.kind == K::List) {
+        if (a.list.size() != b.list.size()) return false;
+        for (size_t k = 0; k < a.list.size(); ++k)
+            if (!Equal(a.list[k], b.list[k])) return false;
+        return true;
+    }
+    const bool single = (a.kind == K::Float && a.single) || (b.kind == K::Float && b.single);
+    if (single && a.IsNumber() && b.IsNumber())
+        return static_cast<float>(a.AsDouble()) == static_cast<float>(b.AsDouble());
+    return Compare(a, b) == 0;
 }
 
 bool ApproxEqual(const Value& a, const Value& b) {

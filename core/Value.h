@@ -54,7 +54,9 @@ struct Value {
 
     // Reads a literal of a script: a number, true/false, a quoted or bare text, a date-time
     // "YYYY-MM-DD HH:MM:SS", (r, g, b, a), (x, y, z) or [a, b].
+    // Throws ReflectError for a literal nested deeper than kMaxNesting.
     static Value Parse(const std::string& text);
+    static constexpr int kMaxNesting = 64;
 };
 
 std::string FormatNumber(double v, bool single);
@@ -63,5 +65,8 @@ std::string FormatNumber(double v, bool single);
 // compares within 1e-3 relative.
 int Compare(const Value& a, const Value& b);  // -1, 0, 1; throws when not comparable
 bool ApproxEqual(const Value& a, const Value& b);
+// `==`: as Compare, except that a 32-bit float equals every number that rounds to it, so a float
+// equals the literal it prints as (a float printed 62.12 equals 62.12); lists element by element.
+bool Equal(const Value& a, const Value& b);
 
 }  // namespace nebula

@@ -4,6 +4,7 @@
 
 #include "core/EngineLog.h"
 #include "core/SavedGame.h"
+#include "inventory/Keys.h"
 #include "platform/Log.h"
 
 namespace nebula {
@@ -24,6 +25,7 @@ Application::~Application() {
 void Application::Launch(const std::string& scene) {
     if (engine_) Quit();
     SavedGame::Bind(platform_.store);
+    SavedGame::SetRules(&keys::Rule);
     engine_ = std::make_unique<Engine>();
     engine_->platform = &platform_;
     engine_->screenWidth = options_.screenWidth;
@@ -34,16 +36,33 @@ void Application::Launch(const std::string& scene) {
     engine_->random.Seed(seed);
     RegisterGame(*engine_, options_);
     engine_->LoadSceneNow(scene.empty() ? "loading" : scene);
+    // The start-up step (first-run seeding included) is one group; a start that got this far is a
+    // good moment for a backup.
+    if (CommitSaves() && platform_.save) platform_.save->Backup();
+    sinceBackup_ = 0;
 }
 
 void Application::Step(double dt) {
     if (!engine_) return;
     engine_->Step(dt);
     if (platform_.audio) platform_.audio->Advance(dt);
+    if (!platform_.save) return;
+    if (retryIn_ > 0) {
+        retryIn_ -= dt;  // the frame's writes stay held with the others until the next try
+    } else if (!CommitSaves()) {
+        retryIn_ = kRetrySeconds;
+    }
+    sinceBackup_ += dt;
+    if (sinceBackup_ >= kBackupEverySeconds) {
+        sinceBackup_ = 0;
+        if (!Unsaved()) platform_.save->Backup();
+    }
 }
 
 void Application::SetFocus(bool focused) {
-    if (engine_) engine_->SetFocus(focused);
+    if (!engine_) return;
+    engine_->SetFocus(focused);
+    CommitSaves();  // focus loss may be the last moment the game gets
 }
 
 void Application::Quit() {
@@ -51,7 +70,21 @@ void Application::Quit() {
     // The game may have asked to quit itself; its quit handlers have run then.
     if (!engine_->quitRequested) engine_->Quit();
     engine_.reset();
+    CommitSaves();
 }
+
+bool Application::CommitSaves() {
+    if (!platform_.save) return true;
+    const bool ok = platform_.save->store().Commit();
+    if (ok) retryIn_ = 0;
+    return ok;
+}
+
+std::string Application::SaveProblem() const {
+    return platform_.save ? platform_.save->store().Problem() : std::string();
+}
+
+bool Application::Unsaved() const { return platform_.save && platform_.save->store().Unsaved(); }
 
 void Application::SetSeed(uint64_t seed) {
     options_.seed = seed;

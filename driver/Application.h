@@ -26,10 +26,21 @@ public:
     // loading scene (or `scene`, for engine tests) built.
     void Launch(const std::string& scene = "");
     bool Running() const { return engine_ != nullptr; }
+    // One frame; its saved-game writes are committed together at its end.
     void Step(double dt);
     void SetFocus(bool focused);
     // Quit handlers run, then every object is destroyed; the store is kept.
     void Quit();
+
+    // Commits the saved-game writes made since the last commit as one group (a driver command or
+    // any other step outside a frame ends with this). True when nothing is left unsaved.
+    bool CommitSaves();
+    // While saving fails: why, in a player's words (the values are kept and written once it works).
+    std::string SaveProblem() const;
+    bool Unsaved() const;
+
+    static constexpr double kBackupEverySeconds = 600;
+    static constexpr double kRetrySeconds = 2;
 
     Engine& engine() { return *engine_; }
     Platform& platform() { return platform_; }
@@ -42,6 +53,8 @@ private:
     Platform platform_;
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
+    double sinceBackup_ = 0;
+    double retryIn_ = 0;  // after a failed commit, frames wait this long before the next try
 };
 
 // Registers every scene and prefab of the game with a new engine. Throws on broken scene data.

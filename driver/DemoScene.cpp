@@ -7,10 +7,10 @@
 #include "core/UIBuilder.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
-DemoDirector* DemoDirector::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(DemoDirector, Inst)
 
 void DemoWalker::Start() {
@@ -44,14 +44,7 @@ void DemoWalker::Reflect(Reflector& r) {
     r.Field("laps", laps);
 }
 
-void DemoDirector::Awake() {
-    Inst = this;
-    sparks.PreLoad(*spark, 1, &gameObject());
-}
-
-void DemoDirector::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
+void DemoDirector::Awake() { sparks.PreLoad(*spark, 1, &gameObject()); }
 
 void DemoDirector::Start() {
     button->AddListener([this] { Press(); });
@@ -71,7 +64,8 @@ void DemoDirector::Press() {
     ++presses;
     label->text = "Pressed " + std::to_string(presses);
     Log::Info("demo button pressed " + std::to_string(presses) + " time(s)");
-    if (auto* p = engine().platform; p && p->audio) p->audio->Play(AudioClip{"sfx:1", 1, 0.3f}, PlayParams{});
+    if (auto* p = engine().platform; p && p->audio)
+        p->audio->Play(AudioClip{"sfx:" + std::to_string(sound::kCoin), sound::kCoin, 0.3f}, PlayParams{});
 }
 
 void DemoDirector::Meet(Vec3 where) {

@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/NavAgent.h"
 #include "core/Pool.h"
+#include "core/Singleton.h"
 #include "core/UI.h"
 
 namespace nebula {
@@ -28,10 +29,9 @@ public:
     void Reflect(Reflector& r) override;
 };
 
-class DemoDirector final : public Component {
+class DemoDirector final : public Singleton<DemoDirector> {
     NEBULA_COMPONENT(DemoDirector)
 public:
-    static DemoDirector* Inst;
     std::vector<DemoWalker*> walkers;
     Text* label = nullptr;
     Button* button = nullptr;
@@ -44,7 +44,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void Pulse();      // called by the animator's event
     void Press();
     void Meet(Vec3 where);

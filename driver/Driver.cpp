@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -83,6 +84,7 @@ public:
             } catch (const std::exception& e) {
                 Fail(std::string("error: ") + e.what());
             }
+            app_->CommitSaves();  // a command's writes outside a frame are one group
         }
         if (app_->Running()) app_->Quit();
         return failures_ ? 1 : 0;
@@ -109,6 +111,20 @@ public:
             throw MalformedScript("line " + std::to_string(l.number) + ": unknown comparison " +
                                   (i < w.size() ? w[i] : std::string("(missing)")));
         };
+        // Literal values are read now, so a malformed one stops the script before anything runs.
+        auto literal = [&](const std::string& raw) {
+            if (raw.size() > 2 && raw.front() == '{' && raw.back() == '}') return;
+            try {
+                Value::Parse(raw);
+            } catch (const ReflectError& e) {
+                throw MalformedScript("line " + std::to_string(l.number) + ": " + e.what());
+            }
+        };
+        if (c == "set" && w.size() >= 3) literal(JoinWords(w, 2));
+        if (c == "call") for (size_t k = 2; k < w.size(); ++k) literal(w[k]);
+        if (c == "expect" && w.size() >= 4) literal(JoinWords(w, 3));
+        if (c == "until" && w.size() >= 6) literal(JoinWords(w, 3, w.size() - 2));
+        if (c == "store" && w.size() >= 5 && w[1] == "set") literal(JoinWords(w, 4));
         if (c == "seed") need(2, 2, "seed N");
         else if (c == "device-clock" || c == "net-time") {
             need(3, 3, "device-clock YYYY-MM-DD HH:MM:SS");
@@ -190,7 +206,12 @@ public:
             else if (w[1] == "fail") platform_.http.SetFail();
             else platform_.http.SetRawHeader(Value::Parse(w[2]).AsText());
         } else if (c == "launch") {
-            app_->Launch(w.size() > 1 ? w[1] : "");
+            const std::string scene = w.size() > 1 ? w[1] : "";
+            app_->Launch(scene);
+            if (!scene.empty() && !app_->engine().HasScene(scene)) {
+                app_->Quit();
+                throw CommandFailed("launch: there is no scene named \"" + scene + "\"");
+            }
         } else if (c == "run") {
             RunFor(*ParseDuration(w[1]));
         } else if (c == "frames") {
@@ -212,24 +233,26 @@ public:
         } else if (c == "get") {
             Print(w[1] + " = " + Read(w[1]).ToString());
         } else if (c == "set") {
-            WritePath(w[1], Value::Parse(JoinWords(w, 2)));
+            WritePath(w[1], Resolve(JoinWords(w, 2)));
         } else if (c == "call") {
             std::vector<Value> args;
-            for (size_t k = 2; k < w.size(); ++k) args.push_back(Value::Parse(w[k]));
+            for (size_t k = 2; k < w.size(); ++k) args.push_back(Resolve(w[k]));
             result_ = CallPath(w[1], args);
             if (result_.kind != Value::Kind::None) Print(w[1] + " = " + result_.ToString());
         } else if (c == "expect") {
-            const Value expected = Value::Parse(JoinWords(w, 3));
+            const Value expected = Resolve(JoinWords(w, 3));
             bool missing = false;
             const Value actual = Read(w[1], missing);
             if (!Holds(actual, missing, w[2], expected))
                 Fail("expect " + w[1] + " " + w[2] + " " + expected.ToString() + " (got " + actual.ToString() + ")");
         } else if (c == "until") {
-            const Value expected = Value::Parse(JoinWords(w, 3, w.size() - 2));
+            const std::string expectedText = JoinWords(w, 3, w.size() - 2);
             const double limit = *ParseDuration(w.back());
             double waited = 0;
             bool missing = false;
             while (true) {
+                // A {PATH} on the right is read again each frame, like the left side.
+                const Value expected = Resolve(expectedText);
                 const Value now = Read(w[1], missing);
                 if (Holds(now, missing, w[2], expected)) break;
                 if (waited >= limit) {
@@ -326,6 +349,18 @@ public:
         return Value::List(std::move(ids));
     }
 
+    // `{PATH}` is the value PATH has now; anything else is a literal.
+    static bool IsReference(const std::string& raw) {
+        return raw.size() > 2 && raw.front() == '{' && raw.back() == '}';
+    }
+    Value Resolve(const std::string& raw) {
+        if (!IsReference(raw)) return Value::Parse(raw);
+        bool missing = false;
+        Value v = Read(raw.substr(1, raw.size() - 2), missing);
+        if (missing) throw CommandFailed(raw + ": the store holds no such key");
+        return v;
+    }
+
     Value Read(const std::string& path) {
         bool missing = false;
         return Read(path, missing);
@@ -354,9 +389,9 @@ public:
             else actual = Value::None();
         }
         if (op == "~=") return ApproxEqual(actual, expected);
+        if (op == "==") return Equal(actual, expected);
+        if (op == "!=") return !Equal(actual, expected);
         const int c = Compare(actual, expected);
-        if (op == "==") return c == 0;
-        if (op == "!=") return c != 0;
         if (op == "<") return c < 0;
         if (op == "<=") return c <= 0;
         if (op == ">") return c > 0;
@@ -369,10 +404,19 @@ public:
             auto e = s.Find(w[2]);
             Print(w[2] + " = " + (e ? StoreValueText(*e) : std::string("(missing)")));
         } else if (w[1] == "set") {
-            const std::string raw = JoinWords(w, 4);
-            const Value v = Value::Parse(raw);
-            if (w[3] == "int") s.SetInt(w[2], static_cast<int32_t>(v.AsInt()));
-            else if (w[3] == "float") s.SetFloat(w[2], static_cast<float>(v.AsDouble()));
+            const Value v = Resolve(JoinWords(w, 4));
+            const std::string raw = IsReference(JoinWords(w, 4)) ? v.AsText() : JoinWords(w, 4);
+            if (w[3] == "int") {
+                const int64_t i = v.AsInt();
+                if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
+                    throw CommandFailed("store set: " + raw + " does not fit a stored int (32 bits)");
+                s.SetInt(w[2], static_cast<int32_t>(i));
+            } else if (w[3] == "float") {
+                const double d = v.AsDouble();
+                if (!std::isfinite(static_cast<float>(d)))
+                    throw CommandFailed("store set: " + raw + " is not a finite stored float");
+                s.SetFloat(w[2], static_cast<float>(d));
+            }
             else s.SetString(w[2], v.kind == Value::Kind::Text ? v.s : raw);
         } else if (w[1] == "dump") {
             for (auto& e : s.Dump()) Print(e.key + " = " + StoreValueText(e));

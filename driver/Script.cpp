@@ -1,6 +1,7 @@
 #include "driver/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace nebula {
@@ -59,7 +60,9 @@ std::optional<double> ParseDuration(const std::string& w) {
     else if (ends("d")) { scale = 86400; num.pop_back(); }
     double v = 0;
     auto r = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (r.ec != std::errc() || r.ptr != num.data() + num.size() || v < 0) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != num.data() + num.size() || !std::isfinite(v) || v < 0) return std::nullopt;
+    // Beyond this no clock or frame count can follow (about 31,700 years).
+    if (v * scale > kMaxDurationSeconds) return std::nullopt;
     return v * scale;
 }
 

@@ -15,7 +15,10 @@ struct ScriptLine {
 
 std::vector<ScriptLine> ParseScript(const std::string& source);
 
-// "90", "90s", "5m", "2h", "250ms", "1.5s" → seconds; nullopt when malformed.
+inline constexpr double kMaxDurationSeconds = 1e12;
+
+// "90", "90s", "5m", "2h", "250ms", "1.5s" → seconds; nullopt when malformed, not finite, or
+// longer than kMaxDurationSeconds.
 std::optional<double> ParseDuration(const std::string& word);
 
 // Joins words[from…] with single spaces (for values written with spaces, like dates).

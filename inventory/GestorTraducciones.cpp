@@ -5,17 +5,10 @@
 
 namespace nebula {
 
-GestorTraducciones* GestorTraducciones::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(GestorTraducciones, Inst)
-
-void GestorTraducciones::Awake() { Inst = this; }
 
 // The tutorial's labels keep their own font until the tutorial's language choice.
 void GestorTraducciones::Start() { CambioIdiomas(); }
-
-void GestorTraducciones::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
 
 void GestorTraducciones::Aplicar(const std::vector<Text*>& labels) const {
     const size_t set = static_cast<size_t>(FontSetOf(Inventario::Inst ? Inventario::Inst->Idioma : kSpanish));

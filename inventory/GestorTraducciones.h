@@ -4,24 +4,20 @@
 #include <array>
 #include <vector>
 
-#include "core/Component.h"
+#include "core/Singleton.h"
 #include "core/UI.h"
 
 namespace nebula {
 
-class GestorTraducciones final : public Component {
+class GestorTraducciones final : public Singleton<GestorTraducciones> {
     NEBULA_COMPONENT(GestorTraducciones)
 public:
-    static GestorTraducciones* Inst;
-
     std::vector<Text*> TextoBlanco;
     std::vector<Text*> TextoBlancoTutorial;
     std::array<int, 3> BordeMorado{0, 1, 2};  // outline material of each font set
     std::array<int, 3> Fuentes{0, 1, 2};      // font of each font set
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void CambioIdiomas();
     void CambioIdiomasTuto();

@@ -19,16 +19,13 @@
 #include "inventory/MenuInventario.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
-Inventario* Inventario::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(Inventario, Inst)
 
 namespace {
-
-constexpr int kSonidoExito = 1;
-constexpr int kSonidoRechazo = 6;
 
 // The "0 when not a whole number" reading of the development input.
 int WholeNumberOr0(const std::string& text) {
@@ -58,9 +55,9 @@ ObjectPool& Inventario::Pools() {
 }
 
 void Inventario::Awake() {
-    Inst = this;
-    // The pieces of an earlier game scene went with it; its pools must not hand them out.
-    Pools() = ObjectPool{};
+    // The pieces of an earlier game scene went with it; its pools must not hand them out. A second
+    // inventory leaves the live one's pools alone.
+    if (IsInst()) Pools() = ObjectPool{};
     GemasSegundos = kSegundosPorGema;
 
     Idioma = SavedGame::GetInt(keys::kIdioma);
@@ -161,9 +158,7 @@ void Inventario::ColocarMuebles() {
 }
 
 void Inventario::OnDestroy() {
-    if (Inst != this) return;
-    Inst = nullptr;
-    Pools() = ObjectPool{};
+    if (IsInst()) Pools() = ObjectPool{};
 }
 
 float Inventario::MaxMoney() const {
@@ -208,14 +203,14 @@ void Inventario::SumarDinero(float oro) {
 
 void Inventario::ConversionGemas() {
     if (Gemas <= 0) {
-        Sonido(kSonidoRechazo);
+        Sonido(sound::kRefused);
         return;
     }
     Gemas -= 1;
     SavedGame::SetInt(keys::kGemas, Gemas);
     SumarDinero(kOroPorGema);
     CheckGemas();
-    Sonido(kSonidoExito);
+    Sonido(sound::kCoin);
 }
 
 void Inventario::Dine() {

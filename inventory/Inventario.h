@@ -11,6 +11,7 @@
 
 #include "core/Component.h"
 #include "core/Pool.h"
+#include "core/Singleton.h"
 #include "core/UI.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/InfoPlanta.h"
@@ -19,10 +20,9 @@
 
 namespace nebula {
 
-class Inventario final : public Component {
+class Inventario final : public Singleton<Inventario> {
     NEBULA_COMPONENT(Inventario)
 public:
-    static Inventario* Inst;
     static constexpr int kMinerales = 10;
     static constexpr int kSegundosPorGema = 120;
     static constexpr float kOroPorGema = 100;

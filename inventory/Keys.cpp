@@ -1,6 +1,8 @@
 #include "inventory/Keys.h"
 
+#include <array>
 #include <charconv>
+#include <limits>
 
 namespace nebula::keys {
 
@@ -18,6 +20,100 @@ std::string MaquinaMaderaSlot(int slot) { return MaquinaMadera(slot) + "."; }
 std::string Tuto(std::string_view word) { return std::string(kTutoPrefix) + std::string(word); }
 std::string Logro(int i) { return "Logro" + std::to_string(i); }
 std::string Tienda(int i) { return "Tienda" + std::to_string(i); }
+
+namespace {
+
+constexpr double kIntMax = std::numeric_limits<int32_t>::max();
+constexpr double kIntMin = std::numeric_limits<int32_t>::min();
+constexpr KeyRule Int(double lo, double hi) { return {Store::Type::Int, lo, hi}; }
+constexpr KeyRule kCount = Int(0, kIntMax);
+// Flags, levels and indexes: the reading Part decides what a value out of its range means (most
+// flags count only 1 as set, start-up rewrites "Primero", a language index beyond the six reads as
+// Spanish, an unknown furniture class places the basic piece), so every int is left as it is.
+constexpr KeyRule kAnyInt = Int(kIntMin, kIntMax);
+constexpr KeyRule kText{Store::Type::Text, 0, 0};
+// Indexes the catalogue leaves open (plant types, rooms, area elements) are bounded only to keep
+// key names sane.
+constexpr int kOpenIndex = 999;
+
+// Reads a decimal index with no leading zeros from the front of `rest`, at most `max`.
+std::optional<int> TakeIndex(std::string_view& rest, int max) {
+    size_t n = 0;
+    while (n < rest.size() && rest[n] >= '0' && rest[n] <= '9') ++n;
+    if (n == 0 || n > 4 || (n > 1 && rest[0] == '0')) return std::nullopt;
+    int v = 0;
+    std::from_chars(rest.data(), rest.data() + n, v);
+    if (v > max) return std::nullopt;
+    rest.remove_prefix(n);
+    return v;
+}
+
+bool TakePrefix(std::string_view& rest, std::string_view prefix) {
+    if (rest.substr(0, prefix.size()) != prefix) return false;
+    rest.remove_prefix(prefix.size());
+    return true;
+}
+
+// "Prefix" + i with i in 0 … max, and nothing after.
+bool Indexed(std::string_view key, std::string_view prefix, int max, std::string_view suffix = {}) {
+    if (!TakePrefix(key, prefix) || !TakeIndex(key, max)) return false;
+    return key == suffix;
+}
+
+}  // namespace
+
+std::optional<KeyRule> Rule(const std::string& name) {
+    const std::string_view key = name;
+    struct Fixed {
+        const char* key;
+        KeyRule rule;
+    };
+    static const Fixed fixed[] = {
+        {kDinero, {Store::Type::Float, 0, kGoldCap}},
+        {kGemas, kCount}, {kMadera, kCount},
+        {kAtendidosRec, kCount}, {kAtendidosRest, kCount}, {kAtendidosSpa, kCount}, {kAtendidosLav, kCount},
+        {kMaquinaMuebles, kText},
+        {kPrimero, kAnyInt}, {kFechaVieja, kText}, {kFechaNuevaGuardada, kText}, {kFechaRecogidoDiaria, kText},
+        {kNumRecompensas, kAnyInt}, {kReclamadoDia, kAnyInt},
+        {kFechaCambio, kText}, {kReview, kAnyInt},
+        {kIdioma, kAnyInt}, {kEfectos, kAnyInt}, {kMusica, kAnyInt},
+        {"TutoHabitacion", kAnyInt}, {"TutoMejora", kAnyInt}, {"TutoGuia", kAnyInt}, {"TutoTaladro", kAnyInt},
+        {"TutoAlmacen", kAnyInt}, {"TutoSemilla", kAnyInt}, {"TutoGuiaSemillas", kAnyInt}, {"TutoMaqMad", kAnyInt},
+        {"TutoMaqMue", kAnyInt}, {"TutoInvernadero", kAnyInt},
+    };
+    for (const Fixed& f : fixed)
+        if (key == f.key) return f.rule;
+
+    if (Indexed(key, "Mineral", 9) || Indexed(key, "Planta", kOpenIndex) || Indexed(key, "Semilla", kOpenIndex))
+        return kCount;
+    {
+        // A negative furniture count is repaired to its absolute value when read, so any but the
+        // one number without an absolute value is a count.
+        std::string_view rest = key;
+        if (TakePrefix(rest, "Mueble") && TakeIndex(rest, 6) && TakePrefix(rest, ".") && TakeIndex(rest, 6) &&
+            rest.empty())
+            return Int(-kIntMax, kIntMax);
+    }
+    if (Indexed(key, "Habitacion", kOpenIndex)) return kCount;
+    {
+        std::string_view rest = key;
+        if (TakePrefix(rest, "Habitacion") && TakeIndex(rest, kOpenIndex) && TakePrefix(rest, ".") &&
+            TakeIndex(rest, 6) && rest.empty())
+            return kAnyInt;
+    }
+    static constexpr std::array<std::string_view, 9> areas = {"Recibidor", "Restaurante", "Spa",   "Lavanderia",
+                                                              "Jardin",    "Oficina",     "Naves", "GeneradorAire",
+                                                              "Invernadero"};
+    for (std::string_view area : areas)
+        if (Indexed(key, area, kOpenIndex) || Indexed(key, area, kOpenIndex, ".")) return kCount;
+    if (key == "Almacen0" || key == "Almacen0.") return kCount;
+    if (Indexed(key, "Hueco", kOpenIndex)) return kText;
+    if (Indexed(key, "MaquinaMadera", 3)) return kAnyInt;
+    if (Indexed(key, "MaquinaMadera", 3, ".")) return kText;
+    if (Indexed(key, "Logro", 68)) return kAnyInt;
+    if (Indexed(key, "Tienda", 5)) return kText;
+    return std::nullopt;
+}
 
 std::string IndexText(float index) {
     char buf[32];

@@ -2,9 +2,12 @@
 // The catalogue of saved-game keys: every name in one place. Indexes are appended as decimal
 // text with no leading zeros; an area key followed by "." (the instalments paid) is a different
 // key from the one without.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/SavedGame.h"
 
 namespace nebula::keys {
 
@@ -60,6 +63,13 @@ inline constexpr const char* kReview = "Review";
 inline constexpr const char* kIdioma = "Idioma";
 inline constexpr const char* kEfectos = "Efectos";
 inline constexpr const char* kMusica = "Musica";
+
+// The highest gold the office can allow; saved gold beyond it is read as this.
+inline constexpr float kGoldCap = 1000000.0f;
+
+// What the catalogue knows of a saved key: its type and the range of values the game can have
+// written. Nothing for a name that is not in the catalogue (an index out of its range included).
+std::optional<KeyRule> Rule(const std::string& key);
 
 // An index held as a float in a table, written as the float's shortest text ("3" for 3.0).
 std::string IndexText(float index);

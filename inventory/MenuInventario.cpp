@@ -9,14 +9,7 @@
 
 namespace nebula {
 
-MenuInventario* MenuInventario::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(MenuInventario, Inst)
-
-void MenuInventario::Awake() { Inst = this; }
-
-void MenuInventario::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
 
 void MenuInventario::Abrir() {
     if (!Controles::Instance || !Controles::Instance->Moverse) return;

@@ -3,26 +3,21 @@
 // three tabs. Opening it locks the camera; closing it unlocks it.
 #include <vector>
 
-#include "core/Component.h"
+#include "core/Singleton.h"
 #include "core/UI.h"
 #include "inventory/RaidTextos.h"
 
 namespace nebula {
 
-class MenuInventario final : public Component {
+class MenuInventario final : public Singleton<MenuInventario> {
     NEBULA_COMPONENT(MenuInventario)
 public:
-    static MenuInventario* Inst;
-
     std::vector<RaidTextos> TextosMuebles;  // per furniture type, one stock label per class
     std::vector<Text*> Plantas;             // per plant type
     std::vector<Text*> Minerales;           // per mineral kind
     Text* Madera = nullptr;
     std::vector<GameObject*> Pestana;     // the tab objects
     GameObject* MenInventario = nullptr;  // the window
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void Abrir();
     void Cerrar();

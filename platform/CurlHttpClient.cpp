@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <thread>
 
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -103,6 +104,16 @@ public:
         r.transportOk = true;
         r.status = static_cast<int>(status);
         return r;
+    }
+
+    std::future<HttpResponse> GetAsync(const std::string& url) override {
+        std::promise<HttpResponse> promise;
+        auto answer = promise.get_future();
+        // Detached, and working on copies: a silent server keeps this thread for at most the time-out.
+        std::thread([timeoutMs = timeoutMs_, userAgent = userAgent_, url, promise = std::move(promise)]() mutable {
+            promise.set_value(CurlHttpClient(timeoutMs, std::move(userAgent)).Get(url));
+        }).detach();
+        return answer;
     }
 
 private:

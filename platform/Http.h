@@ -1,6 +1,7 @@
 #pragma once
 // One blocking HTTP GET returning the status and headers of the final response.
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,10 +23,19 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
     virtual HttpResponse Get(const std::string& url) = 0;
+    // The same request without waiting for it: a client that answers at once (a scripted one)
+    // hands back a ready answer, so callers that apply ready answers at once stay deterministic.
+    // The future never blocks in its destructor, so dropping it abandons the request.
+    virtual std::future<HttpResponse> GetAsync(const std::string& url) {
+        std::promise<HttpResponse> p;
+        p.set_value(Get(url));
+        return p.get_future();
+    }
 };
 
 // libcurl: redirects followed, TLS verified, http and https only, the whole request bounded by
-// `timeoutMs`. Safe to use from any thread.
+// `timeoutMs`. Safe to use from any thread; GetAsync runs the request on a thread of its own that
+// needs nothing of the client, so the client may be destroyed while it runs.
 std::unique_ptr<HttpClient> MakeCurlHttpClient(long timeoutMs, std::string userAgent);
 
 // The time server of headless runs: answers from the given true universal time, fails, or sends a

@@ -11,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/Notifications.h"
 #include "platform/Review.h"
+#include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
 
@@ -18,6 +19,9 @@ namespace nebula {
 
 struct Platform {
     Store* store = nullptr;
+    // The saved game's file when `store` is one (its writes are committed per frame); null when the
+    // store writes at once.
+    SaveFile* save = nullptr;
     DeviceClock* clock = nullptr;
     HttpClient* http = nullptr;
     AdService* ads = nullptr;
@@ -31,14 +35,16 @@ struct Platform {
 // The scripted platform of headless runs and game tests. The time server reports `trueTime`, the
 // universal time a script sets with `net-time`; both clocks start at 2026-01-01 12:00:00.
 struct HeadlessPlatform final {
-    // ":memory:" for a store that lives only in this run, else a file. Throws StoreError.
+    // ":memory:" for a store that lives only in this run, else a file. Throws StoreError when the
+    // save cannot be opened.
     explicit HeadlessPlatform(const std::string& storePath = ":memory:");
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     Platform View();
 
-    std::unique_ptr<Store> store;
+    std::unique_ptr<SaveFile> save;
+    GroupedStore* store = nullptr;
     ScriptedClock clock;
     ScriptedClock trueTime;
     ScriptedHttpClient http;

@@ -1,11 +1,19 @@
 // The saved-game store on SQLite: a table of key → value, where the value's SQLite storage class is
 // the value's type (INTEGER, REAL or TEXT). WAL journal with synchronous=FULL: every write is its
-// own transaction, committed and synced to the journal before it returns.
+// own transaction, committed and synced to the journal before it returns; Apply() makes one
+// transaction of many.
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <mutex>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/Store.h"
@@ -25,6 +33,36 @@ struct StatementFinalizer {
 using Db = std::unique_ptr<sqlite3, DbCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+// The cause of a failed call in a player's words, and whether it is only another program holding
+// the file for now.
+std::string PlayerReason(int rc, int systemErrno = 0) {
+    if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT) return "the disk is full";
+    if (systemErrno == EROFS) return "the saved game is on a read-only disk";
+    switch (rc & 0xff) {
+    case SQLITE_READONLY: return "the saved game is read-only";
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program is using the saved game";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "the saved game may not be written";
+    case SQLITE_IOERR: return "the disk reported an error";
+    case SQLITE_CANTOPEN: return "the saved game cannot be opened";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return "the saved game is damaged";
+    default: return "the saved game cannot be written";
+    }
+}
+
+StoreError::Kind KindOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreError::Kind::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return StoreError::Kind::Damaged;
+    default: return StoreError::Kind::Other;
+    }
+}
+
 // Leaves a cached statement ready for its next use, however the current use ends.
 class StatementUse final {
 public:
@@ -39,6 +77,18 @@ public:
 private:
     sqlite3_stmt* s_;
 };
+
+auto FloatBinder(float v) {
+    // SQLite keeps no NaN (it would store NULL anyway); NULL is read back as a NaN float.
+    return [v](sqlite3_stmt* s) {
+        return std::isnan(v) ? sqlite3_bind_null(s, 2) : sqlite3_bind_double(s, 2, static_cast<double>(v));
+    };
+}
+auto TextBinder(const std::string& v) {
+    return [&v](sqlite3_stmt* s) {
+        return sqlite3_bind_text(s, 2, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    };
+}
 
 class SqliteStore final : public Store {
 public:
@@ -67,18 +117,8 @@ public:
     void SetInt(const std::string& key, int32_t v) override {
         Put(key, [v](sqlite3_stmt* s) { return sqlite3_bind_int(s, 2, v); });
     }
-    void SetFloat(const std::string& key, float v) override {
-        // SQLite keeps no NaN (it would store NULL anyway); NULL is read back as a NaN float.
-        Put(key, [v](sqlite3_stmt* s) {
-            return std::isnan(v) ? sqlite3_bind_null(s, 2)
-                                 : sqlite3_bind_double(s, 2, static_cast<double>(v));
-        });
-    }
-    void SetString(const std::string& key, const std::string& v) override {
-        Put(key, [&v](sqlite3_stmt* s) {
-            return sqlite3_bind_text(s, 2, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        });
-    }
+    void SetFloat(const std::string& key, float v) override { Put(key, FloatBinder(v)); }
+    void SetString(const std::string& key, const std::string& v) override { Put(key, TextBinder(v)); }
 
     std::optional<Entry> Find(const std::string& key) override {
         std::lock_guard lock(mutex_);
@@ -98,6 +138,36 @@ public:
         sqlite3_stmt* s = deleteAll_.get();
         StatementUse use(s);
         if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) Fail("cannot delete all keys", rc);
+    }
+
+    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) override {
+        std::lock_guard lock(mutex_);
+        // The caller of a group reports its failure (once, though it retries).
+        inGroup_ = true;
+        struct Leave {
+            bool& flag;
+            ~Leave() { flag = false; }
+        } leave{inGroup_};
+        int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) Fail("cannot start writing", rc);
+        try {
+            if (deleteAllFirst) {
+                StatementUse use(deleteAll_.get());
+                if (rc = sqlite3_step(deleteAll_.get()); rc != SQLITE_DONE) Fail("cannot delete all keys", rc);
+            }
+            for (const Entry& e : entries) {
+                switch (e.type) {
+                case Type::Int: PutLocked(e.key, [&e](sqlite3_stmt* st) { return sqlite3_bind_int(st, 2, e.i); }); break;
+                case Type::Float: PutLocked(e.key, FloatBinder(e.f)); break;
+                case Type::Text: PutLocked(e.key, TextBinder(e.s)); break;
+                }
+            }
+            if (rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+                Fail("cannot commit " + std::to_string(entries.size()) + " values", rc);
+        } catch (const StoreError&) {
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     std::vector<Entry> Dump() override {
@@ -132,6 +202,11 @@ private:
     template <class Bind>
     void Put(const std::string& key, Bind bind) {
         std::lock_guard lock(mutex_);
+        PutLocked(key, bind);
+    }
+
+    template <class Bind>
+    void PutLocked(const std::string& key, Bind bind) {
         sqlite3_stmt* s = put_.get();
         StatementUse use(s);
         BindKey(s, key, "write");
@@ -140,17 +215,21 @@ private:
         if (rc != SQLITE_DONE) Fail("cannot write \"" + key + "\"", rc);
     }
 
-    // A value that this store cannot have written (a BLOB, an integer beyond 32 bits) comes from a
-    // damaged or hand-edited file: it reads as missing, with a warning, and stays in the file.
+    // A value that this store cannot have written comes from a damaged or hand-edited file: an
+    // integer beyond 32 bits reads as the nearest 32-bit one, a BLOB as missing; either with one
+    // warning per key, and the file keeps it until the key is written.
     std::optional<Entry> Decode(const std::string& key, sqlite3_stmt* s, int column) {
         Entry e;
         e.key = key;
         switch (sqlite3_column_type(s, column)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 v = sqlite3_column_int64(s, column);
-            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) break;
+            constexpr sqlite3_int64 lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
             e.type = Type::Int;
-            e.i = static_cast<int32_t>(v);
+            e.i = static_cast<int32_t>(std::clamp(v, lo, hi));
+            if ((v < lo || v > hi) && warned_.insert(key).second)
+                Log::Warn("saved-game store " + path_ + ": the value of \"" + key + "\" (" + std::to_string(v) +
+                          ") does not fit a 32-bit int; it reads as " + std::to_string(e.i));
             return e;
         }
         case SQLITE_FLOAT:
@@ -170,27 +249,75 @@ private:
         default:
             break;
         }
-        Log::Warn("saved-game store " + path_ + ": the value of \"" + key +
-                  "\" is not an int, float or text; it reads as missing");
+        if (warned_.insert(key).second)
+            Log::Warn("saved-game store " + path_ + ": the value of \"" + key +
+                      "\" is not an int, float or text; it reads as missing");
         return std::nullopt;
     }
 
     [[noreturn]] void Fail(const std::string& what, int rc) {
+        // SQLite does not keep the cause of every failed write; the thread's last failed system call
+        // is the next best witness when the result is an I/O error.
+        int systemErrno = sqlite3_system_errno(db_.get());
+        if (systemErrno == 0 && (rc & 0xff) == SQLITE_IOERR) systemErrno = errno;
         const std::string message = "saved-game store " + path_ + ": " + what + ": " +
-                                    sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) + ")";
-        Log::Error(message);
-        throw StoreError(message);
+                                    sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) +
+                                    (systemErrno != 0 ? ", " + std::string(std::strerror(systemErrno)) : "") + ")";
+        if (!inGroup_) Log::Error(message);
+        throw StoreError(message, PlayerReason(rc, systemErrno), KindOf(rc));
     }
 
     std::string path_;
     Db db_;
     std::mutex mutex_;
+    std::set<std::string> warned_;
+    bool inGroup_ = false;
     Statement get_, put_, deleteAll_, dump_;
 };
 
 [[noreturn]] void OpenFailed(const std::string& path, sqlite3* db, const std::string& what) {
+    const int rc = db != nullptr ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     throw StoreError("saved-game store " + path + ": " + what + ": " +
-                     (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+                         (db != nullptr ? sqlite3_errmsg(db) : "out of memory"),
+                     PlayerReason(rc), KindOf(rc));
+}
+
+[[noreturn]] void Damaged(const std::string& path, const std::string& what) {
+    throw StoreError("saved-game store " + path + ": " + what, "the saved game is damaged",
+                     StoreError::Kind::Damaged);
+}
+
+uint32_t BigEndian(const unsigned char* p, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+// SQLite writes whole pages, and a database that has no write-ahead log to replay holds at least as
+// many pages as its header counts. A file that breaks either was cut short, even when what is left
+// still passes SQLite's own check (the last page's values would then read as zeros).
+void CheckLength(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size == 0) return;  // a new store, or one SQLite itself will report
+    unsigned char h[100];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) Damaged(path, "the file is cut short (" + std::to_string(size) + " bytes)");
+    if (std::string(reinterpret_cast<char*>(h), 16) != std::string("SQLite format 3\0", 16)) return;
+    uint32_t pageSize = BigEndian(h + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return;  // SQLite reports this one
+    if (size % pageSize != 0)
+        Damaged(path, "the file is cut short: " + std::to_string(size) + " bytes is not a whole number of " +
+                          std::to_string(pageSize) + "-byte pages");
+    const uint32_t counted = BigEndian(h + 28, 4);
+    const bool countValid = counted != 0 && BigEndian(h + 24, 4) == BigEndian(h + 92, 4);
+    const auto wal = fs::file_size(path + "-wal", ec);
+    const bool walToReplay = !ec && wal > 0;
+    if (countValid && !walToReplay && static_cast<uint64_t>(counted) * pageSize > size)
+        Damaged(path, "the file is cut short: its header counts " + std::to_string(counted) + " pages, it holds " +
+                          std::to_string(size / pageSize));
 }
 
 void Exec(const std::string& path, sqlite3* db, const char* sql, const char* what) {
@@ -211,24 +338,44 @@ std::string QueryText(const std::string& path, sqlite3* db, const char* sql, con
 
 }  // namespace
 
+std::string CheckStoreFile(const std::string& path) {
+    try {
+        CheckLength(path);
+        if (!std::filesystem::exists(path)) return "the file does not exist";
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        Db db(raw);
+        if (rc != SQLITE_OK) OpenFailed(path, raw, "cannot open");
+        if (QueryText(path, raw, "PRAGMA application_id", "cannot read the file") != std::to_string(kApplicationId))
+            return "it is not a saved game of this program";
+        if (const std::string check = QueryText(path, raw, "PRAGMA quick_check", "cannot check the file"); check != "ok")
+            return "it is damaged: " + check;
+        return {};
+    } catch (const StoreError& e) {
+        return e.what();
+    }
+}
+
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
+    if (path != ":memory:") CheckLength(path);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) OpenFailed(path, raw, "cannot open");
     sqlite3_extended_result_codes(raw, 1);
-    // Another copy of the program may hold the file for a moment; wait rather than fail.
-    sqlite3_busy_timeout(raw, 5000);
+    // Another program may hold the file for a moment; wait a little rather than fail, but not so
+    // long that a frame's commit stalls the game (a failed commit is retried later).
+    sqlite3_busy_timeout(raw, 250);
 
     // Only reads until the file is known to be ours, so that a foreign or damaged file is not changed.
     const std::string appId = QueryText(path, raw, "PRAGMA application_id", "cannot read the file");
     const bool empty =
         QueryText(path, raw, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == "0";
     if (!empty && appId != std::to_string(kApplicationId))
-        throw StoreError("saved-game store " + path + ": the file is an SQLite database of another program");
+        Damaged(path, "the file is an SQLite database of another program");
     if (const std::string check = QueryText(path, raw, "PRAGMA quick_check", "cannot check the file");
         check != "ok")
-        throw StoreError("saved-game store " + path + ": the file is damaged: " + check);
+        Damaged(path, "the file is damaged: " + check);
 
     const std::string mode = QueryText(path, raw, "PRAGMA journal_mode=WAL", "cannot set the journal mode");
     if (mode != "wal" && mode != "memory")

@@ -12,4 +12,9 @@ namespace nebula {
 // left untouched. Safe to use from several threads.
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
 
+// Checks a store file without changing it (it is opened read-only): whole pages, this program's
+// mark, SQLite's quick_check. Returns what is wrong, or an empty text when the file is sound.
+// Meant for files no one writes to (backups, a file set aside).
+std::string CheckStoreFile(const std::string& path);
+
 }  // namespace nebula

@@ -3,6 +3,7 @@
 // settings-and-sound owner completes it (clip list, ring of players, effects on/off).
 #include "core/Math.h"
 #include "core/Singleton.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -16,7 +17,7 @@ public:
                         float MaximoDistancia, float Dim3);
     // A flat sound at range 50 without Doppler, as buttons and menus play them.
     void Sonido2D(int clip, float volumen = 0.5f) { RealizarSonido(clip, {}, volumen, 0, nullptr, 50, 0); }
-    void SonidoBotonAbrir() { Sonido2D(8); }
+    void SonidoBotonAbrir() { Sonido2D(sound::kWindowOpen); }
 
     void Reflect(Reflector& r) override;
 };

@@ -54,24 +54,40 @@ void BuildLoadingScene(Engine& e) {
     });
 }
 
-void BuildGameScene(Engine& e, const GameData& data) {
-    GameObject* world = e.CreateObject("Hotel");
-    const UIBuilder ui{e};
-    GameObject* hud = ui.Canvas("HUD", 0);
-    GameObject* windows = ui.Canvas("Ventanas", 10);
-    SceneContext ctx{e, data, world, hud, windows};
-    BuildMap(ctx);
-    BuildGuests(ctx);
-    BuildAreas(ctx);
-    BuildHabitaciones(ctx);
-    BuildHuespedes(ctx);
-    BuildMenus(ctx);
-    BuildRewards(ctx);
-    BuildInventory(ctx);
-    BuildPresentation(ctx);  // the camera and its tap table, over the buildings above
-}
+// The subsystems' parts of the game scene, one line each, in the order the start waves need. The
+// engine runs Start in the order components were made and end-of-frame waits in the order their
+// routines began, so a part listed earlier is ready for the parts after it:
+//  1. Awake (all before any Start): each component reads its own keys.
+//  2. Start: the areas register with the menus and add their levels to the hotel totals; the
+//     inventory places the rooms' furniture; the welcome-back screen, which reads the completed
+//     totals, comes after every area.
+//  3. End of the first frame: the price equation fills the upgrade tables, then the welcome-back
+//     screen counts the gold earned away.
+using BuildPart = void (*)(SceneContext&);
+constexpr BuildPart kGameSceneParts[] = {
+    BuildMap,           // the buildings, places and routes every later part stands on
+    BuildGuests,        // the ship manager's totals and the elevator
+    BuildAreas,         // the areas with their levels and menus' rows
+    BuildHabitaciones,  // the rooms with their levels
+    BuildHuespedes,     // the guests' services
+    BuildMenus,         // the three panels and their dispatcher
+    BuildRewards,
+    BuildInventory,     // stock and pools; places the furniture of the rooms at Start
+    BuildPresentation,  // the camera and its tap table, over the buildings above
+};
 
 }  // namespace
+
+void BuildGameScene(Engine& e, const GameData& data) {
+    e.Build([&] {
+        GameObject* world = e.CreateObject("Hotel");
+        const UIBuilder ui{e};
+        GameObject* hud = ui.Canvas("HUD", 0);
+        GameObject* windows = ui.Canvas("Ventanas", 10);
+        SceneContext ctx{e, data, world, hud, windows};
+        for (BuildPart part : kGameSceneParts) part(ctx);
+    });
+}
 
 void RegisterScenes(Engine& engine, std::shared_ptr<const GameData> data) {
     engine.RegisterScene(kLoadingScene, BuildLoadingScene);

@@ -1,8 +1,11 @@
 #include "startup/WroldTimeAPI.h"
 
+#include <algorithm>
+
 #include "core/Engine.h"
 #include "inventory/Keys.h"
 #include "core/SavedGame.h"
+#include "platform/Http.h"
 #include "platform/HttpDate.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -11,7 +14,6 @@
 
 namespace nebula {
 
-WroldTimeAPI* WroldTimeAPI::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(WroldTimeAPI, Inst)
 
 namespace {
@@ -20,21 +22,16 @@ constexpr float kSaveEverySeconds = 60;
 }  // namespace
 
 void WroldTimeAPI::Awake() {
-    if (Inst && Inst != this) {
+    if (!IsInst()) {
         // A second start-up component removes itself; the first keeps its state.
         engine().Destroy(&gameObject());
         return;
     }
-    Inst = this;
     engine().DontDestroyOnLoad(&gameObject());
 }
 
-void WroldTimeAPI::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
-
 void WroldTimeAPI::Start() {
-    if (Inst != this) return;
+    if (!IsInst()) return;
     MinutosDesconectadoMaximo = kCapMinutes;
     // The offset is still zero here, so an unclaimed reward counts from the device's clock.
     if (auto claimed = SavedGame::GetDate(keys::kFechaRecogidoDiaria)) FechaRecogida = *claimed;
@@ -59,7 +56,28 @@ void WroldTimeAPI::Variables() {
 }
 
 void WroldTimeAPI::Retry() {
-    FechaNueva = HoraRed();
+    // One lookup at a time: a second press while the server is thinking waits for the same answer.
+    if (consulta_.valid()) return;
+    auto* p = engine().platform;
+    if (!p || !p->http || !p->clock) {
+        AplicarHora(HttpResponse{});
+        return;
+    }
+    // The request runs off the main thread so the loading scene keeps drawing; a ready answer
+    // (a scripted server's) is applied in this same frame.
+    consulta_ = p->http->GetAsync(p->settings.timeServer);
+    RecogerRespuesta();
+}
+
+void WroldTimeAPI::Update() { RecogerRespuesta(); }
+
+void WroldTimeAPI::RecogerRespuesta() {
+    if (!consulta_.valid() || consulta_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    AplicarHora(consulta_.get());
+}
+
+void WroldTimeAPI::AplicarHora(const HttpResponse& r) {
+    FechaNueva = HoraRed(r);
     if (!FechaNueva.IsEmpty()) ConHoraConocida();
     else ConHoraDesconocida();
 }
@@ -104,10 +122,9 @@ DateTime WroldTimeAPI::DeviceNow() const {
 
 DateTime WroldTimeAPI::SacarTiempoActual() const { return DeviceNow() + TiempoRectificacion; }
 
-DateTime WroldTimeAPI::HoraRed() {
+DateTime WroldTimeAPI::HoraRed(const HttpResponse& r) {
     auto* p = engine().platform;
     if (!p || !p->http || !p->clock) return {};
-    const HttpResponse r = p->http->Get(p->settings.timeServer);
     if (!r.transportOk) {
         Log::Warn("time server unreachable: " + r.error);
         return {};
@@ -132,10 +149,10 @@ DateTime WroldTimeAPI::HoraRed() {
 void WroldTimeAPI::Check() {
     // A saved date that does not parse counts as no date: no time away rather than a wrong one.
     const DateTime old = SavedGame::GetDate(keys::kFechaVieja).value_or(FechaNueva);
+    // Clamped in 64 bits: a date centuries away must not wrap round when it becomes an int.
     const auto seconds = static_cast<int64_t>((FechaNueva - old).TotalSeconds());
     const int64_t cap = static_cast<int64_t>(MinutosDesconectadoMaximo) * 60;
-    TiempoTranscurrido = static_cast<int>(std::min(seconds, cap));
-    if (TiempoTranscurrido < 0) TiempoTranscurrido = 0;
+    TiempoTranscurrido = static_cast<int>(std::clamp<int64_t>(seconds, 0, std::max<int64_t>(cap, 0)));
 
     const DateTime claim = SavedGame::GetDate(keys::kFechaNuevaGuardada).value_or(FechaNueva);
     const TimeSpan twoHours = TimeSpan::Hours(2);
@@ -178,11 +195,11 @@ Routine WroldTimeAPI::GuardarCada60() {
 }
 
 void WroldTimeAPI::OnApplicationFocus(bool focus) {
-    if (!focus && Inst == this) GuardarFecha();
+    if (!focus && IsInst()) GuardarFecha();
 }
 
 void WroldTimeAPI::OnApplicationQuit() {
-    if (Inst == this) GuardarFecha();
+    if (IsInst()) GuardarFecha();
 }
 
 void WroldTimeAPI::Reflect(Reflector& r) {

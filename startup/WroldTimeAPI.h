@@ -2,19 +2,19 @@
 // The start-up component: the one instance that survives scene changes, the source of trusted
 // time (device time corrected by the network's), the time away and the days since the last daily
 // reward, the new-game seeding, the tutorial flags, and the saving of the date.
+#include <future>
 #include <string>
 
-#include "core/Component.h"
+#include "core/Singleton.h"
 #include "core/DateTime.h"
 #include "core/Routine.h"
+#include "platform/Http.h"
 
 namespace nebula {
 
-class WroldTimeAPI final : public Component {
+class WroldTimeAPI final : public Singleton<WroldTimeAPI> {
     NEBULA_COMPONENT(WroldTimeAPI)
 public:
-    static WroldTimeAPI* Inst;
-
     int TiempoTranscurrido = 0;          // seconds away, capped
     int DiasPasados = 0;                 // calendar days since the last daily-reward claim
     int Primero = 0;                     // 0 until the tutorial's opening ends, then 1
@@ -32,7 +32,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    void Update() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
 
@@ -51,12 +51,15 @@ private:
     void ConHoraConocida();
     void ConHoraDesconocida();
     Routine CargaEscena(std::string name);
-    DateTime HoraRed();
+    DateTime HoraRed(const HttpResponse& r);
+    void RecogerRespuesta();
+    void AplicarHora(const HttpResponse& r);
     Routine GuardarCada60();
     Routine RecordatorioCada60();
     DateTime DeviceNow() const;
 
     RoutineHandle recordatorios_;
+    std::future<HttpResponse> consulta_;  // the time lookup in flight, if any
 };
 
 }  // namespace nebula

@@ -82,11 +82,25 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (!ParseNumber(v, cl.frames) || cl.frames < 1)
                 return fail("--frames wants a whole number from 1, not \"" + v + "\"");
             framesGiven = true;
+        } else if (arg == "--export" || arg == "--import") {
+            std::string& file = arg == "--export" ? cl.exportFile : cl.importFile;
+            if (!value(file)) return std::nullopt;
+            if (file.empty()) return fail(arg + " needs a file name");
+        } else if (arg == "--restore-backup") {
+            cl.restoreBackup = true;
         } else {
             return fail("unknown argument \"" + arg + "\"");
         }
     }
     if (cl.help) return cl;
+    if (!cl.exportFile.empty() || !cl.importFile.empty()) {
+        if (!cl.exportFile.empty() && !cl.importFile.empty()) return fail("--export and --import go one at a time");
+        if (cl.headless || !cl.screenshot.empty() || !cl.scene.empty())
+            return fail("--export and --import work on the saved game alone (with --save FILE at most)");
+        return cl;
+    }
+    if (cl.restoreBackup && cl.headless && cl.savePath.empty())
+        return fail("--restore-backup needs --save FILE (a headless run keeps its store in memory otherwise)");
     if (cl.headless) {
         if (cl.script.empty()) return fail("--headless needs --script FILE (or - for standard input)");
         for (auto [given, name] : {std::pair{!cl.screenshot.empty(), "--screenshot"},
@@ -108,11 +122,14 @@ std::string Usage(const std::string& program) {
     return "Usage:\n"
            "  " +
            program +
-           " [--save FILE] [--data DIR] [--seed N] [--time-server URL]\n"
+           " [--save FILE] [--restore-backup] [--data DIR] [--seed N] [--time-server URL]\n"
            "      [--width W --height H] [--scene NAME] [--font-dir DIR] [--screenshot FILE --frames N]\n"
            "  " +
            program +
-           " --headless [--save FILE] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
+           " --headless [--save FILE [--restore-backup]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
+           "  " +
+           program +
+           " [--save FILE] --export FILE | --import FILE\n"
            "\n"
            "Opens the game in a window, or with --headless runs a script of driver commands.\n"
            "\n"
@@ -126,6 +143,10 @@ std::string Usage(const std::string& program) {
            "  --screenshot FILE   after --frames N frames (default 1) write the frame as a PNG and exit\n"
            "  --dt S              headless: seconds per frame (default 1/60)\n"
            "  --script FILE|-     headless: the script to run (- reads standard input)\n"
+           "  --restore-backup    a saved game that will not open is set aside (kept, under a dated name)\n"
+           "                      and replaced by its newest good backup\n"
+           "  --export FILE       write the saved game to FILE as a JSON document, then exit\n"
+           "  --import FILE       check FILE, back up the saved game, load FILE into it, then exit\n"
            "  --help              this text\n";
 }
 

@@ -21,6 +21,9 @@ struct CommandLine {
     std::string scene;       // empty: the loading scene
     std::string screenshot;  // write a PNG after `frames` frames, then exit
     int frames = 1;
+    std::string exportFile;  // write the saved game to this JSON document, then exit
+    std::string importFile;  // load the saved game from this JSON document, then exit
+    bool restoreBackup = false;  // a save that will not open is replaced by its newest good backup
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

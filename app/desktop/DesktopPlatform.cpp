@@ -15,17 +15,17 @@ std::unique_ptr<AudioBackend> OpenAudio() {
 
 }  // namespace
 
-DesktopPlatform::DesktopPlatform(const std::string& savePath, const std::filesystem::path& dataDir,
+DesktopPlatform::DesktopPlatform(std::unique_ptr<SaveFile> saveFile, const std::filesystem::path& dataDir,
                                  Settings s)
     : settings(std::move(s)),
-      store(OpenSqliteStore(savePath)),
+      save(std::move(saveFile)),
       http(MakeCurlHttpClient(settings.httpTimeoutMs, settings.userAgent)),
       notifications(dataDir / "notifications.json"),
       audio(OpenAudio()) {}
 
 Platform DesktopPlatform::View() {
-    return Platform{store.get(), &clock,     http.get(),  &ads,    &notifications,
-                    &review,     &analytics, audio.get(), settings};
+    return Platform{&save->store(), save.get(), &clock,     http.get(),  &ads,
+                    &notifications, &review,    &analytics, audio.get(), settings};
 }
 
 }  // namespace nebula

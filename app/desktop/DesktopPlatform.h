@@ -11,16 +11,15 @@
 namespace nebula {
 
 struct DesktopPlatform final {
-    // Opens every service. Throws StoreError when the saved game cannot be opened (the file is
-    // left as it is).
-    DesktopPlatform(const std::string& savePath, const std::filesystem::path& dataDir, Settings settings);
+    // Opens every service around the opened saved game.
+    DesktopPlatform(std::unique_ptr<SaveFile> save, const std::filesystem::path& dataDir, Settings settings);
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     Platform View();
 
     Settings settings;
-    std::unique_ptr<Store> store;
+    std::unique_ptr<SaveFile> save;
     SystemClock clock;
     std::unique_ptr<HttpClient> http;
     HouseAdService ads;

@@ -24,7 +24,8 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::string& error) {
     // SDL converts to the device's own format, so our 44.1 kHz stereo samples always fit.
     if (Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         error = std::string("no sound device: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The sound system stays up, idle, until SDL_Quit: shutting it down here costs start-up a
+        // tenth of a second with some drivers.
         return nullptr;
     }
     return std::unique_ptr<MixerAudio>(new MixerAudio());

@@ -116,9 +116,23 @@ void Painter::Bar(SDL_FPoint from, SDL_FPoint to, float thickness, PaintColor co
 }
 
 void Painter::Flush(SDL_Renderer* renderer) {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                           0);
+    // Runs of opaque triangles are drawn without blending, which costs the software rasteriser
+    // about half; the order of the triangles is kept, so overlaps still come out right.
+    auto opaque = [this](size_t tri) {
+        const SDL_Vertex* v = &vertices_[tri * 3];
+        return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
+    };
+    const size_t triangles = vertices_.size() / 3;
+    for (size_t start = 0; start < triangles;) {
+        const bool solid = opaque(start);
+        size_t end = start + 1;
+        while (end < triangles && opaque(end) == solid) ++end;
+        SDL_SetRenderDrawBlendMode(renderer, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, vertices_.data() + start * 3, static_cast<int>((end - start) * 3),
+                           nullptr, 0);
+        start = end;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     vertices_.clear();
 }
 

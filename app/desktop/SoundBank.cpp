@@ -96,7 +96,7 @@ ClipPtr SoundBank::MusicIfReady(const std::string& name, float seconds) {
 }
 
 void SoundBank::PrepareEffects() {
-    for (int id = 0; id < kSoundIdCount; ++id)
+    for (int id = 0; id < sound::kCount; ++id)
         Entry(
             EffectKey(id), [id] { return MakeSoundEffect(id); }, true, nullptr);
 }

@@ -98,84 +98,84 @@ void Hiss(SynthBuffer& b, float start, float duration, float amp) {
 SynthBuffer MakeSoundEffect(int id) {
     SynthBuffer b;
     switch (id) {
-        case 0:  // zone switch: a sweep of air with a rising tone
+        case sound::kZoneSwitch:  // zone switch: a sweep of air with a rising tone
             Whoosh(b, 0, 0.7f, true, 0.5f);
             b.Add(Glide(300, 900, 0.05f, 0.6f, 0.25f, Wave::Triangle));
             break;
-        case 1:  // a coin
+        case sound::kCoin:  // a coin
             b.Add(Bell(MidiToHz(83), 0, 0.5f, 0.08f, 2.0f, 1.2f));
             b.Add(Bell(MidiToHz(88), 0.07f, 0.55f, 0.25f, 2.0f, 1.2f));
             break;
-        case 2:  // repaired or upgraded: two knocks, then a bright rising chord
+        case sound::kRepairOrUpgrade:  // repaired or upgraded: two knocks, then a bright rising chord
             Thud(b, 0, 220, 0.5f);
             Thud(b, 0.12f, 260, 0.5f);
             Run(b, {72, 76, 79, 84}, 0.26f, 0.06f, 0.35f, 0.3f);
             break;
-        case 3:  // an instalment paid: a tick and a soft double chime
+        case sound::kInstalmentPaid:  // an instalment paid: a tick and a soft double chime
             b.Add(Burst(0, 0.03f, 0.4f, 6000, 1500));
             b.Add(Bell(MidiToHz(84), 0.04f, 0.35f, 0.18f, 2.0f, 1.0f));
             b.Add(Bell(MidiToHz(91), 0.12f, 0.35f, 0.3f, 2.0f, 1.0f));
             break;
-        case 4:  // a level reached: a little fanfare
+        case sound::kLevelReached:  // a level reached: a little fanfare
             Run(b, {72, 76, 79}, 0, 0.09f, 0.4f, 0.2f, 1.0f, 1.5f);
             b.Add(Bell(MidiToHz(84), 0.27f, 0.5f, 0.5f, 1.0f, 1.5f));
             Run(b, {96, 100, 103}, 0.3f, 0.05f, 0.15f, 0.15f);
             break;
-        case 5:  // furniture changed: a soft thump and a woody pair
+        case sound::kFurnitureChanged:  // furniture changed: a soft thump and a woody pair
             Thud(b, 0, 160, 0.35f);
             Marimba(b, 67, 0.05f, 0.4f);
             Marimba(b, 74, 0.15f, 0.4f);
             break;
-        case 6:  // refused: a low falling buzz
+        case sound::kRefused:  // refused: a low falling buzz
             b.Add(Note(MidiToHz(52), 0, 0.12f, 0.35f, Wave::Square, Pluck(0.12f)));
             b.Add(Note(MidiToHz(48), 0.14f, 0.2f, 0.35f, Wave::Square, Pluck(0.18f)));
             break;
-        case 7: {  // a ship's engine: a rumble that swells
+        case sound::kShipEngine: {  // a ship's engine: a rumble that swells
             Noise n = Burst(0, 1.4f, 0.7f, 180, 0, 3);
             n.env = {0.4f, 1.0f, 0.9f, 0.5f};
             b.Add(n);
             b.Add(Glide(55, 110, 0, 1.4f, 0.35f, Wave::Saw));
             break;
         }
-        case 8:  // a window opens: an upward pop
+        case sound::kWindowOpen:  // a window opens: an upward pop
             b.Add(Glide(480, 960, 0, 0.09f, 0.45f, Wave::Triangle));
             b.Add(Bell(MidiToHz(84), 0.06f, 0.2f, 0.12f, 2.0f, 0.8f));
             break;
-        case 9:  // a window closes: a downward pop
+        case sound::kWindowClose:  // a window closes: a downward pop
             b.Add(Glide(960, 480, 0, 0.09f, 0.45f, Wave::Triangle));
             b.Add(Bell(MidiToHz(72), 0.06f, 0.2f, 0.12f, 2.0f, 0.8f));
             break;
-        case 10:  // a building's menu opens: two marimba notes up
+        case sound::kBuildingMenuOpen:  // a building's menu opens: two marimba notes up
             Marimba(b, 79, 0, 0.45f);
             Marimba(b, 86, 0.08f, 0.45f);
             break;
-        case 11:  // the area menu closes: the same notes down
+        case sound::kAreaMenuClose:  // the area menu closes: the same notes down
             Marimba(b, 86, 0, 0.45f);
             Marimba(b, 79, 0.08f, 0.45f);
             break;
-        case 12:  // elevator door opens: a slide and a high ding
+        case sound::kElevatorDoorOpen:  // elevator door opens: a slide and a high ding
             Whoosh(b, 0, 0.45f, true, 0.25f);
             b.Add(Bell(MidiToHz(88), 0.05f, 0.45f, 0.6f, 1.0f, 1.2f));
             break;
-        case 13:  // elevator door closes: a slide, a lower ding and a bump
+        case sound::kElevatorDoorClose:  // elevator door closes: a slide, a lower ding and a bump
             Whoosh(b, 0, 0.45f, false, 0.25f);
             b.Add(Bell(MidiToHz(81), 0.05f, 0.4f, 0.5f, 1.0f, 1.2f));
             Thud(b, 0.42f, 140, 0.35f);
             break;
-        case 14:  // a plain button: a short click
+        case sound::kButton:  // a plain button: a short click
             b.Add(Note(1250, 0, 0.03f, 0.4f, Wave::Triangle, Pluck(0.03f)));
             b.Add(Burst(0, 0.01f, 0.2f, 8000, 2000));
             break;
-        case 15:  // watering: a splash and bubbles
+        case sound::kWatering:  // watering: a splash and bubbles
             b.Add(Burst(0, 0.35f, 0.45f, 2500, 300, 5));
             Bubbles(b, 0.1f, 0.6f, 14, 500, 15);
             break;
-        case 16:  // the big crystal is hit: a clang with inharmonic ring
+        case sound::kBigCrystalHit:  // the big crystal is hit: a clang with inharmonic ring
             b.Add(Bell(MidiToHz(76), 0, 0.5f, 0.6f, 2.76f, 4.0f));
             b.Add(Bell(MidiToHz(83), 0, 0.3f, 0.4f, 5.4f, 2.0f));
             b.Add(Burst(0, 0.05f, 0.4f, 5000, 800));
             break;
-        case 17:  // a robot cleans: brushing strokes
+        case sound::kRobotCleaning:  // a robot cleans: brushing strokes
             for (int i = 0; i < 4; ++i) {
                 Noise n = Burst(0.15f * static_cast<float>(i), 0.12f, 0.35f, 4000, 1200,
                                 20 + static_cast<uint32_t>(i));
@@ -183,13 +183,13 @@ SynthBuffer MakeSoundEffect(int id) {
                 b.Add(n);
             }
             break;
-        case 18:  // a room cleaned: a sparkle
+        case sound::kRoomCleaned:  // a room cleaned: a sparkle
             Run(b, {88, 91, 95, 100}, 0, 0.05f, 0.25f, 0.25f, 3.0f, 1.0f);
             break;
-        case 19:  // a robot lies down: a falling robotic tone
+        case sound::kRobotLiesDown:  // a robot lies down: a falling robotic tone
             b.Add(Glide(620, 200, 0, 0.35f, 0.3f, Wave::Square));
             break;
-        case 20: {  // a washing machine: a hum that sways, with water
+        case sound::kWashingMachine: {  // a washing machine: a hum that sways, with water
             Tone hum = Note(110, 0, 1.0f, 0.3f, Wave::Saw, Held(0.1f, 0.2f));
             hum.tremolo = 0.6f;
             b.Add(hum);
@@ -198,44 +198,44 @@ SynthBuffer MakeSoundEffect(int id) {
             b.Add(slosh);
             break;
         }
-        case 21:  // a robot has rested: a rising tone and two beeps
+        case sound::kRobotRested:  // a robot has rested: a rising tone and two beeps
             b.Add(Glide(200, 700, 0, 0.3f, 0.3f, Wave::Square));
             b.Add(Note(1320, 0.34f, 0.05f, 0.25f, Wave::Sine, Pluck(0.05f)));
             b.Add(Note(1320, 0.44f, 0.05f, 0.25f, Wave::Sine, Pluck(0.05f)));
             break;
-        case 22:  // spa bubbling
+        case sound::kSpaBubbles:  // spa bubbling
             Bubbles(b, 0, 1.0f, 22, 300, 22);
             break;
-        case 23:  // a ship's hatch opens: a hiss, then a rising clunk
+        case sound::kHatchOpen:  // a ship's hatch opens: a hiss, then a rising clunk
             Hiss(b, 0, 0.5f, 0.35f);
             Thud(b, 0.45f, 200, 0.4f);
             b.Add(Glide(180, 320, 0.45f, 0.12f, 0.2f, Wave::Square));
             break;
-        case 24:  // a ship's hatch closes: a clunk, then a falling hiss
+        case sound::kHatchClose:  // a ship's hatch closes: a clunk, then a falling hiss
             Thud(b, 0, 200, 0.45f);
             b.Add(Glide(320, 160, 0, 0.12f, 0.2f, Wave::Square));
             Hiss(b, 0.1f, 0.4f, 0.3f);
             break;
-        case 25: {  // cooking: a sizzle
+        case sound::kCooking: {  // cooking: a sizzle
             Noise n = Burst(0, 1.0f, 0.4f, 0, 1800, 25);
             n.crackle = 0.7f;
             n.env = {0.05f, 0.5f, 0.8f, 0.2f};
             b.Add(n);
             break;
         }
-        case 26:  // the first digging tool: a deep thud
+        case sound::kFirstToolStrike:  // the first digging tool: a deep thud
             Thud(b, 0, 150, 0.7f);
             b.Add(Burst(0, 0.15f, 0.3f, 600, 0, 26));
             break;
-        case 27:  // the second digging tool: a scrape and a tick
+        case sound::kSecondToolStrike:  // the second digging tool: a scrape and a tick
             b.Add(Burst(0, 0.12f, 0.4f, 3000, 900, 27));
             b.Add(Note(300, 0, 0.04f, 0.3f, Wave::Triangle, Pluck(0.04f)));
             break;
-        case 28:  // a seed planted: a soft pop and a small chirp
+        case sound::kSeedPlanted:  // a seed planted: a soft pop and a small chirp
             b.Add(Burst(0, 0.04f, 0.3f, 1200));
             b.Add(Glide(700, 1100, 0.04f, 0.08f, 0.25f, Wave::Sine));
             break;
-        case 29: {  // a machine: two clanks and a whir
+        case sound::kMachine: {  // a machine: two clanks and a whir
             b.Add(Bell(MidiToHz(60), 0, 0.35f, 0.1f, 1.41f, 3.0f));
             b.Add(Bell(MidiToHz(55), 0.1f, 0.35f, 0.1f, 1.41f, 3.0f));
             Tone whir = Glide(180, 420, 0.2f, 0.35f, 0.2f, Wave::Saw);
@@ -243,45 +243,45 @@ SynthBuffer MakeSoundEffect(int id) {
             b.Add(whir);
             break;
         }
-        case 31:  // a chest collected: a chord and a sparkle
+        case sound::kChestCollected:  // a chest collected: a chord and a sparkle
             for (float m : {72.0f, 76.0f, 79.0f}) b.Add(Bell(MidiToHz(m), 0, 0.25f, 0.5f, 1.0f, 1.2f));
             Run(b, {91, 95, 98, 103}, 0.12f, 0.05f, 0.18f, 0.2f);
             break;
-        case 32:  // a tutorial step: a gentle two-note chime
+        case sound::kTutorialStep:  // a tutorial step: a gentle two-note chime
             b.Add(Bell(MidiToHz(84), 0, 0.35f, 0.4f, 1.0f, 0.8f));
             b.Add(Bell(MidiToHz(91), 0.14f, 0.35f, 0.5f, 1.0f, 0.8f));
             break;
-        case 33:  // a crystal collected: a glassy ping
+        case sound::kCrystalCollected:  // a crystal collected: a glassy ping
             b.Add(Bell(MidiToHz(96), 0, 0.4f, 0.35f, 3.5f, 1.5f));
             b.Add(Bell(MidiToHz(103), 0.05f, 0.2f, 0.3f, 3.5f, 1.5f));
             break;
-        case 34:  // wood collected: wooden knocks
+        case sound::kWoodCollected:  // wood collected: wooden knocks
             Marimba(b, 55, 0, 0.5f);
             Marimba(b, 62, 0.09f, 0.45f);
             break;
-        case 35:  // back to the first menu: a soft falling blip
+        case sound::kWoodMenuBack:  // back to the first menu: a soft falling blip
             b.Add(Glide(900, 600, 0, 0.08f, 0.35f, Wave::Triangle));
             break;
-        case 37:  // the drill takes a crystal: a zap and a ping
+        case sound::kDrillTakesCrystal:  // the drill takes a crystal: a zap and a ping
             b.Add(Glide(1800, 400, 0, 0.1f, 0.25f, Wave::Saw));
             b.Add(Bell(MidiToHz(93), 0.08f, 0.35f, 0.3f, 3.5f, 1.5f));
             break;
-        case 38:  // a harvest collected: a happy run up a pentatonic scale
+        case sound::kHarvestCollected:  // a harvest collected: a happy run up a pentatonic scale
             Run(b, {72, 74, 76, 79, 81, 84}, 0, 0.055f, 0.35f, 0.25f, 1.0f, 1.2f);
             break;
-        case 39:  // an impact: a low boom
+        case sound::kImpact:  // an impact: a low boom
             b.Add(Burst(0, 0.4f, 0.6f, 400, 0, 39));
             b.Add(Glide(90, 40, 0, 0.4f, 0.5f, Wave::Sine));
             break;
-        case 40:  // a seed fades away: a poof
+        case sound::kSeedGoneFirstSlot:  // a seed fades away: a poof
             b.Add(Burst(0, 0.15f, 0.35f, 2000, 200, 40));
             b.Add(Glide(600, 300, 0, 0.15f, 0.2f, Wave::Sine));
             break;
-        case 41:  // the same, a little higher
+        case sound::kSeedGone:  // the same, a little higher
             b.Add(Burst(0, 0.15f, 0.35f, 3000, 300, 41));
             b.Add(Glide(800, 420, 0, 0.15f, 0.2f, Wave::Sine));
             break;
-        case 42:  // an achievement: a brassy fanfare and a sparkle
+        case sound::kAchievement:  // an achievement: a brassy fanfare and a sparkle
             for (float m : {60.0f, 64.0f, 67.0f}) {
                 Tone brass = Note(MidiToHz(m), 0, 0.18f, 0.22f, Wave::Fm, {0.02f, 0.2f, 0.7f, 0.1f});
                 brass.fmRatio = 1;
@@ -297,15 +297,15 @@ SynthBuffer MakeSoundEffect(int id) {
             }
             Run(b, {96, 100, 103, 108}, 0.3f, 0.06f, 0.15f, 0.3f);
             break;
-        case 43:  // a wait shortened with gems: a magic shimmer
+        case sound::kWaitShortened:  // a wait shortened with gems: a magic shimmer
             Run(b, {79, 83, 86, 91, 95, 98, 103}, 0, 0.04f, 0.22f, 0.35f, 3.0f, 1.2f);
             b.Add(Glide(500, 2000, 0, 0.35f, 0.1f, Wave::Sine));
             break;
-        case 44:  // a bomb hits the drill: an explosion
+        case sound::kBombHit:  // a bomb hits the drill: an explosion
             b.Add(Burst(0, 0.7f, 0.8f, 1200, 0, 44));
             b.Add(Glide(120, 35, 0, 0.5f, 0.6f, Wave::Sine));
             break;
-        case 45:  // the advert offer slides in: a whoosh and a chime
+        case sound::kAdvertOffer:  // the advert offer slides in: a whoosh and a chime
             Whoosh(b, 0, 0.4f, true, 0.3f);
             b.Add(Bell(MidiToHz(86), 0.3f, 0.4f, 0.4f, 1.0f, 1.0f));
             b.Add(Bell(MidiToHz(93), 0.38f, 0.3f, 0.4f, 1.0f, 1.0f));

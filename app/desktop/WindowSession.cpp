@@ -1,6 +1,8 @@
 #include "app/desktop/WindowSession.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "app/desktop/InputBridge.h"
 #include "app/desktop/Overlays.h"
 #include "app/desktop/Renderer.h"
+#include "app/desktop/SaveDialogs.h"
 #include "app/desktop/Screenshot.h"
 #include "core/UI.h"
 #include "driver/Application.h"
@@ -21,6 +24,9 @@
 
 namespace nebula {
 namespace {
+
+// Taken while the program's statics are made, just before main: the start of the launch.
+const auto kLaunched = std::chrono::steady_clock::now();
 
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFrameCapSeconds = 1.0 / 60;
@@ -68,13 +74,6 @@ int RunWindow(const CommandLine& cl) {
     }
     Log::SetFile((dataDir / "nebula-inn.log").string());
 
-    std::unique_ptr<DesktopPlatform> platform;
-    try {
-        const std::string save = cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath;
-        platform = std::make_unique<DesktopPlatform>(save, dataDir, settings);
-    } catch (const StoreError& e) {
-        return Fail(std::string(e.what()) + " (the file is left as it is)");
-    }
 
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a finger: we map it ourselves
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -92,6 +91,18 @@ int RunWindow(const CommandLine& cl) {
     sdl.renderer = CreateRenderer(sdl.window);
     if (sdl.renderer == nullptr) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_StopTextInput();  // until an input field is being edited
+
+    // The saved game opens once the window is up, so that what is wrong with it can be said there.
+    WindowDialog dialog(sdl.renderer, fonts);
+    std::unique_ptr<DesktopPlatform> platform;
+    {
+        // A run that only takes a picture asks nothing: nobody is there to answer.
+        std::string why;
+        auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
+                                   cl.screenshot.empty() ? &dialog : nullptr, why);
+        if (!save) return Fail(why);
+        platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
+    }
 
     int drawW = 0, drawH = 0;
     InputBridge input;
@@ -114,7 +125,16 @@ int RunWindow(const CommandLine& cl) {
 
     Renderer renderer(sdl.renderer, fonts);
     Overlays overlays(platform->ads);
-    renderer.overlay = [&overlays](FrameTarget& t) { overlays.Draw(t); };
+    renderer.overlay = [&overlays, &app](FrameTarget& t) {
+        overlays.Draw(t);
+        DrawSaveNotice(t, app.SaveProblem());
+    };
+    // Quitting while progress is not saved asks first; true when the program should end.
+    auto quitAsked = [&] {
+        if (!app.CommitSaves() && !ConfirmQuitUnsaved(dialog, app.SaveProblem())) return false;
+        app.Quit();
+        return true;
+    };
     input.interceptPress = [&](Vec2 p) { return overlays.Press(p, drawH); };
 
     try {
@@ -130,13 +150,14 @@ int RunWindow(const CommandLine& cl) {
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
     bool textInput = false;
     int frame = 0;
+    bool firstDrawn = false;
     while (true) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
-                app.Quit();
-                return 0;
+                if (quitAsked()) return 0;
+                continue;
             }
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetFocus(true);
@@ -165,7 +186,19 @@ int RunWindow(const CommandLine& cl) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::clamp(static_cast<double>(now - last) / tick, 0.0, kMaxFrameSeconds);
         last = now;
-        app.Step(dt);  // draws through the engine's render hook
+        try {
+            app.Step(dt);  // draws through the engine's render hook
+        } catch (const std::exception& e) {
+            // One bad frame is logged and the game goes on with the next.
+            Log::Error(std::string("frame: ") + e.what());
+        } catch (...) {
+            Log::Error("frame: an unknown exception");
+        }
+        if (!firstDrawn) {
+            firstDrawn = true;
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched);
+            Log::Info("first frame drawn " + std::to_string(std::lround(ms.count())) + " ms after launch");
+        }
         platform->ads.Tick(dt);
         overlays.Tick(dt);
         for (const Notification& n : platform->notifications.Due(platform->clock.Now())) {
@@ -183,6 +216,8 @@ int RunWindow(const CommandLine& cl) {
         }
         SDL_RenderPresent(sdl.renderer);
         if (app.engine().quitRequested) {
+            // The game's own quit has already run its quit handlers; there is nothing left to ask.
+            if (!app.CommitSaves()) Log::Warn("quit with progress that could not be saved: " + app.SaveProblem());
             app.Quit();
             return 0;
         }

@@ -183,5 +183,97 @@ TEST(Routines, DestroyingTheObjectStopsItsRoutines) {
     EXPECT_EQ(e.ObjectCount(), 0u);
 }
 
+TEST(Routines, ManyStopsByHandleAndByOwnerLeaveEveryOtherRoutineOnTime) {
+    // Enough routines that stopped ones are dropped in batches while others still run.
+    Engine e;
+    std::vector<Counter*> counters;
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 200; ++i) {
+        counters.push_back(e.CreateObject("c" + std::to_string(i))->AddComponent<Counter>());
+        handles.push_back(counters.back()->StartCoroutine(counters.back()->Tick(0.0f)));
+    }
+    e.Step(0.016);
+    for (int i = 0; i < 200; i += 2) counters[static_cast<size_t>(i)]->StopCoroutine(handles[static_cast<size_t>(i)]);
+    for (int i = 1; i < 200; i += 4) e.Destroy(&counters[static_cast<size_t>(i)]->gameObject());
+    EXPECT_EQ(e.routines.Count(), 50u);
+    for (int f = 0; f < 3; ++f) e.Step(0.016);
+    for (int i = 3; i < 200; i += 4) {
+        EXPECT_EQ(counters[static_cast<size_t>(i)]->ticks, 4) << i;
+        EXPECT_TRUE(e.routines.IsRunning(handles[static_cast<size_t>(i)].id));
+    }
+    for (int i = 0; i < 200; i += 2) EXPECT_EQ(counters[static_cast<size_t>(i)]->ticks, 1) << i;
+    // A routine started after the drops gets a handle of its own that stops only it.
+    RoutineHandle late = counters[3]->StartCoroutine(counters[3]->Tick(0.0f));
+    counters[3]->StopCoroutine(late);
+    e.Step(0.016);
+    EXPECT_EQ(counters[3]->ticks, 5);
+    EXPECT_EQ(e.routines.Count(), 50u);
+}
+
+TEST(Lifecycle, UnloadingDestroysEachComponentOnceAndKeptPartnersGetTheirExit) {
+    g_events.clear();
+    Engine e;
+    GameObject* kept = nullptr;
+    e.RegisterScene("big", [&](Engine& en) {
+        kept = en.CreateObject("kept");
+        kept->AddComponent<SphereCollider>();
+        kept->AddComponent<Probe>()->id = "kept";
+        en.DontDestroyOnLoad(kept);
+        GameObject* holder = en.CreateObject("holder");
+        for (int i = 0; i < 50; ++i) {
+            GameObject* o = en.CreateObject("o" + std::to_string(i), i % 2 ? holder : nullptr);
+            o->AddComponent<SphereCollider>();
+            o->AddComponent<Probe>()->id = "o" + std::to_string(i);
+        }
+    });
+    e.RegisterScene("empty", [](Engine&) {});
+    e.LoadSceneNow("big");
+    e.Step(0.016);
+    EXPECT_EQ(e.physics.ContactCount(), 51u * 50u / 2u);
+    // A child and its parent both asked for in one frame, and a child of a kept object.
+    GameObject* under = e.CreateObject("under", kept);
+    under->AddComponent<Probe>()->id = "under";
+    e.Destroy(e.Find("holder/o1"));
+    e.Destroy(e.Find("holder"));
+    e.Destroy(under);
+    e.Step(0.016);
+    e.LoadSceneNow("empty");
+    int destroyed = 0;
+    for (auto& ev : g_events)
+        if (ev.ends_with(".OnDestroy")) ++destroyed;
+    EXPECT_EQ(destroyed, 51);
+    EXPECT_TRUE(kept->children().empty());
+    EXPECT_EQ(e.ObjectCount(), 1u);
+    EXPECT_EQ(e.physics.ContactCount(), 0u);
+    EXPECT_EQ(e.physics.colliders().size(), 1u);
+}
+
+class Remover final : public Component {
+    NEBULA_COMPONENT(Remover)
+public:
+    GameObject* victim = nullptr;
+    void Update() override {
+        if (victim) Engine::Get().DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+TEST(Lifecycle, AnObjectDestroyedAtOnceDuringUpdateIsNotUpdatedAfterwards) {
+    g_events.clear();
+    Engine e;
+    Remover* remover = nullptr;
+    e.Build([&] {
+        remover = e.CreateObject("remover")->AddComponent<Remover>();
+        remover->victim = e.CreateObject("victim");
+        remover->victim->AddComponent<Probe>()->id = "victim";  // after the remover in update order
+        e.CreateObject("after")->AddComponent<Probe>()->id = "after";
+    });
+    e.Step(0.016);  // Start runs; the victim is freed in the remover's Update, before its own
+    IndexOf("victim.OnDestroy");
+    IndexOf("after.Update");
+    for (auto& ev : g_events) EXPECT_NE(ev, "victim.Update");
+    EXPECT_EQ(e.ObjectCount(), 2u);
+}
+
 }  // namespace
 }  // namespace nebula

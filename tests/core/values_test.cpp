@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/Random.h"
 #include "core/Reflect.h"
+#include "core/Singleton.h"
 
 namespace nebula {
 namespace {
@@ -66,10 +67,9 @@ struct Slot {
     }
 };
 
-class Shop final : public Component {
+class Shop final : public Singleton<Shop> {
     NEBULA_COMPONENT(Shop)
 public:
-    static Shop* Inst;
     float gold = 10;
     std::vector<Slot> slots{Slot{}, Slot{}};
     GameObject* panel = nullptr;
@@ -83,12 +83,11 @@ public:
         r.Method("Add", [this](int a, int b) { return Add(a, b); });
     }
 };
-Shop* Shop::Inst = nullptr;
 NEBULA_REGISTER_INSTANCE(Shop, Inst)
 
 TEST(Reflection, PathsReadWriteAndCallByName) {
     Engine e;
-    Shop::Inst = e.CreateObject("shop")->AddComponent<Shop>();
+    e.CreateObject("shop")->AddComponent<Shop>();
     Shop::Inst->panel = e.CreateObject("Panel");
     EXPECT_EQ(ReadPath("Shop.gold").ToString(), "10");
     WritePath("Shop.slots[1].level", Value::Int(3));
@@ -105,12 +104,11 @@ TEST(Reflection, PathsReadWriteAndCallByName) {
     EXPECT_EQ(ReadPath("Shop.queues[-4].Count").i, 2);
     EXPECT_EQ(ReadPath("Shop.queues[-4][1].name").s, "Panel");
     EXPECT_THROW(ReadPath("Shop.queues[7]"), ReflectError);
-    Shop::Inst = nullptr;
 }
 
 TEST(Reflection, ErrorsNameTheUnknownPart) {
     Engine e;
-    Shop::Inst = e.CreateObject("shop")->AddComponent<Shop>();
+    e.CreateObject("shop")->AddComponent<Shop>();
     auto message = [](auto f) {
         try {
             f();
@@ -127,6 +125,51 @@ TEST(Reflection, ErrorsNameTheUnknownPart) {
     EXPECT_NE(message([] { CallPath("Shop.Add", {Value::Int(1)}); }).find("takes 2 argument"), std::string::npos);
     Shop::Inst = nullptr;
     EXPECT_NE(message([] { ReadPath("Shop.gold"); }).find("no live instance"), std::string::npos);
+}
+
+// A class with no static instance, reached through its live component.
+class Orbit final : public Component {
+    NEBULA_COMPONENT(Orbit)
+public:
+    int seeds = 0;
+    void Reflect(Reflector& r) override {
+        r.Field("seeds", seeds);
+        r.Method("Plant", [this](int n) { seeds += n; });
+    }
+};
+
+std::string ErrorOf(const std::string& path) {
+    try {
+        ReadPath(path);
+    } catch (const ReflectError& err) {
+        return err.what();
+    }
+    return "no error";
+}
+
+TEST(Reflection, AClassWithoutInstIsReachedThroughItsOneLiveComponent) {
+    Engine e;
+    EXPECT_NE(ErrorOf("Orbit.seeds").find("unknown class 'Orbit'"), std::string::npos);
+
+    GameObject* first = e.CreateObject("first");
+    first->AddComponent<Orbit>()->seeds = 3;
+    first->SetActive(false);  // a switched-off object still reads
+    EXPECT_EQ(ReadPath("Orbit.seeds").i, 3);
+    CallPath("Orbit.Plant", {Value::Int(2)});
+    WritePath("Orbit.seeds", Value::Int(ReadPath("Orbit.seeds").i * 10));
+    EXPECT_EQ(first->GetComponent<Orbit>()->seeds, 50);
+
+    // Of two, the only one switched on is meant; with both on the path is ambiguous.
+    e.CreateObject("second")->AddComponent<Orbit>()->seeds = 7;
+    EXPECT_EQ(ReadPath("Orbit.seeds").i, 7);
+    first->SetActive(true);
+    const std::string two = ErrorOf("Orbit.seeds");
+    EXPECT_NE(two.find("2 live Orbit components"), std::string::npos) << two;
+    EXPECT_NE(two.find("needs exactly one"), std::string::npos) << two;
+
+    // One destroyed during the frame no longer counts.
+    e.Destroy(first);
+    EXPECT_EQ(ReadPath("Orbit.seeds").i, 7);
 }
 
 }  // namespace

@@ -84,6 +84,34 @@ TEST(UI, ATouchClicksTheButtonItBeganAndEndedOn) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(UI, ARectShownOrMovedSinceTheLastFrameIsLaidOutBeforeItIsHit) {
+    Screen s;
+    GameObject* menu = s.Panel("Menu", s.canvas, {0.5f, 0.5f}, {}, {400, 300});
+    auto* group = menu->AddComponent<LayoutGroup>();
+    group->kind = LayoutGroup::Kind::Vertical;
+    GameObject* first = s.Panel("First", menu, {}, {}, {400, 100});
+    GameObject* second = s.Panel("Second", menu, {}, {}, {400, 100});
+    auto* button = second->AddComponent<Button>();
+    int clicks = 0;
+    button->AddListener([&] { ++clicks; });
+    menu->SetActive(false);
+    first->SetActive(false);
+    s.e.Step(0.016);
+    // Shown and moved between frames: the next press must see it where it is now.
+    menu->SetActive(true);
+    menu->GetComponent<RectTransform>()->anchoredPosition = {-300, 0};
+    s.e.input.Press(0, {340, 460});  // the top row, which the hidden first row leaves to the second
+    s.e.Step(0.016);
+    s.e.input.Release(0, {340, 460});
+    s.e.Step(0.016);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(second->GetComponent<RectTransform>()->ScreenMin().y, 410);
+    // Shown again, the first row takes its slot back at the next layout.
+    first->SetActive(true);
+    ASSERT_EQ(s.e.ui().HitTest({340, 460}).front().object, first);
+    EXPECT_FLOAT_EQ(second->GetComponent<RectTransform>()->ScreenMin().y, 310);
+}
+
 TEST(UI, CanvasScaleFollowsTheScreen) {
     Screen s;
     s.e.screenWidth = 2560;

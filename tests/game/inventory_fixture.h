@@ -1,21 +1,14 @@
 #pragma once
-// A game scene holding what the inventory needs (presentation and area stand-ins, the inventory
-// itself) built from the real data files, on a fresh in-memory store and the headless platform.
-#include <functional>
+// The game scene, built by the game's own scene builder from the real data files, on a fresh
+// in-memory store and the headless platform.
 #include <memory>
+#include <vector>
 
-#include "areas/AreasScene.h"
-#include "areas/HabitacionesScene.h"
-#include "areas/MenusScene.h"
 #include "core/Engine.h"
 #include "core/SavedGame.h"
-#include "core/UI.h"
-#include "guests/GuestsScene.h"
-#include "inventory/InventoryScene.h"
 #include "platform/Platform.h"
-#include "presentation/PresentationScene.h"
 #include "scenedata/GameData.h"
-#include "scenedata/MapScene.h"
+#include "startup/GameScene.h"
 
 namespace nebula::testing {
 
@@ -24,10 +17,11 @@ inline const GameData& RealData() {
     return *data;
 }
 
+// The inventory tests' scene: the whole game scene, since the inventory reads the areas around it.
 class InventoryScene {
 public:
     InventoryScene() {
-        SavedGame::Bind(hp.store.get());
+        SavedGame::Bind(hp.store);
         engine.platform = &view;
         RegisterPrefabs(engine, RealData());
     }
@@ -38,34 +32,12 @@ public:
         Build();
         engine.Step(1.0 / 60);
     }
-    void Build() {
-        engine.Build([&] {
-            GameObject* world = engine.CreateObject("Hotel");
-            GameObject* hud = Canvas("HUD", 0);
-            GameObject* windows = Canvas("Ventanas", 10);
-            SceneContext ctx{engine, RealData(), world, hud, windows};
-            BuildMap(ctx);
-            BuildGuests(ctx);
-            BuildPresentation(ctx);
-            BuildAreas(ctx);
-            BuildHabitaciones(ctx);
-            BuildMenus(ctx);
-            BuildInventory(ctx);
-        });
-    }
+    void Build() { BuildGameScene(engine, RealData()); }
     std::vector<int> Sounds() { return hp.audio.TakeSoundIds(); }
 
     HeadlessPlatform hp;
     Platform view = hp.View();
     Engine engine;
-
-private:
-    GameObject* Canvas(const char* name, int order) {
-        GameObject* o = engine.CreateObject(name);
-        o->AddComponent<nebula::Canvas>()->sortingOrder = order;
-        o->AddComponent<RectTransform>();
-        return o;
-    }
 };
 
 }  // namespace nebula::testing

@@ -2,6 +2,10 @@
 // time-away and day-count rules on the start-up component itself.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "core/Engine.h"
 #include "inventory/Keys.h"
 #include "core/SavedGame.h"
@@ -27,10 +31,10 @@ struct Fixture {
     WroldTimeAPI* api = nullptr;
     GameObject* button = nullptr;
 
-    explicit Fixture(const std::string& url, TimeSpan utcOffset = {}) {
+    explicit Fixture(const std::string& url, TimeSpan utcOffset = {}, long timeoutMs = 30000) {
         Log::SetEcho(false);
         SavedGame::Bind(store.get());
-        http = MakeCurlHttpClient(3000, "NebulaInn-test");
+        http = MakeCurlHttpClient(timeoutMs, "NebulaInn-test");
         clock.Set(At(2026, 12, 23, 12, 0));
         clock.SetUtcOffset(utcOffset);
         platform.store = store.get();
@@ -48,6 +52,20 @@ struct Fixture {
             api->Boton = button;
         });
         engine.Step(1.0 / 60);
+    }
+    bool Answered() const { return !api->FechaNueva.IsEmpty() || button->activeSelf(); }
+    // Frames run until the lookup has an answer; the real client answers on its own thread.
+    void LaunchAndAwaitAnswer() {
+        Launch();
+        StepUntil([&] { return Answered(); });
+    }
+    template <class Pred>
+    void StepUntil(Pred done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine.Step(1.0 / 60);
+        }
     }
 };
 
@@ -73,7 +91,7 @@ TEST(TimeLookup, OnlyAGoodDateHeaderGivesTheTime) {
         SCOPED_TRACE(c.url);
         // The device is two hours ahead of universal time: the answer arrives as local time.
         Fixture f(c.url, TimeSpan::Hours(2));
-        f.Launch();
+        f.LaunchAndAwaitAnswer();
         EXPECT_EQ(f.button->activeSelf(), !c.known);
         if (c.known) {
             EXPECT_EQ(f.api->FechaNueva, At(2026, 12, 23, 13, 56, 12));
@@ -100,6 +118,8 @@ TEST(TimeAway, CappedNeverNegativeAndDaysAreCalendarDays) {
         {"three hours", At(2026, 12, 22, 21, 1), At(2026, 12, 23, 0, 0), 10800, 0},
         {"ten hours", At(2026, 12, 22, 14, 1), At(2026, 12, 22, 23, 59), 14400, 1},
         {"saved in the future", At(2026, 12, 23, 5, 0), At(2026, 12, 20, 12, 0), 0, 3},
+        {"saved far in the future", At(9999, 12, 31, 23, 59), At(2026, 12, 23, 0, 0), 0, 0},
+        {"saved far in the past", At(1, 1, 1, 0, 0), At(2026, 12, 23, 0, 0), 14400, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,10 +127,28 @@ TEST(TimeAway, CappedNeverNegativeAndDaysAreCalendarDays) {
         f.store->SetInt(keys::kPrimero, 1);
         f.store->SetString(keys::kFechaVieja, c.lastSave.ToSaveText());
         f.store->SetString(keys::kFechaNuevaGuardada, c.lastClaim.ToSaveText());
-        f.Launch();
+        f.LaunchAndAwaitAnswer();
         EXPECT_EQ(f.api->TiempoTranscurrido, c.away);
         EXPECT_EQ(f.api->DiasPasados, c.days);
     }
+}
+
+TEST(TimeLookup, FramesKeepRunningWhileASilentServerIsAsked) {
+    std::optional<TinyServer> server(std::in_place, std::map<std::string, std::string>{});
+    // A time-out far longer than the test: only the server going away ends the request.
+    Fixture f(server->Url("/silent"), {}, 120000);
+    f.Launch();
+    f.StepUntil([&] { return !server->Requests().empty(); });
+    ASSERT_EQ(server->Requests().size(), 1u);
+    for (int k = 0; k < 30; ++k) f.engine.Step(1.0 / 60);
+    EXPECT_FALSE(f.Answered()) << "still waiting, and the frames ran meanwhile";
+    EXPECT_FALSE(f.button->activeSelf()) << "no retry before a lookup has failed";
+    f.api->Retry();  // pressed while waiting: the same lookup goes on
+    server.reset();  // the server closes the connection: the lookup fails
+    f.StepUntil([&] { return f.Answered(); });
+    EXPECT_TRUE(f.button->activeSelf());
+    EXPECT_TRUE(f.api->FechaNueva.IsEmpty());
+    EXPECT_TRUE(f.store->Dump().empty());
 }
 
 }  // namespace

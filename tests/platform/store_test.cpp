@@ -254,9 +254,10 @@ TEST_F(StoreTest, AStoreInAMissingFolderCannotBeOpened) {
     }
 }
 
-// A value this store never writes (a blob, a 64-bit integer) can only come from a damaged or edited
-// file: it reads as missing, with a warning, and the other keys are unaffected.
-TEST_F(StoreTest, AForeignValueReadsAsMissingWithAWarning) {
+// A value this store never writes can only come from a damaged or edited file: a blob reads as
+// missing, a 64-bit integer as the nearest 32-bit one, each with a warning, and the other keys are
+// unaffected.
+TEST_F(StoreTest, AForeignValueReadsAsMissingOrNearestWithAWarning) {
     OpenSqliteStore(file)->SetInt("Gemas", 5);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -267,11 +268,13 @@ TEST_F(StoreTest, AForeignValueReadsAsMissingWithAWarning) {
 
     auto store = OpenSqliteStore(file);
     Log::TakeLines();
-    EXPECT_EQ(store->GetInt("Big"), 0);
+    EXPECT_EQ(store->GetInt("Big"), std::numeric_limits<int32_t>::max());
     EXPECT_FALSE(store->HasKey("Blob"));
     EXPECT_TRUE(AnyLineHas(Log::TakeLines(), "\"Big\""));
-    ASSERT_EQ(store->Dump().size(), 1u);
-    EXPECT_EQ(store->Dump()[0].key, "Gemas");
+    const auto dump = store->Dump();
+    ASSERT_EQ(dump.size(), 2u);
+    EXPECT_EQ(dump[0].key, "Big");
+    EXPECT_EQ(dump[1].key, "Gemas");
     store->SetInt("Big", 3);  // writing repairs the key
     EXPECT_EQ(store->GetInt("Big"), 3);
 }

@@ -56,7 +56,7 @@ std::vector<int> Fingerprint(const SynthBuffer& b) {
 
 TEST(SoundEffects, EveryIdHasItsOwnShortAudibleClip) {
     std::set<std::vector<int>> seen;
-    for (int id = 0; id < kSoundIdCount; ++id) {
+    for (int id = 0; id < sound::kCount; ++id) {
         SCOPED_TRACE(id);
         const SynthBuffer b = MakeSoundEffect(id);
         EXPECT_GT(b.Peak(), 0.5f);
@@ -114,8 +114,13 @@ protected:
 };
 
 TEST_F(MixerTest, VoicesPlayPauseAndStop) {
-    const int coin = audio->Play(AudioClip{"coin", 1, 0.3f}, PlayParams{});
-    const int door = audio->Play(AudioClip{"door", 12, 0.5f}, At(5, 0, 1, 20));
+    // Looping voices never end by themselves, so a slow machine cannot see a clip run out mid-test.
+    PlayParams flat;
+    flat.loop = true;
+    PlayParams placed = At(5, 0, 1, 20);
+    placed.loop = true;
+    const int coin = audio->Play(AudioClip{"coin", 1, 0.3f}, flat);
+    const int door = audio->Play(AudioClip{"door", 12, 0.5f}, placed);
     EXPECT_NE(coin, door);
     EXPECT_TRUE(audio->IsPlaying(coin));
     EXPECT_TRUE(audio->IsPlaying(door));

@@ -38,6 +38,11 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
 
     EXPECT_TRUE(Parse({"--help"})->help);
     EXPECT_TRUE(Parse({"--headless", "--help"})->help);  // help needs nothing else
+
+    EXPECT_EQ(Parse({"--save", "s.db", "--export", "hotel.json"})->exportFile, "hotel.json");
+    EXPECT_EQ(Parse({"--import", "hotel.json"})->importFile, "hotel.json");
+    EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--restore-backup", "--script", "-"})->restoreBackup);
+    EXPECT_TRUE(Parse({"--restore-backup"})->restoreBackup);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
@@ -55,6 +60,10 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {"--headless"},         // without a script
         {"--headless", "--script", "-", "--screenshot", "a.png"},
         {"--headless", "--script", "-", "--width", "800"},
+        {"--export"},
+        {"--export", "a.json", "--import", "b.json"},
+        {"--headless", "--script", "-", "--export", "a.json"},
+        {"--headless", "--script", "-", "--restore-backup"},  // a headless store in memory has no backups
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,0 +1,47 @@
+#pragma once
+// What the window tells the player about the saved game: why it will not open (offering the newest
+// good backup when it is damaged), a notice while saving fails, and a question before quitting with
+// progress that is not saved. The dialogs are drawn in the game's own window and fonts, so they
+// need nothing of the desktop beyond it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/desktop/FontLibrary.h"
+#include "app/desktop/FrameTarget.h"
+#include "platform/SaveFile.h"
+
+namespace nebula {
+
+class WindowDialog final {
+public:
+    WindowDialog(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), text_(renderer, fonts) {}
+
+    // Shows `text` under `title` with the buttons, until one is pressed (a click, or Return for
+    // `defaultButton`); closing the window or Escape picks the last. Returns the button's index.
+    int Ask(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+            int defaultButton);
+
+private:
+    std::vector<PaintRect> Draw(const std::string& title, const std::string& text,
+                                const std::vector<std::string>& buttons, int hovered);
+
+    SDL_Renderer* renderer_;
+    Painter painter_;
+    TextCache text_;
+};
+
+// Opens the save at `path`. When it will not open and `dialog` is given, it says why; for a damaged
+// save with a good backup it offers to restore it (the damaged file is kept under a dated name).
+// Returns null, with `error` set, when the game cannot go on.
+std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error);
+
+// Asks whether to quit while `reason` keeps the latest progress from being saved. True: quit.
+bool ConfirmQuitUnsaved(WindowDialog& dialog, const std::string& reason);
+
+// The "cannot save" banner, drawn while `reason` is not empty.
+void DrawSaveNotice(FrameTarget& t, const std::string& reason);
+
+}  // namespace nebula

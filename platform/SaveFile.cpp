@@ -1,0 +1,259 @@
+#include "platform/SaveFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/Log.h"
+#include "platform/Store.h"
+
+namespace nebula {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kBackupTag = ".backup-";
+constexpr const char* kDamagedTag = ".damaged-";
+
+// Local time to the millisecond, in a form that sorts as it runs ("20261223-155012-123").
+std::string Stamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d-%03d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    return buf;
+}
+
+// When a file was last written, in the player's local time ("2026-12-23 16:09").
+std::string WhenMade(const fs::path& file) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(file, ec);
+    if (ec) return "earlier";
+    const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        written - fs::file_time_type::clock::now() + std::chrono::system_clock::now());
+    const std::time_t t = std::chrono::system_clock::to_time_t(system);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[40];
+    std::strftime(buf, sizeof buf, "on %Y-%m-%d at %H:%M", &tm);
+    return buf;
+}
+
+fs::path Folder(const fs::path& save) { return save.parent_path().empty() ? fs::path(".") : save.parent_path(); }
+
+// A name beside `save` that no file has yet.
+fs::path FreshName(const fs::path& save, const char* tag) {
+    const std::string base = save.string() + tag + Stamp();
+    fs::path p = base;
+    for (int n = 2; fs::exists(p) || fs::exists(p.string() + "-wal"); ++n) p = base + "-" + std::to_string(n);
+    return p;
+}
+
+uintmax_t SizeOr0(const fs::path& p) {
+    std::error_code ec;
+    const auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+int TakeLock(const fs::path& save) {
+    const std::string lockPath = save.string() + ".lock";
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -2;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string path, std::unique_ptr<GroupedStore> store, int lockFd)
+    : path_(std::move(path)), store_(std::move(store)), lockFd_(lockFd) {}
+
+SaveFile::~SaveFile() {
+    store_.reset();  // the file closes before the lock is let go
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+std::unique_ptr<SaveFile> SaveFile::Open(const std::string& path, SaveProblem& problem) {
+    problem = {};
+    auto fail = [&](SaveProblem::Kind kind, std::string words, std::string detail) -> std::unique_ptr<SaveFile> {
+        problem.kind = kind;
+        problem.words = std::move(words);
+        problem.detail = std::move(detail);
+        Log::Error(problem.detail);
+        return nullptr;
+    };
+    if (path == ":memory:")
+        return std::unique_ptr<SaveFile>(new SaveFile(path, std::make_unique<GroupedStore>(OpenSqliteStore(path)), -1));
+
+    const fs::path save = path;
+    const fs::path folder = Folder(save);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return fail(SaveProblem::Kind::FolderMissing,
+                    "The folder for your saved game, " + folder.string() +
+                        ", does not exist. Create it, or start the game with --save FILE in a folder you can write to.",
+                    "saved-game store " + path + ": the folder " + folder.string() + " does not exist");
+    if (::access(folder.c_str(), W_OK) != 0)
+        return fail(SaveProblem::Kind::FolderReadOnly,
+                    "The game cannot write in the folder of your saved game, " + folder.string() +
+                        ". Make the folder writable (for example: chmod u+w " + folder.string() +
+                        "), or start the game with --save FILE in a folder you can write to.",
+                    "saved-game store " + path + ": the folder " + folder.string() + " is not writable");
+
+    const int lock = TakeLock(save);
+    if (lock == -1)
+        return fail(SaveProblem::Kind::InUse,
+                    "This saved game is already open in another copy of Nebula Inn. Close that copy first; this one "
+                    "will not touch the save.",
+                    "saved-game store " + path + ": another copy of the game has it open; not opened");
+    if (lock < 0)
+        return fail(SaveProblem::Kind::FolderReadOnly,
+                    "The game cannot write in the folder of your saved game, " + folder.string() +
+                        ". Make the folder writable, or start the game with --save FILE elsewhere.",
+                    "saved-game store " + path + ": cannot create " + path + ".lock");
+    auto damaged = [&](const std::string& detail) {
+        ::close(lock);
+        problem.backup = NewestGoodBackup(save);
+        return fail(SaveProblem::Kind::Damaged,
+                    std::string("Your saved game is damaged and cannot be loaded. ") +
+                        (problem.backup ? "A backup made " + WhenMade(*problem.backup) +
+                                              " can be restored; the damaged file is kept beside it."
+                                        : "There is no backup to restore it from."),
+                    detail);
+    };
+
+    // A file cut to nothing reads as a new, empty store: with backups beside it, it once held a game.
+    const bool exists = fs::exists(save, ec);
+    if (exists && SizeOr0(save) == 0 && SizeOr0(path + "-wal") == 0 && !ListBackups(save).empty())
+        return damaged("saved-game store " + path + ": the file is empty, though backups of it exist");
+    try {
+        auto store = std::make_unique<GroupedStore>(OpenSqliteStore(path));
+        return std::unique_ptr<SaveFile>(new SaveFile(path, std::move(store), lock));
+    } catch (const StoreError& e) {
+        if (e.kind() == StoreError::Kind::Damaged) return damaged(e.what());
+        ::close(lock);
+        return fail(e.kind() == StoreError::Kind::Busy ? SaveProblem::Kind::InUse : SaveProblem::Kind::Other,
+                    "Your saved game cannot be opened: " + (e.reason().empty() ? std::string(e.what()) : e.reason()) +
+                        ". It is left as it is.",
+                    e.what());
+    }
+}
+
+std::optional<fs::path> SaveFile::Backup() {
+    if (InMemory()) return std::nullopt;
+    return MakeBackup(path_);
+}
+
+std::vector<fs::path> ListBackups(const fs::path& save) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    const std::string prefix = save.filename().string() + kBackupTag;
+    for (const auto& entry : fs::directory_iterator(Folder(save), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && !EndsWith(name, "-journal") && !EndsWith(name, "-wal") &&
+            !EndsWith(name, "-shm") && entry.is_regular_file(ec))
+            out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.filename() > b.filename(); });
+    return out;
+}
+
+bool IsSoundSave(const fs::path& file, std::string* why) {
+    std::string problem = CheckStoreFile(file.string());
+    if (why) *why = problem;
+    return problem.empty();
+}
+
+std::optional<fs::path> NewestGoodBackup(const fs::path& save) {
+    for (const auto& b : ListBackups(save)) {
+        std::string why;
+        if (IsSoundSave(b, &why)) return b;
+        Log::Warn("backup " + b.string() + " is not usable: " + why);
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> MakeBackup(const fs::path& save) {
+    const fs::path target = FreshName(save, kBackupTag);
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    std::string error;
+    if (sqlite3_open_v2(save.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        error = "cannot read the save: " + std::string(src ? sqlite3_errmsg(src) : "out of memory");
+    else if (sqlite3_open_v2(target.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        error = "cannot create the backup: " + std::string(dst ? sqlite3_errmsg(dst) : "out of memory");
+    else {
+        sqlite3_busy_timeout(src, 250);
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (b == nullptr) {
+            error = sqlite3_errmsg(dst);
+        } else {
+            const int rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE) error = sqlite3_errstr(rc);
+            // A backup is one self-contained file: no write-ahead log beside it.
+            else if (sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                error = sqlite3_errmsg(dst);
+        }
+    }
+    sqlite3_close_v2(dst);
+    sqlite3_close_v2(src);
+    std::error_code ec;
+    if (error.empty()) {
+        std::string why;
+        if (!IsSoundSave(target, &why)) error = "the copy fails its check: " + why;
+    }
+    if (!error.empty()) {
+        fs::remove(target, ec);
+        Log::Warn("backup of " + save.string() + " not made: " + error);
+        return std::nullopt;
+    }
+    const auto all = ListBackups(save);
+    for (size_t i = SaveFile::kBackupsKept; i < all.size(); ++i) fs::remove(all[i], ec);
+    Log::Info("backup of the saved game written to " + target.string());
+    return target;
+}
+
+fs::path RestoreBackup(const fs::path& save, const fs::path& backup) {
+    std::string why;
+    if (!IsSoundSave(backup, &why)) throw std::runtime_error("the backup " + backup.string() + " is not usable: " + why);
+    const fs::path aside = FreshName(save, kDamagedTag);
+    std::error_code ec;
+    if (fs::exists(save, ec)) {
+        fs::rename(save, aside, ec);
+        if (ec) throw std::runtime_error("cannot move " + save.string() + " aside: " + ec.message());
+    }
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path p = save.string() + side;
+        if (fs::exists(p, ec)) {
+            fs::rename(p, aside.string() + side, ec);
+            if (ec) throw std::runtime_error("cannot move " + p.string() + " aside: " + ec.message());
+        }
+    }
+    const fs::path temp = save.string() + ".restoring";
+    fs::copy_file(backup, temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(temp, save, ec);
+    if (ec) throw std::runtime_error("cannot copy the backup " + backup.string() + ": " + ec.message());
+    Log::Info("saved game restored from " + backup.string() + "; the damaged file is kept as " + aside.string());
+    return aside;
+}
+
+}  // namespace nebula
