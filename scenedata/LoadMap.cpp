@@ -36,7 +36,8 @@ std::string RequireModel(const GameData& d, const DataReader& r) {
     std::string name = r.Text();
     auto it = d.prefabs.find(name);
     if (it == d.prefabs.end()) r.Fail("names no prefab of the prefab files (\"" + name + "\")");
-    if (!it->second.roles.empty()) r.Fail("prefab \"" + name + "\" uses palette colours, which a building has none of");
+    if (!it->second.roles.empty())
+        r.Fail("prefab \"" + name + "\" uses palette colours, which a building has none of");
     return name;
 }
 
@@ -48,7 +49,8 @@ MapTap ReadTap(const DataReader& r) {
     for (const char* l : kTapLayers) known = known || t.layer == l;
     if (!known) r["layer"].Fail("is no layer of the tap table (\"" + t.layer + "\")");
     const std::string on = r["on"].Text();
-    if (on != "Toque" && on != "self") r["on"].Fail("must be \"Toque\" (a child the tap finds the building above) or \"self\"");
+    if (on != "Toque" && on != "self")
+        r["on"].Fail("must be \"Toque\" (a child the tap finds the building above) or \"self\"");
     t.onSelf = on == "self";
     t.center = r["center"].Vector3();
     t.size = r["size"].Vector3();
@@ -70,7 +72,8 @@ MapBuilding ReadBuilding(const GameData& d, const DataReader& r, bool decor) {
     }
     if (r.Has("places"))
         for (auto& [path, p] : r["places"].Members()) {
-            if (path.empty() || path.front() == '/' || path.back() == '/') p.Fail("a place needs a path \"a\" or \"a/b\"");
+            if (path.empty() || path.front() == '/' || path.back() == '/')
+                p.Fail("a place needs a path \"a\" or \"a/b\"");
             b.places.emplace_back(path, p.Vector3());
         }
     return b;

@@ -3,36 +3,15 @@
 // both files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "scenedata/GameData.h"
-#include "tests/support/ScratchDir.h"
+#include "tests/support/DataCopy.h"
 
 namespace nebula {
 namespace {
 
-namespace fs = std::filesystem;
-
-class PrefabFiles : public ::testing::Test {
-protected:
-    PrefabFiles() {
-        for (const auto& f : fs::directory_iterator(NEBULA_DATA_DIR))
-            if (f.path().extension() == ".json") fs::copy_file(f.path(), dir() / f.path().filename());
-    }
-    fs::path dir() const { return scratch_.path; }
-    void Write(const std::string& file, const std::string& text) const { std::ofstream(dir() / file) << text; }
-    std::string LoadError() const {
-        try {
-            LoadGameData(dir().string());
-        } catch (const DataError& e) { return e.what(); }
-        return "(loaded without error)";
-    }
-
-private:
-    testing_support::ScratchDir scratch_{"nebula-prefab-files"};
-};
+class PrefabFiles : public ::testing::Test, protected testing_support::DataCopy {};
 
 constexpr const char* kBox = R"({"prefabs": {"%s": {"parts": [{"shape": "box"}]}}})";
 
@@ -73,7 +52,8 @@ TEST_F(PrefabFiles, ABrokenOrClashingFileIsNamedInTheError) {
 TEST_F(PrefabFiles, TheSameNameInTwoExtraFilesNamesBoth) {
     Write("prefabs_aa.json", OneBox("doble"));
     Write("prefabs_bb.json", OneBox("doble"));
-    EXPECT_EQ(LoadError(), "prefabs_bb.json: /prefabs/doble: prefab \"doble\" is already defined in prefabs_aa.json");
+    EXPECT_EQ(LoadError(),
+              "prefabs_bb.json: /prefabs/doble: prefab \"doble\" is already defined in prefabs_aa.json");
 }
 
 }  // namespace

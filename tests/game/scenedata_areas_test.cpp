@@ -1,0 +1,60 @@
+// The areas' data: a broken copy of areas.json stops the load naming the place and the rule, above
+// all a table that some reachable level would index past its end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "scenedata/GameData.h"
+#include "tests/support/DataCopy.h"
+
+namespace nebula {
+namespace {
+
+using nlohmann::json;
+
+TEST(AreasFile, ABrokenFileNamesThePlaceAndTheRule) {
+    const struct {
+        const char* what;
+        std::function<void(json&)> change;
+        std::string error;
+    } cases[] = {
+        {"a counter time short of the counter's levels",
+         [](json& j) { j["Recibidor"]["Tiempos"][2].erase(5); },
+         "areas.json: /Recibidor/Tiempos/2: must be"},
+        {"a lobby spot of the wrong type", [](json& j) { j["Recibidor"]["spots"][9]["Tipo"] = 1; },
+         "areas.json: /Recibidor/spots/9/Tipo: spot 9 must be of type 2"},
+        {"a spot with a model short", [](json& j) { j["Recibidor"]["spots"][12]["models"].erase(5); },
+         "areas.json: /Recibidor/spots/12/models: must be"},
+        {"a model nobody defines", [](json& j) { j["Jardin"]["elements"][1]["model"] = "jardin.nada"; },
+         "areas.json: /Jardin/elements/1/model: names no prefab of the prefab files (\"jardin.nada.0\")"},
+        {"a general table too short for the mineral rule",
+         [](json& j) {
+             auto& rungs = j["Naves"]["elements"][0]["rungs"];
+             while (rungs.size() > 2) rungs.erase(rungs.size() - 1);
+         },
+         "areas.json: /Naves/elements/0/rungs: must be"},
+        {"more drill levels than taps",
+         [](json& j) {
+             auto& drill = j["Naves"]["elements"][2];
+             drill.erase("model");
+             drill["rungs"].push_back(drill["rungs"][0]);
+             drill["rungs"].push_back(drill["rungs"][0]);
+         },
+         "areas.json: /Naves/elements/2/rungs: at most 5 rungs"},
+        {"a gold cap short of the office's levels", [](json& j) { j["Oficina"]["DineroListaMax"].erase(3); },
+         "areas.json: /Oficina/DineroListaMax: must be"},
+        {"air capacity that falls", [](json& j) { j["GeneradorAire"]["AporteO2"][3] = 1; },
+         "areas.json: /GeneradorAire/AporteO2: must not fall"},
+        {"an unknown key", [](json& j) { j["Almacen"]["Cajas"] = 3; },
+         "areas.json: /Almacen/Cajas: is not a key of an area"},
+    };
+    for (const auto& c : cases) {
+        testing_support::DataCopy copy;
+        copy.Edit("areas.json", c.change);
+        EXPECT_EQ(copy.LoadError().rfind(c.error, 0), 0u) << c.what << ": " << copy.LoadError();
+    }
+}
+
+}  // namespace
+}  // namespace nebula
