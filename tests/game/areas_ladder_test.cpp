@@ -47,7 +47,7 @@ Mejora Rung(float oro, std::vector<float> fases, std::vector<Vec2> minerales = {
 class Ladder : public ::testing::Test {
 protected:
     Ladder() {
-        SavedGame::Bind(hp.store.get());
+        SavedGame::Bind(hp.store);
         engine.platform = &view;
     }
     ~Ladder() override { SavedGame::Bind(nullptr); }
