@@ -6,7 +6,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Ref.h"
-#include "guests/TablaRutas.h"
+#include "scenedata/TablaRutas.h"
 
 namespace nebula {
 

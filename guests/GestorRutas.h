@@ -5,7 +5,7 @@
 
 #include "core/Ref.h"
 #include "core/Singleton.h"
-#include "guests/TablaRutas.h"
+#include "scenedata/TablaRutas.h"
 
 namespace nebula {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "guests/TablaRutas.h"
+#include "scenedata/TablaRutas.h"
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
 #include "scenedata/MapData.h"

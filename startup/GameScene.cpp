@@ -11,7 +11,7 @@
 #include "presentation/PresentationScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
-#include "scenedata/MapScene.h"
+#include "areas/MapScene.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {

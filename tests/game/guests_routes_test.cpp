@@ -15,7 +15,7 @@
 #include "guests/Interseccion.h"
 #include "platform/Platform.h"
 #include "scenedata/GameData.h"
-#include "scenedata/MapScene.h"
+#include "areas/MapScene.h"
 
 namespace nebula {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "scenedata/GameData.h"
-#include "tests/support/DataCopy.h"
+#include "tests/game/data_copy.h"
 
 namespace nebula {
 namespace {

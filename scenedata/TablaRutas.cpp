@@ -1,4 +1,4 @@
-#include "guests/TablaRutas.h"
+#include "scenedata/TablaRutas.h"
 
 namespace nebula {
 

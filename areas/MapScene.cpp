@@ -1,4 +1,4 @@
-#include "scenedata/MapScene.h"
+#include "areas/MapScene.h"
 
 #include <string>
 
