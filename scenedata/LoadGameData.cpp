@@ -322,6 +322,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadMinerals(dir, *d);
     CheckPrefabNames(*d);
     ReadAreas(dir, *d);
+    ReadLaundry(dir, *d);
     return d;
 }
 

@@ -2,11 +2,13 @@
 
 #include "areas/AreasScene.h"
 #include "areas/HabitacionesScene.h"
+#include "areas/LavanderiaScene.h"
 #include "areas/MenusScene.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
 #include "guests/GuestsScene.h"
 #include "guests/HuespedesScene.h"
+#include "guests/ReaccionesScene.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
 #include "rewards/RewardsScene.h"
@@ -65,6 +67,8 @@ void BuildGameScene(Engine& e, const GameData& data) {
     BuildAreas(ctx);
     BuildHabitaciones(ctx);
     BuildHuespedes(ctx);
+    BuildLavanderia(ctx);
+    BuildReacciones(ctx);
     BuildMenus(ctx);
     BuildRewards(ctx);
     BuildInventory(ctx);
