@@ -15,6 +15,7 @@
 #include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
 #include "scenedata/MenusData.h"
+#include "scenedata/ServicesData.h"
 
 namespace nebula {
 
@@ -140,6 +141,7 @@ struct GameData {
     MenusData menus;  // menus.json: the area menus' backgrounds, icons and help pages
     MapData map;      // map.json: where the buildings, places and route points stand
     LaundryFile laundry;  // laundry.json: the laundry, reaction bubbles and gold pop-ups
+    ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

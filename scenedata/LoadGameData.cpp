@@ -323,6 +323,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     CheckPrefabNames(*d);
     ReadAreas(dir, *d);
     ReadLaundry(dir, *d);
+    ReadServices(dir, *d);
     return d;
 }
 
