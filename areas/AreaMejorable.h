@@ -74,7 +74,8 @@ public:
     void CargarNiveles();
     // Shows the current level's model of every element and hides the others.
     void MostrarModelos();
-    void MostrarModelo(int i);
+    // An area whose element keeps earlier levels' models on (the restaurant's cooks) overrides it.
+    virtual void MostrarModelo(int i);
     // The rung element i pays now, or nullptr at the top level.
     Mejora* RungActual(int i);
     // Requirement of element i's current rung met.

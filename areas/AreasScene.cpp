@@ -1,18 +1,15 @@
 #include "areas/AreasScene.h"
 
 #include "areas/AreasLadderScene.h"
-#include "areas/Restaurante.h"
 #include "guests/GestorNave.h"
+#include "guests/ServiciosScene.h"
 #include "scenedata/GameData.h"
 
 namespace nebula {
 
 void BuildAreas(SceneContext& ctx) {
-    Engine& e = ctx.engine;
     BuildLadderAreas(ctx);
-    GameObject* restaurante = ctx.world->Find("Restaurante");  // the map's building, when it has one
-    if (!restaurante) restaurante = e.CreateObject("Restaurante", ctx.world);
-    restaurante->AddComponent<Restaurante>();
+    BuildServicios(ctx);  // the restaurant and the spa, the reception's line and the progress bars
 }
 
 }  // namespace nebula

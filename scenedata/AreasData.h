@@ -3,6 +3,8 @@
 // reward, model), its menu figures, and the tables its levels index. Gold and mineral prices are not
 // here: the price equation computes them at start.
 #include <array>
+#include <initializer_list>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,12 @@ struct AreasData {
     std::vector<int> AporteO2;     // air capacity of a generator by level − 1
     std::vector<int> OroAnadir;    // price of building generators 1, 2, 3
 };
+
+class DataReader;
+// One area's menu figures and ladder as areas.json writes them (`elements` entries with `minRungs` rungs
+// or more; `extra` names the area's own further keys), for areas whose data lives in another file.
+AreaData ReadAreaLadder(const DataReader& r, const GameData& d, size_t elements, size_t minRungs,
+                        std::initializer_list<std::string_view> extra);
 
 // Reads and checks data/areas.json into `d.areas`; prefabs must be read first (models are checked
 // against them). Throws DataError.

@@ -12,8 +12,10 @@
 #include "core/Math.h"
 #include "core/Shape.h"
 #include "scenedata/AreasData.h"
+#include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
 #include "scenedata/MenusData.h"
+#include "scenedata/ServicesData.h"
 
 namespace nebula {
 
@@ -138,6 +140,8 @@ struct GameData {
     AreasData areas;  // areas.json: the upgradable areas
     MenusData menus;  // menus.json: the area menus' backgrounds, icons and help pages
     MapData map;      // map.json: where the buildings, places and route points stand
+    LaundryFile laundry;  // laundry.json: the laundry, reaction bubbles and gold pop-ups
+    ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

@@ -120,6 +120,11 @@ void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
 
 }  // namespace
 
+AreaData ReadAreaLadder(const DataReader& r, const GameData& d, size_t elements, size_t minRungs,
+                        std::initializer_list<std::string_view> extra) {
+    return ReadArea(r, d, elements, minRungs, extra);
+}
+
 void ReadAreas(const std::string& dir, GameData& d) {
     std::ifstream in(dir + "/" + kFile, std::ios::binary);
     if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);

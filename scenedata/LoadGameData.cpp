@@ -322,6 +322,8 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadMinerals(dir, *d);
     CheckPrefabNames(*d);
     ReadAreas(dir, *d);
+    ReadLaundry(dir, *d);
+    ReadServices(dir, *d);
     return d;
 }
 

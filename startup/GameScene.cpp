@@ -2,11 +2,13 @@
 
 #include "areas/AreasScene.h"
 #include "areas/HabitacionesScene.h"
+#include "areas/LavanderiaScene.h"
 #include "areas/MenusScene.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
 #include "guests/GuestsScene.h"
 #include "guests/HuespedesScene.h"
+#include "guests/ReaccionesScene.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
 #include "rewards/RewardsScene.h"
@@ -70,6 +72,8 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildAreas,         // the areas with their levels and menus' rows
     BuildHabitaciones,  // the rooms with their levels
     BuildHuespedes,     // the guests' services
+    BuildLavanderia,    // the laundry and its robots
+    BuildReacciones,    // reaction bubbles and coin pop-ups
     BuildMenus,         // the three panels and their dispatcher
     BuildRewards,
     BuildInventory,     // stock and pools; places the furniture of the rooms at Start

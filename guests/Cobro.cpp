@@ -1,0 +1,28 @@
+#include "guests/Cobro.h"
+
+#include "guests/Servicios.h"
+#include "inventory/Inventario.h"
+
+namespace nebula::cobro {
+namespace {
+double total = 0;
+long pagos = 0;
+}  // namespace
+
+float Cobrar(float precio, Vec3 donde) {
+    const float oro = precio * kMultiplicador;
+    total += oro;
+    ++pagos;
+    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro);
+    servicios::Moneda(donde);
+    return oro;
+}
+
+double Total() { return total; }
+long Pagos() { return pagos; }
+void Reiniciar() {
+    total = 0;
+    pagos = 0;
+}
+
+}  // namespace nebula::cobro

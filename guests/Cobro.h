@@ -1,0 +1,19 @@
+#pragma once
+// A guest's payment for a service: the price times the income multiplier, added to the gold within the
+// office's cap (Inventario.SumarDinero saves it), a coin pop-up at the payer, and the hotel's own tally of
+// what was paid, kept apart from the gold so the books can be checked against it.
+#include "core/Math.h"
+
+namespace nebula::cobro {
+
+inline constexpr float kMultiplicador = 2;  // the income multiplier on guests' payments
+
+// Pays `precio` × the multiplier; returns the amount paid.
+float Cobrar(float precio, Vec3 donde);
+
+// Everything paid since the last Reiniciar, and how many payments.
+double Total();
+long Pagos();
+void Reiniciar();
+
+}  // namespace nebula::cobro

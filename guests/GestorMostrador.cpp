@@ -1,0 +1,156 @@
+#include "guests/GestorMostrador.h"
+
+#include <algorithm>
+
+#include "areas/GestorHabitaciones.h"
+#include "areas/Habitacion.h"
+#include "areas/Recibidor.h"
+#include "core/GameObject.h"
+#include "core/Physics.h"
+#include "core/SavedGame.h"
+#include "guests/Cobro.h"
+#include "guests/GestorRutas.h"
+#include "guests/GestorSliders.h"
+#include "guests/NPC.h"
+#include "inventory/Keys.h"
+
+namespace nebula {
+namespace {
+
+constexpr uint8_t kRecepcion = 17, kSpa = 14;
+
+GestorMostrador*& Vivo() {
+    static GestorMostrador* vivo = nullptr;
+    return vivo;
+}
+
+// No static instance of its own (its triggers hold it): the driver reaches the scene's one.
+const bool kRegistrado = [] {
+    InstanceRegistry::Register("GestorMostrador", []() -> Component* { return Vivo(); });
+    return true;
+}();
+
+NPC* Huesped(Collider& other) {
+    GameObject& o = other.gameObject();
+    return o.tag == NPC::kTag ? o.GetComponent<NPC>() : nullptr;
+}
+
+void Andar(NPC& g, int desde, int hasta) {
+    const GestorRutas* red = GestorRutas::Inst;
+    if (!red || desde < 0 || hasta < 0 || static_cast<size_t>(desde) >= red->Rutas.size() ||
+        static_cast<size_t>(hasta) >= red->Rutas[static_cast<size_t>(desde)].size())
+        return;
+    g.Destino = nullptr;
+    g.Ruta = red->Rutas[static_cast<size_t>(desde)][static_cast<size_t>(hasta)];
+    g.Posicion = 0;
+    g.SeguirRuta();
+}
+
+}  // namespace
+
+void GestorMostrador::Awake() {
+    Vivo() = this;
+    NPCs.clear();
+    Atendiendo = false;
+    // Payments are tallied per scene, like the guests, who are not saved either.
+    cobro::Reiniciar();
+}
+
+void GestorMostrador::OnDestroy() {
+    if (Vivo() == this) Vivo() = nullptr;
+}
+
+GameObject* GestorMostrador::Lugar(size_t i) const {
+    if (PosicionesCola.empty()) return nullptr;
+    return PosicionesCola[std::min(i, PosicionesCola.size() - 1)].get();
+}
+
+void GestorMostrador::Unirse(NPC& g) {
+    if (!LejosFila || g.Destino.get() != LejosFila.get()) return;
+    // A guest already in line that walks back onto the entry (the line moved up) keeps its place.
+    for (const Ref<NPC>& n : NPCs)
+        if (n.get() == &g) return;
+    NPCs.emplace_back(&g);
+    GameObject* lugar = Lugar(NPCs.size() - 1);
+    g.IrA(lugar);
+    if (lugar == LejosFila.get()) g.Pose(NPC::kDePie);
+}
+
+void GestorMostrador::Llegar(NPC& g) {
+    if (!g.Destino || g.Destino.get() != Lugar(0)) return;
+    g.Destino = nullptr;
+    g.Pose(NPC::kDePie);
+    ComprarHabitacion();
+}
+
+void GestorMostrador::ComprarHabitacion() {
+    if (Atendiendo) return;  // one service at a time; the next starts when the first moves up
+    Atendiendo = true;
+    servicio_ = StartCoroutine(Servicio());
+}
+
+Routine GestorMostrador::Servicio() {
+    const Recibidor* rec = Recibidor::Inst;
+    const float T = rec ? rec->TiempoMostrador : 1;
+    GameObject* mostrador = Lugar(0);
+    const Vec3 donde = mostrador ? mostrador->position() : gameObject().position();
+    const int barra = GestorSliders::Inst ? GestorSliders::Inst->Colocar(donde, T) : 0;
+    co_await Seconds(T);
+    if (GestorSliders::Inst) GestorSliders::Inst->Devolver(barra);
+    if (Recibidor* r = Recibidor::Inst; r && r->Atendidos < kMaxAtendidos) {
+        ++r->Atendidos;
+        SavedGame::SetInt(keys::kAtendidosRec, r->Atendidos);
+    }
+    // Guests returned to their pool meanwhile are no longer in line.
+    std::erase_if(NPCs, [](const Ref<NPC>& n) { return !n || !n->gameObject().activeInHierarchy(); });
+    if (!NPCs.empty()) {
+        NPC& g = *NPCs.front();
+        if (g.Estado == NPC::kSpa) {
+            Andar(g, kRecepcion, kSpa);
+        } else {
+            g.Habita = true;
+            Andar(g, kRecepcion, g.Habitacion);
+            const GestorHabitaciones* h = GestorHabitaciones::Inst;
+            const Habitacion* room = h && g.Habitacion >= 0 && static_cast<size_t>(g.Habitacion) < h->ListaHabitaciones.size()
+                                         ? h->ListaHabitaciones[static_cast<size_t>(g.Habitacion)] : nullptr;
+            if (room) cobro::Cobrar(room->OroHabitacion, {donde.x, 0, donde.z});
+        }
+        g.Pose(NPC::kAndando);
+        NPCs.erase(NPCs.begin());
+        ++Servidos;
+    }
+    for (size_t i = 0; i < NPCs.size(); ++i) {
+        NPC& n = *NPCs[i];
+        n.IrA(Lugar(i));
+        n.Pose(NPC::kAndando);
+    }
+    Atendiendo = false;
+    servicio_.Clear();
+    // A first guest already standing on the counter spot (it got there while the counter was busy) is
+    // served at once; anyone else walks there and is served on touching it.
+    if (!NPCs.empty() && mostrador) {
+        const Vec3 a = NPCs.front()->gameObject().position(), b = mostrador->position();
+        if ((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z) < 0.01f) Llegar(*NPCs.front());
+    }
+}
+
+void GestorMostrador::Reflect(Reflector& r) {
+    r.Field("NPCs", NPCs);
+    r.Field("PosicionesCola", PosicionesCola);
+    r.Field("LejosFila", LejosFila);
+    r.Field("Atendiendo", Atendiendo);
+    r.Field("Servidos", Servidos);
+    r.Property("Cobrado", [] { return cobro::Total(); });
+    r.Property("Pagos", [] { return static_cast<int>(cobro::Pagos()); });
+    r.Method("ComprarHabitacion", [this] { ComprarHabitacion(); });
+}
+
+void LejosFila::OnTriggerEnter(Collider& other) {
+    if (NPC* g = Huesped(other); g && gestorMostrador) gestorMostrador->Unirse(*g);
+}
+
+void CercaFila::OnTriggerEnter(Collider& other) {
+    if (NPC* g = Huesped(other); g && gestorMostrador) gestorMostrador->Llegar(*g);
+}
+
+}  // namespace nebula

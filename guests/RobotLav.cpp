@@ -1,0 +1,354 @@
+#include "guests/RobotLav.h"
+
+#include <cmath>
+
+#include "areas/GestorHabitaciones.h"
+#include "areas/Habitacion.h"
+#include "areas/Lavanderia.h"
+#include "core/Animator.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/NavAgent.h"
+#include "core/Physics.h"
+#include "guests/GestorAscensor.h"
+#include "guests/GestorRutas.h"
+#include "guests/Interseccion.h"
+#include "guests/Puerta.h"
+#include "guests/Servicios.h"
+#include "platform/Log.h"
+#include "presentation/Efectos.h"
+
+namespace nebula {
+namespace {
+
+constexpr const char* kControladorRobot = "RobotLav";
+constexpr const char* kControladorPolvo = "Polvo";
+constexpr float kDespertar = 0.4f;    // seconds of the wake-up clip before the robot sets off
+constexpr float kCierrePolvo = 0.5f;  // seconds of the dust's closing clip
+constexpr float kClip = 2.0f;         // seconds of one pass of a looped work sound
+constexpr float kAlcance = 10;        // range of the robots' sounds
+enum SonidoLav { kSonLimpiar = 17, kSonLimpio = 18, kSonDescanso = 19, kSonLavar = 20, kSonListo = 21 };
+
+Recorrido RutaEntre(int a, int b) {
+    const GestorRutas* red = GestorRutas::Inst;
+    if (!red || a < 0 || b < 0 || static_cast<size_t>(a) >= red->Rutas.size() ||
+        static_cast<size_t>(b) >= red->Rutas[static_cast<size_t>(a)].size())
+        return {};
+    return red->Rutas[static_cast<size_t>(a)][static_cast<size_t>(b)];
+}
+
+GameObject* At(const std::vector<GameObject*>& v, int k) {
+    return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : nullptr;
+}
+
+void Mostrar(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+::nebula::Habitacion* Cuarto(int room) {
+    const GestorHabitaciones* h = GestorHabitaciones::Inst;
+    if (!h || room < 0 || static_cast<size_t>(room) >= h->ListaHabitaciones.size()) return nullptr;
+    return h->ListaHabitaciones[static_cast<size_t>(room)];
+}
+
+}  // namespace
+
+void RegistrarControladoresLavanderia(Engine& e) {
+    using M = AnimatorConditionDef::Mode;
+    using P = AnimatorParameterDef::Type;
+    if (!e.FindAnimatorController(kControladorRobot)) {
+        AnimatorControllerDef d;
+        d.name = kControladorRobot;
+        d.parameters.push_back({"Estado", P::Int, 0});
+        d.states.push_back({"Reposo", 1, true, {}});
+        d.states.push_back({"Despertar", kDespertar, false, {{kDespertar, "Activado", false, {}}}});
+        d.states.push_back({"Andar", 0.6f, true, {}});
+        d.states.push_back({"Empujar", 0.8f, true, {}});
+        d.states.push_back({"Lavar", 1, true, {}});
+        // Only a robot woken on its mat plays the clip whose event sends it to its cart.
+        d.transitions.push_back({"Reposo", "Despertar", {{"Estado", M::Equals, 1}}, false, 1});
+        d.transitions.push_back({"Despertar", "Andar", {}, true, 1});
+        d.transitions.push_back({"Any", "Reposo", {{"Estado", M::Equals, 0}}, false, 1});
+        d.transitions.push_back({"Any", "Empujar", {{"Estado", M::Equals, 2}}, false, 1});
+        d.transitions.push_back({"Any", "Lavar", {{"Estado", M::Equals, 3}}, false, 1});
+        d.transitions.push_back({"Empujar", "Andar", {{"Estado", M::Equals, 1}}, false, 1});
+        d.transitions.push_back({"Lavar", "Andar", {{"Estado", M::Equals, 1}}, false, 1});
+        d.defaultState = "Reposo";
+        e.RegisterAnimatorController(d);
+    }
+    if (!e.FindAnimatorController(kControladorPolvo)) {
+        AnimatorControllerDef d;
+        d.name = kControladorPolvo;
+        d.parameters.push_back({"Fin", P::Bool, 0});
+        d.states.push_back({"Humo", 1, true, {}});
+        d.states.push_back({"Cierre", kCierrePolvo, false, {{kCierrePolvo, "FinAnim", false, {}}}});
+        d.transitions.push_back({"Humo", "Cierre", {{"Fin", M::If, 0}}, false, 1});
+        d.defaultState = "Humo";
+        e.RegisterAnimatorController(d);
+    }
+}
+
+// ---------------------------------------------------------------- robot
+
+void RobotLav::Awake() {
+    nav = gameObject().GetComponent<NavAgent>();
+    if (!anim && !gameObject().children().empty()) anim = gameObject().children()[0]->GetComponent<Animator>();
+}
+
+void RobotLav::Estado(int e) {
+    if (anim) anim->SetInteger("Estado", e);
+}
+
+void RobotLav::Ir(GameObject* punto) {
+    if (punto && nav) nav->SetDestination(punto->position());
+}
+
+void RobotLav::Colocar(Vec3 p, Vec3 euler) {
+    if (nav) nav->SetEnabled(false);
+    gameObject().SetPosition(p);
+    gameObject().SetEulerAngles(euler);
+    if (nav) nav->SetEnabled(true);
+}
+
+bool RobotLav::EsMio(const GameObject& o, const std::vector<GameObject*>& lugares) const {
+    return At(lugares, IdRobot) == &o;
+}
+
+void RobotLav::IrCarro() {
+    const Lavanderia* lav = Lavanderia::Inst;
+    Pos = lav ? At(lav->PosCarrito, IdRobot) : nullptr;
+    Ir(Pos.get());
+    Etapa = kACarro;
+}
+
+void RobotLav::SeguirRuta() { SiguientePaso(); }
+
+Vec3 RobotLav::DestinoFinal() const { return Pos ? Pos->position() : gameObject().position(); }
+
+void RobotLav::AlAcabarRuta(GameObject& ultimoPunto) {
+    const Lavanderia* lav = Lavanderia::Inst;
+    if (Etapa == kLimpiando) {
+        Pos = lav ? At(lav->PosCarrito, IdRobot) : nullptr;
+        return;
+    }
+    if (Puerta* p = Puerta::DeHabitacion(Habitacion)) p->Abrir();
+    GameObject* dueno = ultimoPunto.parent();
+    const Interseccion* i = dueno ? dueno->GetComponent<Interseccion>() : nullptr;
+    Pos = i ? i->Destino.get() : nullptr;
+}
+
+void RobotLav::AlSalirDelOrigen() {
+    if (!Ruta.empty() && Ruta[0] == Habitacion)
+        if (Puerta* p = Puerta::DeHabitacion(Habitacion)) p->CerrarInst();
+}
+
+void RobotLav::OnTriggerEnter(Collider& other) {
+    Caminante::OnTriggerEnter(other);  // the route point walked to
+    GameObject& o = other.gameObject();
+    Lavanderia* lav = Lavanderia::Inst;
+    if (!lav) return;
+    // Each robot answers only its own cart, machine and mat, and the dirt of the room it serves: robots
+    // walk past each other's places.
+    if (o.tag == "Limpiar" && Etapa == kAHabitacion) {
+        ::nebula::Habitacion* room = Cuarto(Habitacion);
+        if (room && o.parent() == &room->gameObject()) {
+            Etapa = kLimpiando;
+            const GestorHabitaciones* h = GestorHabitaciones::Inst;
+            Mostrar(At(h->Suciedad, Habitacion), false);
+            Mostrar(At(h->AnimacionHumo, Habitacion), true);
+            IniciarSonido(kSonLimpiar);
+            StopCoroutine(trabajo_);
+            trabajo_ = StartCoroutine(Limpieza());
+        }
+    }
+    if (o.tag == "Carro" && EsMio(o, lav->PosCarrito)) {
+        if (Etapa == kACarro && Pos.get() == &o) {
+            Etapa = kAHabitacion;
+            Colocar(o.position(), {0, 0, 0});
+            Pos = nullptr;
+            Estado(kEmpujando);
+            if (Carro && PosCarro) {
+                Carro->SetParent(PosCarro);
+                Carro->localPosition = {};
+                Carro->localEulerAngles = {};
+            }
+            const Recorrido ruta = RutaEntre(kLavanderia, Habitacion);
+            if (ruta.empty()) {
+                // No route to the room: the robot goes straight there rather than standing still.
+                Log::Warn("no route from the laundry to room " + std::to_string(Habitacion) + "; the robot walks straight there");
+                ::nebula::Habitacion* room = Cuarto(Habitacion);
+                Pos = room ? room->gameObject().Find("Limpiar") : nullptr;
+                Ir(Pos.get());
+            } else {
+                Recorrer(ruta);
+            }
+        } else if (Etapa == kLimpiando) {
+            Etapa = kALavadora;
+            if (Carro && !o.children().empty()) {
+                Carro->SetParent(o.children()[0]);
+                Carro->localPosition = {};
+                Carro->localEulerAngles = {};
+            }
+            Estado(kEmpujando);
+            Ir(At(lav->PosLavadora, IdRobot));
+            Mostrar(At(Toallas, 0), true);
+        } else if (Etapa == kLavando) {
+            Etapa = kADescanso;
+            Estado(kAndando);
+            Ir(At(lav->PosDescanso, IdRobot));
+            Mostrar(At(Toallas, 1), false);
+        }
+    }
+    if (o.tag == "Lavadora" && Etapa == kALavadora && EsMio(o, lav->PosLavadora)) {
+        Etapa = kLavando;
+        Estado(kEnLavadora);
+        Mostrar(At(Toallas, 0), false);
+        StopCoroutine(trabajo_);
+        trabajo_ = StartCoroutine(Lavado());
+    }
+    if (o.tag == "Descanso" && Etapa == kADescanso && !Descansando && EsMio(o, lav->PosDescanso)) {
+        Descansando = true;
+        Estado(kReposo);
+        Colocar(o.position(), o.eulerAngles());
+        StopCoroutine(trabajo_);
+        trabajo_ = StartCoroutine(Reposo());
+    }
+}
+
+// ---------------------------------------------------------------- sounds
+
+void RobotLav::SonarAqui(int id, float volumen) {
+    if (Efectos::Inst) Efectos::Inst->RealizarSonido(id, gameObject().position(), volumen, 0, nullptr, kAlcance, 1);
+}
+
+void RobotLav::IniciarSonido(int id) {
+    PararSonido();
+    Sonido = StartCoroutine(BucleSonido(id));
+}
+
+void RobotLav::PararSonido() {
+    StopCoroutine(Sonido);
+    Sonido.Clear();
+}
+
+Routine RobotLav::BucleSonido(int id) {
+    for (;;) {
+        SonarAqui(id, 0.5f);
+        co_await Seconds(kClip);
+    }
+}
+
+// ---------------------------------------------------------------- work
+
+Routine RobotLav::Limpieza() {
+    Lavanderia* lav = Lavanderia::Inst;
+    const int room = Habitacion;
+    if (Puerta* p = Puerta::DeHabitacion(room)) p->CerrarInst();
+    const float T = lav && lav->Tiempos.size() > 1 ? lav->Tiempos[1] : 1;
+    const int barra = servicios::TomarBarra(gameObject().position(), T);
+    co_await Seconds(T);
+    servicios::DevolverBarra(barra);
+    if (lav) lav->ContarAtendido();
+    GestorHabitaciones* h = GestorHabitaciones::Inst;
+    if (h) {
+        if (GameObject* humo = At(h->AnimacionHumo, room)) {
+            if (auto* polvo = humo->GetComponent<AnimPolvo>(); polvo && polvo->Anim) polvo->Anim->SetBool("Fin", true);
+            else humo->SetActive(false);  // a dust without its closing clip goes at once
+        }
+        // The room is let again the moment it is clean, before the robot has left it.
+        h->HabitacionLibre.push_back(room);
+    }
+    if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(0);
+    PararSonido();
+    if (Puerta* p = Puerta::DeHabitacion(room)) p->Abrir();
+    SonarAqui(kSonLimpio, 1);
+    trabajo_.Clear();
+
+    const Recorrido ruta = RutaEntre(room, kLavanderia);
+    if (ruta.empty()) {
+        Log::Warn("no route from room " + std::to_string(room) + " to the laundry; the robot walks straight back");
+        Pos = lav ? At(lav->PosCarrito, IdRobot) : nullptr;
+        Ir(Pos.get());
+        co_return;
+    }
+    if (const GestorRutas* red = GestorRutas::Inst; red && ruta[0] < red->Intersecciones.size())
+        if (const Interseccion* i = red->Intersecciones[ruta[0]].get(); i && i->Origen) {
+            const Vec3 a = gameObject().position(), b = i->Origen->position();
+            if (std::fabs(b.x - a.x) + std::fabs(b.z - a.z) > 1e-5f)
+                Colocar(a, {0, std::atan2(b.x - a.x, b.z - a.z) / kDegToRad, 0});
+        }
+    Recorrer(ruta);
+}
+
+Routine RobotLav::Lavado() {
+    const Lavanderia* lav = Lavanderia::Inst;
+    IniciarSonido(kSonLavar);
+    const float T = lav && !lav->Tiempos.empty() ? lav->Tiempos[0] : 1;
+    const int barra = servicios::TomarBarra(gameObject().position(), T);
+    co_await Seconds(T);
+    servicios::DevolverBarra(barra);
+    PararSonido();
+    Estado(kEmpujando);
+    Mostrar(At(Toallas, 1), true);
+    trabajo_.Clear();
+    if (lav) Ir(At(lav->PosCarrito, IdRobot));
+}
+
+Routine RobotLav::Reposo() {
+    SonarAqui(kSonDescanso, 0.5f);
+    Lavanderia* lav = Lavanderia::Inst;
+    const float T = lav && lav->Tiempos.size() > 2 ? lav->Tiempos[2] : 1;
+    const int barra = servicios::TomarBarra(gameObject().position(), T);
+    co_await Seconds(T);
+    servicios::DevolverBarra(barra);
+    SonarAqui(kSonListo, 0.5f);
+    trabajo_.Clear();
+    if (!lav) co_return;
+    lav->EmpleadosLibres.push_back(IdRobot);
+    if (!lav->HabitacionesSucias.empty()) lav->EnviarUnTrabajador();
+}
+
+void RobotLav::Reflect(Reflector& r) {
+    ReflectCaminante(r);
+    r.Field("IdRobot", IdRobot);
+    r.Field("anim", anim);
+    r.Field("nav", nav);
+    r.Field("Habitacion", Habitacion);
+    r.Field("Etapa", Etapa);
+    r.Field("Pos", Pos);
+    r.Field("Carro", Carro);
+    r.Field("PosCarro", PosCarro);
+    r.Field("Toallas", Toallas);
+    r.Field("Descansando", Descansando);
+    r.Property("Estado", [this] { return anim ? anim->GetInteger("Estado") : 0; });
+    r.Method("IrCarro", [this] { IrCarro(); });
+    r.Method("SeguirRuta", [this] { SeguirRuta(); });
+}
+
+// ---------------------------------------------------------------- animation events
+
+void RoboAni::Activado() {
+    if (robo) robo->IrCarro();
+}
+
+void RoboAni::Reflect(Reflector& r) {
+    r.Field("robo", robo);
+    r.Method("Activado", [this] { Activado(); });
+}
+
+void AnimPolvo::OnEnable() {
+    // Shown again for the next cleaning: the dust starts over, not at its closing clip.
+    if (Anim) {
+        Anim->SetBool("Fin", false);
+        Anim->Play("Humo");
+    }
+}
+
+void AnimPolvo::FinAnim() { gameObject().SetActive(false); }
+
+void AnimPolvo::Reflect(Reflector& r) {
+    r.Field("Anim", Anim);
+    r.Method("FinAnim", [this] { FinAnim(); });
+}
+
+}  // namespace nebula
