@@ -3,6 +3,7 @@
 #include "areas/AreasScene.h"
 #include "areas/HabitacionesScene.h"
 #include "areas/LavanderiaScene.h"
+#include "areas/MapScene.h"
 #include "areas/MenusScene.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
@@ -13,7 +14,6 @@
 #include "presentation/PresentationScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
-#include "areas/MapScene.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
