@@ -15,6 +15,7 @@
 #include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
 #include "scenedata/MenusData.h"
+#include "scenedata/PlanetsData.h"
 #include "scenedata/ServicesData.h"
 
 namespace nebula {
@@ -142,6 +143,7 @@ struct GameData {
     MapData map;      // map.json: where the buildings, places and route points stand
     LaundryFile laundry;  // laundry.json: the laundry, reaction bubbles and gold pop-ups
     ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
+    PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

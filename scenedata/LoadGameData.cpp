@@ -324,6 +324,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadAreas(dir, *d);
     ReadLaundry(dir, *d);
     ReadServices(dir, *d);
+    ReadPlanets(dir, *d);
     return d;
 }
 

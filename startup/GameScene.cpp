@@ -11,6 +11,7 @@
 #include "guests/ReaccionesScene.h"
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
+#include "planets/PlanetasScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "scenedata/MapScene.h"
@@ -72,6 +73,7 @@ void BuildGameScene(Engine& e, const GameData& data) {
     BuildMenus(ctx);
     BuildRewards(ctx);
     BuildInventory(ctx);
+    BuildPlanetas(ctx);      // planet menu, transitions, digging grid, crystal field
     BuildPresentation(ctx);  // the camera and its tap table, over the buildings above
 }
 
