@@ -323,6 +323,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     CheckPrefabNames(*d);
     ReadAreas(dir, *d);
     ReadLaundry(dir, *d);
+    ReadProduction(dir, *d);
     ReadServices(dir, *d);
     ReadPlanets(dir, *d);
     return d;

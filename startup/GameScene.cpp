@@ -12,6 +12,7 @@
 #include "inventory/InventoryScene.h"
 #include "presentation/PresentationScene.h"
 #include "planets/PlanetasScene.h"
+#include "production/ProductionScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "scenedata/MapScene.h"
@@ -73,6 +74,7 @@ void BuildGameScene(Engine& e, const GameData& data) {
     BuildMenus(ctx);
     BuildRewards(ctx);
     BuildInventory(ctx);
+    BuildProduction(ctx);    // greenhouse, machines, achievements, zone switch
     BuildPlanetas(ctx);      // planet menu, transitions, digging grid, crystal field
     BuildPresentation(ctx);  // the camera and its tap table, over the buildings above
 }
