@@ -203,8 +203,6 @@ void BuildGeneradores(SceneContext& ctx) {
 
 void BuildLadderAreas(SceneContext& ctx) {
     Engine& e = ctx.engine;
-    e.CreateObject("GestorLogros")->AddComponent<GestorLogros>();
-    e.CreateObject("GestorMaquinaMadera")->AddComponent<GestorMaquinaMadera>();
     BuildRecibidor(ctx);
     BuildJardin(ctx);
     BuildOficina(ctx);

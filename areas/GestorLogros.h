@@ -1,22 +1,43 @@
 #pragma once
-// Stand-in for the achievements manager until achievements are built: CheckLogro only records that
-// it was called and with what, so that a scenario can see an area's menu ask for its achievements.
-// It checks no condition and changes no achievement.
+// The 69 achievements: their states (open, reached, claimed), their conditions over the areas' levels,
+// the service counters and the rooms, the gem rewards and texts from the scene data, the claiming, and
+// the marker of the three menus that tells that something can be claimed. Conditions are tested only
+// when a menu of the achievement's area is refreshed.
+#include <array>
+#include <vector>
+
 #include "core/Singleton.h"
+#include "inventory/RaidTexto.h"
 
 namespace nebula {
 
 class GestorLogros final : public Singleton<GestorLogros> {
     NEBULA_COMPONENT(GestorLogros)
 public:
-    int Llamadas = 0;           // CheckLogro calls so far
-    int UltimoInicio = -1;      // arguments of the last call
-    int UltimoNumero = -1;
-    int UltimaArea = -1;
+    static constexpr int kLogros = 69;
+    static constexpr int kAreas = 8;
 
-    void CheckLogro(int inicio, int numero, int area);
+    std::vector<RaidTexto> TextosLogros;  // by language: the text of every achievement
+    std::vector<int> Logros;              // state: 0 open, 1 reached, 2 claimed
+    std::vector<int> Recompensas;         // gems paid on claiming
+    int LogroNum = 0, CantLogro = 0, IDLogro = 0;  // range and area of the menu refreshed last
+    std::array<bool, kAreas> AreasDisponibles{};   // the area has a reached, unclaimed achievement
+
+    void Awake() override;
+
+    void CheckLogro(int Logro, int Max, int IDL);
+    void ComprobarLogro(int Logro);
+    void ReclamarPremio(int ID);
+
+    // The area id whose range holds achievement a (−1 outside 0 … 68).
+    static int AreaDe(int a);
+    // Whether achievement a's condition holds now.
+    static bool Cumple(int a);
 
     void Reflect(Reflector& r) override;
+
+private:
+    void Marcador(int area, bool visible);
 };
 
 }  // namespace nebula

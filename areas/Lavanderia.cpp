@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "areas/BotonesDesplegables.h"
+#include "areas/GestorHabitaciones.h"
 #include "areas/GestorLogros.h"
 #include "areas/MenuArea.h"
 #include "core/Engine.h"
@@ -49,7 +50,11 @@ int Lavanderia::Trabajadores() const {
 
 void Lavanderia::Awake() {
     CargarNiveles();
-    Atendidos = std::clamp(SavedGame::GetInt(keys::kAtendidosLav), 0, kMaxAtendidos);
+    const int atendidos = SavedGame::GetInt(keys::kAtendidosLav);
+    Atendidos = std::clamp(atendidos, 0, kMaxAtendidos);
+    if (Atendidos != atendidos)
+        Log::Warn("saved " + std::string(keys::kAtendidosLav) + " = " + std::to_string(atendidos) + " is not 0 to " +
+                  std::to_string(kMaxAtendidos) + "; read as " + std::to_string(Atendidos));
     PonerTiempos();
     EmpleadosLibres.clear();
     HabitacionesSucias.clear();
@@ -97,6 +102,14 @@ void Lavanderia::Contratar(int w) {
 }
 
 void Lavanderia::Ensuciar(int habitacion) {
+    // A room already waiting or being cleaned is not queued again: two robots would free it twice and
+    // two guests would be given one room.
+    if (std::find(HabitacionesSucias.begin(), HabitacionesSucias.end(), habitacion) != HabitacionesSucias.end()) return;
+    for (const RobotLav* r : Empleados)
+        if (r && r->Habitacion == habitacion && r->SinLimpiar()) return;
+    if (GestorHabitaciones* h = GestorHabitaciones::Inst)
+        if (habitacion >= 0 && static_cast<size_t>(habitacion) < h->Suciedad.size())
+            Mostrar(h->Suciedad[static_cast<size_t>(habitacion)], true);
     HabitacionesSucias.push_back(habitacion);
     EnviarUnTrabajador();
 }

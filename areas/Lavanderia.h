@@ -44,7 +44,8 @@ public:
     void ActualizarMenu() override;
     // Sends the first idle robot to the oldest dirty room; nothing when no robot is idle.
     void EnviarUnTrabajador();
-    // A guest has left `habitacion`: it waits, dirty, for a robot.
+    // A guest has left `habitacion`: its dirt shows and it waits for a robot (once, however often it is
+    // reported before it is clean).
     void Ensuciar(int habitacion);
     // Hires the next worker (element 3), in one gold payment.
     void MejorarReparacion();

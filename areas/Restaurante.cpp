@@ -59,16 +59,14 @@ void Restaurante::Awake() {
     Atendidos = SavedGame::GetInt(keys::kAtendidosRest);
     nPCsSillas.assign(kMesas, {});
     Sonido.assign(areas.size() > kCocineros ? areas[kCocineros].mejoras.size() : 0, {});
-    // The elements are repaired together: a saved mixture of broken and repaired elements reads as the
-    // nearest consistent state (the dining room decides), and the store keeps what it has.
+    // The dining room says whether the restaurant is in service. The elements are repaired together, so
+    // in a repaired restaurant a saved level 0 reads as 1; the store keeps what it has.
     const bool reparado = NivelAreas[kComedor] > 0;
-    for (size_t e = 1; e < NivelAreas.size(); ++e) {
-        const int leido = reparado ? std::max(NivelAreas[e], 1) : 0;
-        if (leido != NivelAreas[e])
-            Log::Warn("saved " + keys::AreaLevel(Texto, static_cast<int>(e)) + " = " + std::to_string(NivelAreas[e]) +
-                      (reparado ? " in a repaired restaurant" : " in a broken restaurant") + "; read as " +
-                      std::to_string(leido));
-        NivelAreas[e] = leido;
+    for (size_t e = 1; reparado && e < NivelAreas.size(); ++e) {
+        if (NivelAreas[e] > 0) continue;
+        Log::Warn("saved " + keys::AreaLevel(Texto, static_cast<int>(e)) + " = " + std::to_string(NivelAreas[e]) +
+                  " in a repaired restaurant; read as 1");
+        NivelAreas[e] = 1;
     }
     MostrarModelos();
     for (Ref<GameObject>& a : Asientos) Mostrar(a.get(), false);

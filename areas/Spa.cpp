@@ -69,14 +69,14 @@ void Spa::Awake() {
     Atendidos = SavedGame::GetInt(keys::kAtendidosSpa);
     for (ListaPrecios& t : PrecioMejora)
         for (float& p : t.Precio) p *= kFactorPrecio;
-    // Repaired together: a saved mixture reads as the nearest consistent state (service 0 decides).
+    // Service 0 says whether the spa is in service. The elements are repaired together, so in a repaired
+    // spa a saved level 0 reads as 1; the store keeps what it has.
     const bool reparado = NivelAreas[0] > 0;
-    for (size_t e = 1; e < NivelAreas.size(); ++e) {
-        const int leido = reparado ? std::max(NivelAreas[e], 1) : 0;
-        if (leido != NivelAreas[e])
-            Log::Warn("saved " + keys::AreaLevel(Texto, static_cast<int>(e)) + " = " + std::to_string(NivelAreas[e]) +
-                      (reparado ? " in a repaired spa" : " in a broken spa") + "; read as " + std::to_string(leido));
-        NivelAreas[e] = leido;
+    for (size_t e = 1; reparado && e < NivelAreas.size(); ++e) {
+        if (NivelAreas[e] > 0) continue;
+        Log::Warn("saved " + keys::AreaLevel(Texto, static_cast<int>(e)) + " = " + std::to_string(NivelAreas[e]) +
+                  " in a repaired spa; read as 1");
+        NivelAreas[e] = 1;
     }
     MostrarModelos();
     for (Ref<GameObject>& p : Posiciones) Mostrar(p.get(), false);

@@ -132,13 +132,16 @@ int GestorAscensor::DondeIr() {
     if (ListaInt.size() == 1) return ListaInt[0];
     float W = 0;
     for (int k : ListaInt) W += Porcentajes[static_cast<size_t>(k)];
-    const float r = engine().random.Range(0.0f, W);
+    return Elegir(ListaInt, Porcentajes, engine().random.Range(0.0f, W));
+}
+
+int GestorAscensor::Elegir(const std::vector<int>& lista, const std::vector<float>& pesos, float r) {
     float suma = 0;
-    for (int k : ListaInt) {
-        suma += Porcentajes[static_cast<size_t>(k)];
+    for (int k : lista) {
+        suma += pesos[static_cast<size_t>(k)];
         if (r < suma) return k;
     }
-    return ListaInt[0];
+    return lista.front();
 }
 
 void GestorAscensor::SacarPos(NPC& g) {

@@ -45,6 +45,9 @@ public:
     void AparecerNPC(int Nave);
     void ColocarPorcentaje();
     int DondeIr();
+    // The weighted pick of DondeIr for a draw r in 0 … the sum of the listed kinds' weights: the first
+    // kind at which r is below the running sum, else the first listed.
+    static int Elegir(const std::vector<int>& lista, const std::vector<float>& pesos, float r);
     void SacarPos(NPC& ScriptNpc);
     void AcabarEspera(int Cual);
     void BajarAscensor();

@@ -77,7 +77,9 @@ void GestorNave::ComprobarAnim() { StartCoroutine(ServirCola()); }
 
 Routine GestorNave::ServirCola() {
     co_await Seconds(1);
-    if (Acumulado.empty()) co_return;
+    // A movement started meanwhile (a take-off that found the spaceport idle) ends with its own call
+    // here; serving now would play two movements as one and lose the second's effects.
+    if (Acumulado.empty() || Aterrizar() != 0) co_return;
     const uint8_t siguiente = Acumulado.front();
     Acumulado.erase(Acumulado.begin());
     if (siguiente == 1) {

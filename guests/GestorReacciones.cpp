@@ -12,6 +12,8 @@ NEBULA_REGISTER_INSTANCE(GestorReacciones, Inst)
 
 namespace {
 constexpr float kCambio = 1;  // seconds each picture shows
+const Vec3 kHaciaCamara{30, 45, 0};
+constexpr float kTamano = 1.6f;
 }
 
 // ---------------------------------------------------------------- bubble
@@ -79,6 +81,9 @@ void GestorReacciones::Awake() {
 void GestorReacciones::Nueva(GameObject* pieza, int ID) {
     ++Creadas;
     pieza->SetPosition(gameObject().position());
+    // Turned towards the camera of the hotel view, and drawn large enough to read from it.
+    pieza->localEulerAngles = kHaciaCamara;
+    pieza->localScale = {kTamano, kTamano, kTamano};
     auto* r = pieza->GetComponent<Reaccion>();
     if (!r) return;
     r->ID = ID;

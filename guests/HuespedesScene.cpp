@@ -5,6 +5,7 @@
 #include "areas/GestorHabitaciones.h"
 #include "areas/Habitacion.h"
 #include "areas/Recibidor.h"
+#include "areas/Restaurante.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
 #include "core/NavAgent.h"
@@ -100,7 +101,10 @@ void Ascensor(SceneContext& ctx) {
     asc->animAscensor = anim;
     for (int i = 0; i < kLooks; ++i) asc->PrefabsNPC.push_back(PrefabHuesped(e, i));
     asc->Cola = ctx.world->Find("Recibidor/Cola");
-    asc->Rest = ctx.world->Find("Restaurante/PuertaHotel");
+    // A waiting guest sent to eat walks to the entrance where the rooms' routes end.
+    const Restaurante* rest = e.FindComponent<Restaurante>();
+    asc->Rest = rest && rest->Entradas.size() > 1 && rest->Entradas[1] ? rest->Entradas[1].get()
+                                                                     : ctx.world->Find("Restaurante/PuertaHotel");
 }
 
 void Habitaciones(SceneContext& ctx) {

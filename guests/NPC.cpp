@@ -11,7 +11,9 @@
 #include "core/GameObject.h"
 #include "core/NavAgent.h"
 #include "core/Physics.h"
+#include "guests/Cobro.h"
 #include "guests/GestorAscensor.h"
+#include "guests/GestorReacciones.h"
 #include "guests/GestorRutas.h"
 #include "guests/Interseccion.h"
 #include "guests/Puerta.h"
@@ -21,11 +23,12 @@
 namespace nebula {
 namespace {
 
-constexpr uint8_t kEsclusa = 20, kElevador = 19, kRecepcion = 17, kRestaurante = 18, kSpa = 14;
+// Intersections of the route network (the guest kinds NPC::kRestaurante and NPC::kSpa are other numbers).
+constexpr uint8_t kEsclusa = 20, kElevador = 19, kRecepcion = 17, kPuertaRestaurante = 18, kEntradaSpa = 14,
+                  kPuertaNave = 22;
 constexpr int kProbFeliz = 20;      // percent: a happy bubble on good furniture
 constexpr float kEsperaEnfado = 60;  // seconds a waiting guest sits before it is angry
 constexpr float kMargenComida = 20;  // seconds beyond cooking time before a seated guest is angry
-constexpr int kMultiplicador = 2;    // the income multiplier on guests' payments
 constexpr int kTipoMaquina = 4;      // lobby spot type of a vending machine
 
 Recorrido RutaEntre(int a, int b) {
@@ -307,9 +310,8 @@ Routine NPC::EstanciaPuesto(int tipoPuesto) {
     co_await Seconds(T);
     servicios::DevolverBarra(barra);
     estancia_.Clear();
-    if (tipoPuesto == kTipoMaquina && Inventario::Inst && Recibidor::Inst) {
-        Inventario::Inst->SumarDinero(Recibidor::Inst->PrecioMaquina * kMultiplicador);
-        servicios::Moneda(donde);
+    if (tipoPuesto == kTipoMaquina && Recibidor::Inst) {
+        cobro::Cobrar(Recibidor::Inst->PrecioMaquina, donde);
     }
     IrAntiguaPos();
     if (Recibidor::Inst) Recibidor::Inst->PosicionesDisponibles.push_back(Pos1);
@@ -339,11 +341,11 @@ void NPC::ComprobarEstado() {
                 switch (libres[static_cast<size_t>(engine().random.Range(0, static_cast<int>(libres.size())))]) {
                     case Rest:
                         Pos1 = servicios::BuscarMesa();
-                        Andar(RutaEntre(Habitacion, kRestaurante));
+                        Andar(RutaEntre(Habitacion, kPuertaRestaurante));
                         break;
                     case Spa:
                         Pos1 = servicios::BuscarDisponibleSpa();
-                        Andar(RutaEntre(Habitacion, kSpa));
+                        Andar(RutaEntre(Habitacion, kEntradaSpa));
                         break;
                     default:
                         Pos1 = Recibidor::Inst->SacarPos();
@@ -352,7 +354,7 @@ void NPC::ComprobarEstado() {
                 }
             } else if (Acciones == 2) {
                 Habita = true;
-                const int desde = Vuelta == 1 ? kRestaurante : Vuelta == 2 ? kSpa : kRecepcion;
+                const int desde = Vuelta == 1 ? kPuertaRestaurante : Vuelta == 2 ? kEntradaSpa : kRecepcion;
                 Andar(RutaEntre(desde, Habitacion));
             } else if (Acciones >= 3) {
                 Andar(RutaEntre(Habitacion, kElevador));
@@ -361,11 +363,11 @@ void NPC::ComprobarEstado() {
             }
             break;
         case kRestaurante:
-            Andar(RutaEntre(22, kElevador));
+            Andar(RutaEntre(kPuertaNave, kElevador));
             Destruir = true;
             break;
         case kSpa:
-            Andar(RutaEntre(kSpa, kElevador));
+            Andar(RutaEntre(kEntradaSpa, kElevador));
             Destruir = true;
             break;
         default:
@@ -434,6 +436,7 @@ void NPC::Reflect(Reflector& r) {
     r.Field("Pos1", Pos1);
     r.Field("Pos2", Pos2);
     r.Field("Nave", Nave);
+    r.Field("reaccion", reaccion);
     r.Property("RutinaEmocion", [this] { return static_cast<bool>(RutinaEmocion); });
     r.Property("Pose", [this] { return anim ? anim->GetInteger("Estado") : 0; });
     r.Method("SeguirRuta", [this] { SeguirRuta(); });

@@ -78,6 +78,9 @@ public:
     // Stops a pending angry reaction and removes a bubble it shows.
     void PararEmocion();
 
+    // A furniture point of its room drawn by the room's level: the bed below level 3, the bed or the chair
+    // at 3 and 4, the bed, chair or sofa from 5.
+    GameObject* ElegirMueble();
     // The model point of lobby spot `spot` at the level of its element: where a guest sits or stands.
     static GameObject* PuntoPuesto(int spot);
 
@@ -101,7 +104,6 @@ private:
     Routine Feliz();
     void Andar(const Recorrido& ruta);
     ::nebula::Habitacion* MiHabitacion() const;
-    GameObject* ElegirMueble();
 
     RoutineHandle estancia_;
 };

@@ -243,11 +243,13 @@ Routine RobotLav::BucleSonido(int id) {
 Routine RobotLav::Limpieza() {
     Lavanderia* lav = Lavanderia::Inst;
     const int room = Habitacion;
+    limpiando_ = true;
     if (Puerta* p = Puerta::DeHabitacion(room)) p->CerrarInst();
     const float T = lav && lav->Tiempos.size() > 1 ? lav->Tiempos[1] : 1;
     const int barra = servicios::TomarBarra(gameObject().position(), T);
     co_await Seconds(T);
     servicios::DevolverBarra(barra);
+    limpiando_ = false;
     if (lav) lav->ContarAtendido();
     GestorHabitaciones* h = GestorHabitaciones::Inst;
     if (h) {

@@ -41,6 +41,8 @@ public:
     void IrCarro();
     // Next step of the route; after its end, to Pos.
     void SeguirRuta();
+    // Its room is not clean yet: on the way there, or the cleaning bar still filling.
+    bool SinLimpiar() const { return Etapa == kACarro || Etapa == kAHabitacion || (Etapa == kLimpiando && limpiando_); }
     // Sets the pose.
     void Estado(int e);
 
@@ -65,6 +67,7 @@ private:
     Routine Reposo();
 
     RoutineHandle trabajo_;
+    bool limpiando_ = false;
 };
 
 // On the robot's animated child: the wake-up clip's event sends the robot to its cart.

@@ -1,55 +1,110 @@
 #include "guests/Servicios.h"
 
 #include "areas/GestorHabitaciones.h"
+#include "areas/Lavanderia.h"
+#include "areas/Restaurante.h"
+#include "areas/Spa.h"
+#include "core/Engine.h"
 #include "core/GameObject.h"
 #include "guests/GestorAscensor.h"
+#include "guests/GestorExtraOro.h"
+#include "guests/GestorReacciones.h"
+#include "guests/GestorSliders.h"
 #include "guests/NPC.h"
-#include "platform/Log.h"
 
 namespace nebula::servicios {
+
+bool MesaLibre() { return Restaurante::Inst && !Restaurante::Inst->PosicionesDisponibles.empty(); }
+
+int BuscarMesa() { return MesaLibre() ? Restaurante::Inst->BuscarMesa() : -1; }
+
+GameObject* EntradaRestaurante(int k) {
+    const Restaurante* r = Restaurante::Inst;
+    return r && k >= 0 && static_cast<size_t>(k) < r->Entradas.size() ? r->Entradas[static_cast<size_t>(k)].get() : nullptr;
+}
+
+bool CocineroLibre() { return Restaurante::Inst && !Restaurante::Inst->CocinerosDisponibles.empty(); }
+
+// Part of the seating: the meal starts at once with a free cook, or the table waits for one.
+void PedirComida(int mesa) {
+    Restaurante* r = Restaurante::Inst;
+    if (!r) return;
+    if (r->CocinerosDisponibles.empty()) r->ListaDeEspera.push_back(mesa);
+    else r->IniciarComida(mesa);
+}
+
+float TiempoCocina() { return Restaurante::Inst && Restaurante::Inst->Tiempos.size() > 1 ? Restaurante::Inst->Tiempos[1] : 0; }
+
+bool SpaLibre() { return Spa::Inst && !Spa::Inst->PosicionesDisponibles.empty(); }
+
+int BuscarDisponibleSpa() { return SpaLibre() ? Spa::Inst->BuscarDisponible() : -1; }
+
+GameObject* PuestoSpa(int spot) {
+    const Spa* s = Spa::Inst;
+    return s && spot >= 0 && static_cast<size_t>(spot) < s->Posiciones.size() ? s->Posiciones[static_cast<size_t>(spot)].get() : nullptr;
+}
+
+GameObject* PlazaPiscina(int plaza) {
+    const Spa* s = Spa::Inst;
+    return s && plaza >= 0 && static_cast<size_t>(plaza) < s->PosPiscina.size() ? s->PosPiscina[static_cast<size_t>(plaza)].get() : nullptr;
+}
+
+void EntrarPiscina(NPC& g) {
+    if (Spa::Inst) Spa::Inst->SacarPosPis(g);
+}
+
+void EsperarSpa(NPC& g) {
+    if (Spa::Inst) Spa::Inst->CorutinaEsperar(g);
+}
+
+int TomarBarra(Vec3 punto, float segundos) {
+    return GestorSliders::Inst ? GestorSliders::Inst->Colocar(punto, segundos) : 0;
+}
+
+void DevolverBarra(int barra) {
+    if (GestorSliders::Inst) GestorSliders::Inst->Devolver(barra);
+}
+
 namespace {
 
-// Said once per missing service, so a long run does not fill the log.
-void FaltaUnaVez(bool& dicho, const char* que) {
-    if (dicho) return;
-    dicho = true;
-    Log::Warn(std::string("the hotel has no ") + que + " yet; guests go on without it");
+void Burbuja(NPC& g, const std::vector<int>& ids) {
+    GestorReacciones* gr = GestorReacciones::Inst;
+    if (!gr || ids.empty()) return;
+    QuitarReaccion(g);
+    const int id = ids[static_cast<size_t>(g.engine().random.Range(0, static_cast<int>(ids.size())))];
+    Reaccion* r = gr->GetObject(gr->PrefabReaccion, id, g.gameObject().position());
+    if (!r) return;
+    r->nPC = &g;
+    g.reaccion = r;
 }
 
 }  // namespace
 
-// The restaurant's and spa's service sides, the progress bars, the reactions, the gold pop-ups and the
-// laundry robots are not in the scene yet: their places read as none free, so no guest is sent there.
-bool MesaLibre() { return false; }
-int BuscarMesa() { return -1; }
-GameObject* EntradaRestaurante(int) { return nullptr; }
-bool CocineroLibre() { return false; }
-void PedirComida(int) {}
-float TiempoCocina() { return 0; }
+void Feliz(NPC& g) {
+    if (GestorReacciones::Inst) Burbuja(g, GestorReacciones::Inst->ReaccionFeliz);
+}
 
-bool SpaLibre() { return false; }
-int BuscarDisponibleSpa() { return -1; }
-GameObject* PuestoSpa(int) { return nullptr; }
-GameObject* PlazaPiscina(int) { return nullptr; }
-void EntrarPiscina(NPC&) {}
-void EsperarSpa(NPC&) {}
+void Enfado(NPC& g) {
+    if (GestorReacciones::Inst) Burbuja(g, GestorReacciones::Inst->ReaccionEnfado);
+}
 
-int TomarBarra(Vec3, float) { return 0; }
-void DevolverBarra(int) {}
+void QuitarReaccion(NPC& g) {
+    if (Reaccion* r = g.reaccion.get()) r->Parar();
+    g.reaccion = nullptr;
+}
 
-void Feliz(NPC&) {}
-void Enfado(NPC&) {}
-void QuitarReaccion(NPC&) {}
-void Moneda(Vec3) {}
+void Moneda(Vec3 punto) {
+    if (GestorExtraOro* g = GestorExtraOro::Inst) g->GetObject(g->GoldPre, {punto.x, punto.z, 0});
+}
 
-// Without robots a room would stay dirty for ever; it is let again at once.
 void Ensuciar(int habitacion) {
-    static bool dicho = false;
-    FaltaUnaVez(dicho, "laundry robots");
     GestorHabitaciones* h = GestorHabitaciones::Inst;
-    if (!h) return;
-    h->HabitacionLibre.push_back(habitacion);
-    if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(0);
+    if (Lavanderia* lav = Lavanderia::Inst) {
+        if (h && habitacion >= 0 && static_cast<size_t>(habitacion) < h->Suciedad.size() && h->Suciedad[static_cast<size_t>(habitacion)])
+            h->Suciedad[static_cast<size_t>(habitacion)]->SetActive(true);
+        lav->HabitacionesSucias.push_back(habitacion);
+        lav->EnviarUnTrabajador();
+    }
 }
 
 }  // namespace nebula::servicios

@@ -33,11 +33,13 @@ void EsperarSpa(NPC& g);             // starts a seat or lounger stay
 int TomarBarra(Vec3 punto, float segundos);
 void DevolverBarra(int barra);
 
-// Reactions and gold.
+// A gold pop-up rising from the floor point where a guest has paid.
+void Moneda(Vec3 punto);
+
+// Reactions: a happy or an angry bubble over the guest, and its removal.
 void Feliz(NPC& g);
 void Enfado(NPC& g);
 void QuitarReaccion(NPC& g);
-void Moneda(Vec3 punto);
 
 // Laundry: the room is dirty and waits for a robot.
 void Ensuciar(int habitacion);

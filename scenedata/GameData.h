@@ -15,6 +15,8 @@
 #include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
 #include "scenedata/MenusData.h"
+#include "scenedata/PlanetsData.h"
+#include "scenedata/ProductionData.h"
 #include "scenedata/ServicesData.h"
 
 namespace nebula {
@@ -141,7 +143,9 @@ struct GameData {
     MenusData menus;  // menus.json: the area menus' backgrounds, icons and help pages
     MapData map;      // map.json: where the buildings, places and route points stand
     LaundryFile laundry;  // laundry.json: the laundry, reaction bubbles and gold pop-ups
+    ProductionData production;  // production.json, achievements.json: greenhouse, machines, achievements
     ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
+    PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

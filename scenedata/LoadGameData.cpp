@@ -323,7 +323,9 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     CheckPrefabNames(*d);
     ReadAreas(dir, *d);
     ReadLaundry(dir, *d);
+    ReadProduction(dir, *d);
     ReadServices(dir, *d);
+    ReadPlanets(dir, *d);
     return d;
 }
 

@@ -11,7 +11,9 @@
 #include "guests/HuespedesScene.h"
 #include "guests/ReaccionesScene.h"
 #include "inventory/InventoryScene.h"
+#include "planets/PlanetasScene.h"
 #include "presentation/PresentationScene.h"
+#include "production/ProductionScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "startup/WroldTimeAPI.h"
@@ -77,6 +79,8 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildMenus,         // the three panels and their dispatcher
     BuildRewards,
     BuildInventory,     // stock and pools; places the furniture of the rooms at Start
+    BuildProduction,    // greenhouse, machines, achievements, zone switch
+    BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
 };
 

@@ -101,6 +101,20 @@ TEST_F(Laundry, TwoDirtyRoomsWaitInOrderAndTheNewerOneIsTakenOnlyAfterTheRobotHa
     EXPECT_EQ(rooms.HabitacionLibre, (std::vector<int>{2, 6}));
 }
 
+TEST_F(Laundry, ARoomReportedDirtyAgainBeforeItIsCleanIsQueuedAndFreedOnce) {
+    lav.Ensuciar(2);
+    lav.Ensuciar(3);
+    lav.Ensuciar(3);  // waiting
+    lav.Ensuciar(2);  // its robot is on the way
+    EXPECT_EQ(lav.HabitacionesSucias, std::vector<int>{3});
+    ASSERT_TRUE(Hasta([&] { return Robot(0).Etapa == RobotLav::kLimpiando; }));
+    lav.Ensuciar(2);  // being cleaned
+    EXPECT_EQ(lav.HabitacionesSucias, std::vector<int>{3});
+    ASSERT_TRUE(Hasta([&] { return Libre(3) && lav.EmpleadosLibres.size() == 1; }, 600));
+    EXPECT_EQ(rooms.HabitacionLibre, (std::vector<int>{2, 3}));
+    EXPECT_EQ(lav.Atendidos, 2);
+}
+
 TEST_F(Laundry, AWorkerHiredWhileARoomIsDirtyIsSentAtOnce) {
     servicios::Ensuciar(1);
     servicios::Ensuciar(3);  // waits: the only robot is busy

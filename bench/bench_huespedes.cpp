@@ -1,0 +1,66 @@
+// The living hotel at its busiest: one headless frame of the complete hotel with every parking place or
+// air unit in use (whichever runs out first), and the game hours it simulates per wall-clock second at
+// the large step of the long-run books test and at 60 frames a second.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "areas/GeneradorAire.h"
+#include "areas/Jardin.h"
+#include "guests/GestorAscensor.h"
+#include "platform/Log.h"
+#include "tests/support/HotelCompleto.h"
+
+namespace nebula {
+namespace {
+
+// Runs the complete hotel until no ship can land for want of parking or air.
+bool HastaLleno(test::PartidaHeadless& p) {
+    for (int f = 0; f < static_cast<int>(3600 / p.dt); ++f) {
+        p.Paso();
+        if (Jardin::Inst->PlazasParking <= 0 || GeneradorAire::Inst->CapacidadO2 <= 0) return true;
+    }
+    return false;
+}
+
+void BM_HotelLlenoFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    test::PartidaHeadless p(7, true, 1.0 / 60);
+    if (!test::HotelCompleto() || !HastaLleno(p)) {
+        state.SkipWithError("the complete hotel did not fill up");
+        return;
+    }
+    for (auto _ : state) p.Paso();
+    state.counters["guests"] = GestorAscensor::Inst->EnHotel();
+    state.counters["objects"] = static_cast<double>(p.app.engine().ObjectCount());
+}
+BENCHMARK(BM_HotelLlenoFrame)->Unit(benchmark::kMicrosecond);
+
+// Game hours per wall-clock second over a stretch of busy hotel; the ratio to real time is the counter
+// "x_real_time".
+void BM_HorasPorSegundo(benchmark::State& state) {
+    Log::SetEcho(false);
+    const double dt = 1.0 / static_cast<double>(state.range(0));
+    test::PartidaHeadless p(11, true, dt);
+    if (!test::HotelCompleto() || !HastaLleno(p)) {
+        state.SkipWithError("the complete hotel did not fill up");
+        return;
+    }
+    const int frames = static_cast<int>(600 / dt);  // ten game minutes per iteration
+    double juego = 0, pared = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int f = 0; f < frames; ++f) p.Paso();
+        pared += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        juego += frames * dt;
+    }
+    state.counters["game_hours_per_s"] = juego / 3600 / pared;
+    state.counters["x_real_time"] = juego / pared;
+}
+BENCHMARK(BM_HorasPorSegundo)->Arg(2)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace nebula
+
+BENCHMARK_MAIN();

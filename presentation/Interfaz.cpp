@@ -1,0 +1,122 @@
+#include "presentation/Interfaz.h"
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "presentation/Controles.h"
+#include "presentation/Efectos.h"
+#include "presentation/PorNombre.h"
+#include "presentation/Tutorial.h"
+#include "startup/WroldTimeAPI.h"
+
+namespace nebula {
+
+namespace {
+
+constexpr int kSonidoTransicion = 0;
+constexpr int kTutoZona = 0;
+
+void Ver(const std::vector<GameObject*>& v, bool on) {
+    for (GameObject* o : v)
+        if (o) o->SetActive(on);
+}
+
+// The music player arrives with the settings-and-sound work; until then there is none to tell.
+void Musica(const char* op) {
+    if (Component* m = InstanciaPorNombre("Musica")) LlamarPorNombre(*m, op);
+}
+
+// No static instance of its own: the driver reaches the live one.
+Interfaz*& Vivo() {
+    static Interfaz* vivo = nullptr;
+    return vivo;
+}
+const bool kRegistrado = [] {
+    InstanceRegistry::Register("Interfaz", []() -> Component* { return Vivo(); });
+    return true;
+}();
+
+}  // namespace
+
+void Interfaz::Awake() {
+    if (!Vivo()) Vivo() = this;
+    Mostrar(true);
+}
+
+void Interfaz::OnDestroy() {
+    if (Vivo() == this) Vivo() = nullptr;
+}
+
+void Interfaz::Mostrar(bool hotel) {
+    Ver(Hotel, hotel);
+    Ver(ObjHotel, hotel);
+    Ver(Nave, !hotel);
+    Ver(ObjNave, !hotel);
+}
+
+void Interfaz::Cambio(int ID) {
+    Controles* c = Controles::Instance;
+    if (!c || !c->Moverse) return;
+    Estado = ID;
+    if (anim) anim->SetBool("Cambio", true);
+    c->Moverse = false;
+}
+
+void Interfaz::PonerEfectoSonido() {
+    if (Efectos::Inst) Efectos::Inst->RealizarSonido(kSonidoTransicion, {}, 0.5f, 0, nullptr, 50, 0);
+}
+
+void Interfaz::RealizarCambio() {
+    if (anim) anim->SetBool("Cambio", false);
+    if (Controles::Instance) Controles::Instance->CambiarPosicion();
+    if (WroldTimeAPI::Inst && WroldTimeAPI::Inst->Primero == 0 && Tutorial::Inst) Tutorial::Inst->Cambio(kTutoZona);
+    // Tutorial objects 15 and 17 arrive with the tutorial; the zone's own sets swap here.
+    if (Estado == 1) {
+        Musica("PauseSong");
+        Musica("PlayNave");
+        Mostrar(false);
+    } else {
+        Musica("PlaySong");
+        Musica("PausaNave");
+        Mostrar(true);
+    }
+}
+
+void Interfaz::ActivarMovimiento() {
+    Controles* c = Controles::Instance;
+    if (!c) return;
+    if (!WroldTimeAPI::Inst || WroldTimeAPI::Inst->Primero != 0) c->Moverse = true;
+    c->CambioDamp();
+}
+
+void Interfaz::TutoAct() { Mostrar(false); }
+
+void Interfaz::Reflect(Reflector& r) {
+    r.Field("Hotel", Hotel);
+    r.Field("ObjHotel", ObjHotel);
+    r.Field("Nave", Nave);
+    r.Field("ObjNave", ObjNave);
+    r.Field("anim", anim);
+    r.Field("Estado", Estado);
+    r.Method("Cambio", [this](int ID) { Cambio(ID); });
+    r.Method("PonerEfectoSonido", [this] { PonerEfectoSonido(); });
+    r.Method("RealizarCambio", [this] { RealizarCambio(); });
+    r.Method("ActivarMovimiento", [this] { ActivarMovimiento(); });
+    r.Method("TutoAct", [this] { TutoAct(); });
+}
+
+void AnimTrans::Empezar() {
+    if (Controles::Instance) Controles::Instance->IniciarTuto();
+}
+
+// The tutorial's main dialogue arrives with the tutorial; the transition object goes all the same.
+void AnimTrans::Destruir() { engine().Destroy(&gameObject()); }
+
+void AnimTrans::Apagar() { gameObject().SetActive(false); }
+
+void AnimTrans::Reflect(Reflector& r) {
+    r.Method("Empezar", [this] { Empezar(); });
+    r.Method("Destruir", [this] { Destruir(); });
+    r.Method("Apagar", [this] { Apagar(); });
+}
+
+}  // namespace nebula
