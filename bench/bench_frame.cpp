@@ -8,14 +8,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "areas/AreaMejorable.h"
-#include "areas/GestorHabitaciones.h"
-#include "areas/Habitacion.h"
 #include "core/Engine.h"
 #include "core/NavAgent.h"
 #include "core/Physics.h"
 #include "core/UI.h"
 #include "driver/Application.h"
+#include "driver/HotelCompleto.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -140,44 +138,6 @@ BENCHMARK(BM_SceneUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMi
 
 constexpr double kFrame = 1.0 / 60;
 
-void RunUntilGameScene(HeadlessPlatform& hp, Application& app) {
-    for (int i = 0; i < 600 && app.engine().CurrentScene() != kGameScene; ++i) {
-        hp.clock.Advance(TimeSpan{17});
-        hp.trueTime.Advance(TimeSpan{17});
-        app.Step(kFrame);
-    }
-    if (app.engine().CurrentScene() != kGameScene) throw std::runtime_error("the game scene did not load");
-}
-
-// Saves the complete hotel of a returning player (so that nothing is seeded over it): each area's
-// elements at their top levels as the areas themselves report them, each room at its top level
-// with the best class in every slot and stock to spare.
-void SaveCompleteHotel(Store& store) {
-    store.SetInt(keys::kPrimero, 1);
-    for (const AreaMejorable* a : AreaMejorable::Todas())
-        for (size_t i = 0; i < a->areas.size(); ++i)
-            store.SetInt(keys::AreaLevel(a->Texto, static_cast<int>(i)), a->NivelMaximo(static_cast<int>(i)));
-    constexpr int kRooms = 8;
-    for (int r = 0; r < kRooms; ++r) {
-        store.SetInt(keys::Habitacion(r), Habitacion::kFullLevel);
-        for (int s = 0; s < GameData::kFurnitureTypes; ++s)
-            store.SetInt(keys::HabitacionSlot(r, s), GameData::kFurnitureClasses - 1);
-    }
-    for (int t = 0; t < GameData::kFurnitureTypes; ++t)
-        store.SetInt(keys::Mueble(t, GameData::kFurnitureClasses - 1), kRooms + 1);
-}
-
-bool HotelComplete() {
-    for (const AreaMejorable* a : AreaMejorable::Todas())
-        for (size_t i = 0; i < a->areas.size(); ++i)
-            if (a->NivelAreas.at(i) != a->NivelMaximo(static_cast<int>(i))) return false;
-    if (!GestorHabitaciones::Inst || GestorHabitaciones::Inst->ListaHabitaciones.empty()) return false;
-    for (const Habitacion* h : GestorHabitaciones::Inst->ListaHabitaciones)
-        if (h->NivelHabitacion != Habitacion::kFullLevel || h->Muebles.size() != h->PosicionesMuebles.size())
-            return false;
-    return true;
-}
-
 void BM_CompleteHotelFrame(benchmark::State& state) {
     Log::SetEcho(false);
     HeadlessPlatform hp;
@@ -187,13 +147,13 @@ void BM_CompleteHotelFrame(benchmark::State& state) {
     Application app(hp.View(), options);
     // A first run seeds a new game and makes the areas, whose top levels are then saved.
     app.Launch();
-    RunUntilGameScene(hp, app);
-    SaveCompleteHotel(*hp.store);
+    test::HastaEscenaJuego(hp, app, kFrame);
+    test::GuardarHotelCompleto(*hp.store);
     app.Quit();
     app.Launch();
-    RunUntilGameScene(hp, app);
+    test::HastaEscenaJuego(hp, app, kFrame);
     for (int i = 0; i < 60; ++i) app.Step(kFrame);
-    if (!HotelComplete()) {
+    if (!test::HotelCompleto()) {
         state.SkipWithError("the saved hotel did not load complete");
         return;
     }

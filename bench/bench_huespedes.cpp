@@ -10,7 +10,7 @@
 #include "areas/Jardin.h"
 #include "guests/GestorAscensor.h"
 #include "platform/Log.h"
-#include "tests/support/HotelCompleto.h"
+#include "driver/HotelCompleto.h"
 
 namespace nebula {
 namespace {

@@ -6,7 +6,7 @@
 #include "areas/GeneradorAire.h"
 #include "areas/Jardin.h"
 #include "platform/Log.h"
-#include "tests/support/HotelCompleto.h"
+#include "driver/HotelCompleto.h"
 
 namespace nebula {
 namespace {

@@ -29,7 +29,7 @@
 #include "guests/NPC.h"
 #include "inventory/Inventario.h"
 #include "platform/Log.h"
-#include "tests/support/HotelCompleto.h"
+#include "driver/HotelCompleto.h"
 
 namespace nebula {
 namespace {

@@ -16,7 +16,7 @@
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
-#include "tests/support/HotelCompleto.h"
+#include "driver/HotelCompleto.h"
 
 namespace nebula {
 namespace {

@@ -9,7 +9,7 @@
 #include "guests/GestorExtraOro.h"
 #include "guests/GestorReacciones.h"
 #include "guests/Servicios.h"
-#include "tests/support/HotelCompleto.h"
+#include "driver/HotelCompleto.h"
 
 namespace nebula {
 namespace {
