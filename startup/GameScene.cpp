@@ -17,6 +17,7 @@
 #include "scenedata/GameData.h"
 #include "scenedata/MapScene.h"
 #include "startup/WroldTimeAPI.h"
+#include "startup/WelcomeScene.h"
 
 namespace nebula {
 namespace {
@@ -77,12 +78,16 @@ void BuildGameScene(Engine& e, const GameData& data) {
     BuildProduction(ctx);    // greenhouse, machines, achievements, zone switch
     BuildPlanetas(ctx);      // planet menu, transitions, digging grid, crystal field
     BuildPresentation(ctx);  // the camera and its tap table, over the buildings above
+    BuildWelcome(ctx);       // welcome-back screen, music, settings: they read the totals and the camera
 }
 
 }  // namespace
 
 void RegisterScenes(Engine& engine, std::shared_ptr<const GameData> data) {
-    engine.RegisterScene(kLoadingScene, BuildLoadingScene);
+    engine.RegisterScene(kLoadingScene, [data](Engine& e) {
+        BuildLoadingScene(e);
+        BuildStartupServices(e, *data);
+    });
     engine.RegisterScene(kGameScene, [data](Engine& e) { BuildGameScene(e, *data); });
 }
 
