@@ -52,8 +52,10 @@ void Ajustes::Banderas() {
     const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
     for (size_t i = 0; i < ImIdiomas.size(); ++i) {
         if (!ImIdiomas[i]) continue;
-        const auto& pics = static_cast<int>(i) == idioma ? IdiomasSel : IdiomasDes;
+        const bool sel = static_cast<int>(i) == idioma;
+        const auto& pics = sel ? IdiomasSel : IdiomasDes;
         if (i < pics.size()) ImIdiomas[i]->sprite = pics[i];
+        ImIdiomas[i]->color.a = sel ? 1 : 0.4f;  // the chosen flag stands out in any picture set
     }
 }
 

@@ -139,13 +139,13 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     } nombres[] = {{"Español", 0}, {"English", 0}, {"日本語", 1}, {"한국어", 2}, {"Русский", 0}, {"Deutsch", 0}};
     for (int l = 0; l < kLanguageCount; ++l) {
         const float x = -2.5f * 108 + static_cast<float>(l) * 108;
-        GameObject* flag = ui.Box(idiomas, nombres[l].name, {0.5f, 0.5f}, {x, 0}, {100, 54}, "panel", kTarjeta);
+        GameObject* flag = ui.Box(idiomas, nombres[l].name, {0.5f, 0.5f}, {x, 0}, {100, 54}, "marco", {0.95f, 0.55f, 0.2f, 1});
         a->ImIdiomas.push_back(flag->GetComponent<Image>());
         ui.Label(flag, "Nombre", nombres[l].name, 20, {0.5f, 0.5f}, {}, {96, 50}, 1, nombres[l].font);
         flag->AddComponent<Button>()->AddListener([a, l] { a->CambioIdioma(l); });
     }
-    a->IdiomasSel.assign(kLanguageCount, "tarjeta");
-    a->IdiomasDes.assign(kLanguageCount, "panel");
+    a->IdiomasSel.assign(kLanguageCount, "rounded");
+    a->IdiomasDes.assign(kLanguageCount, "marco");
 
     Button* exportar = Boton(ui, v, "Exportar", {0.5f, 0}, {-160, 96}, {290, 70}, kBotonFrio);
     Etiqueta(ui, a->Etiquetas, &exportar->gameObject(), "exportar", 24, {0.5f, 0.5f}, {}, {280, 64});
@@ -157,8 +157,8 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     a->Mensaje->color = kClaro;
     v->SetActive(false);
 
-    // The button on the main screen, top right.
-    GameObject* abrir = ui.Box(ctx.hud, "BotonAjustes", {1, 1}, {-60, -52}, {80, 80}, "circle", {0.22f, 0.18f, 0.45f, 0.95f});
+    // The button on the main screen, at the right edge under the counters.
+    GameObject* abrir = ui.Box(ctx.hud, "BotonAjustes", {1, 1}, {-60, -140}, {80, 80}, "circle", {0.22f, 0.18f, 0.45f, 0.95f});
     ui.Icon(abrir, "icon:wrench", {0.5f, 0.5f}, {}, {52, 52}, {1, 1, 1, 1});
     abrir->AddComponent<Button>()->AddListener([a] { a->Abrir(); });
     (void)e;
