@@ -8,6 +8,7 @@
 
 #include "areas/GeneradorAire.h"
 #include "areas/Jardin.h"
+#include "guests/GestorNave.h"
 #include "guests/GestorAscensor.h"
 #include "platform/Log.h"
 #include "driver/HotelCompleto.h"
@@ -15,11 +16,19 @@
 namespace nebula {
 namespace {
 
-// Runs the complete hotel until no ship can land for want of parking or air.
+// Lands ships on the complete hotel, one every half second, until parking or air runs out, and lets the
+// last guests appear. (At its own pace the spaceport's one-at-a-time animation keeps the hotel well below
+// its capacity, so its busiest frame is made here.)
 bool HastaLleno(test::PartidaHeadless& p) {
-    for (int f = 0; f < static_cast<int>(3600 / p.dt); ++f) {
+    GestorNave& nave = *GestorNave::Inst;
+    const int cada = std::max(1, static_cast<int>(0.5 / p.dt));
+    for (int f = 0; f < static_cast<int>(600 / p.dt); ++f) {
+        if (Jardin::Inst->PlazasParking <= 0 || GeneradorAire::Inst->CapacidadO2 <= 0) {
+            for (int k = 0; k < static_cast<int>(3 / p.dt); ++k) p.Paso();
+            return true;
+        }
+        if (f % cada == 0) nave.HacerAnimacionDespegar();
         p.Paso();
-        if (Jardin::Inst->PlazasParking <= 0 || GeneradorAire::Inst->CapacidadO2 <= 0) return true;
     }
     return false;
 }

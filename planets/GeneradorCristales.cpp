@@ -73,7 +73,11 @@ void Cristal::OnTriggerEnter(Collider& other) {
 }
 
 void Cristal::OnTriggerExit(Collider& other) {
-    if (!Grande() || !Es(other, "Taladro")) return;
+    if (Es(other, "Taladro")) Soltar();
+}
+
+void Cristal::Soltar() {
+    if (!Grande() || !Taladro::CristalGrande) return;
     if (!Taladro::Inst || Taladro::Inst->Fin) return;
     GeneradorCristales* g = GeneradorCristales::Inst;
     if (g && g->ToqueMenu) g->ToqueMenu->SetActive(false);
@@ -226,6 +230,10 @@ void GeneradorCristales::Preparar(bool tutorial) {
         if (inv && mineral < inv->SpriteMineral.size()) {
             if (t < MinIm.size()) MinIm[t]->sprite = inv->SpriteMineral[mineral];
             if (t < RecoIm.size()) RecoIm[t]->sprite = inv->SpriteMineral[mineral];
+        }
+        if (mineral < ColoresMineral.size()) {
+            if (t < MinIm.size()) MinIm[t]->color = ColoresMineral[mineral];
+            if (t < RecoIm.size()) RecoIm[t]->color = ColoresMineral[mineral];
         }
         if (t < MinText.size()) MinText[t]->text = "x0";
         if (t < RecoText.size()) RecoText[t]->text = "x0";

@@ -32,6 +32,8 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    // The drill leaves this big crystal (or it is switched off): the drill is free again.
+    void Soltar();
     void Reflect(Reflector& r) override;
 };
 
@@ -107,6 +109,7 @@ public:
     Image* DegradadoIm = nullptr;
     std::vector<GameObject*> SliderBateria;
     std::vector<Image*> MinIm, RecoIm;
+    std::vector<Color> ColoresMineral;  // tints of the mineral pictures, by mineral
     std::vector<Text*> MinText, RecoText;
     MusicaMini* MusicaMiniJuego = nullptr;
     std::vector<std::string> Canciones;

@@ -133,10 +133,12 @@ void RegisterPlanetSprites(Engine& e, const GameData& d) {
     for (size_t id = 0; id < 10; ++id) {
         const Color c = ColorMineral(d, id);
         e.RegisterSprite("cristal:" + std::to_string(id),
-                         {{"rounded", {0.3f, 0.05f}, {0.4f, 0.9f}, Oscuro(c, 0.75f)},
-                          {"rounded", {0.08f, 0.2f}, {0.34f, 0.6f}, c},
-                          {"rounded", {0.58f, 0.25f}, {0.34f, 0.55f}, Oscuro(c, 0.9f)},
-                          {"rounded", {0.38f, 0.25f}, {0.12f, 0.55f}, Mezcla(c, kBlanco, 0.55f)}});
+                         {{"circle", {0, 0}, {1, 1}, {c.r, c.g, c.b, 0.25f}},
+                          {"rounded", {0.36f, 0.08f}, {0.3f, 0.84f}, Oscuro(c, 0.8f)},
+                          {"rounded", {0.14f, 0.16f}, {0.26f, 0.6f}, c},
+                          {"rounded", {0.6f, 0.2f}, {0.26f, 0.5f}, Oscuro(c, 0.9f)},
+                          {"rounded", {0.42f, 0.22f}, {0.1f, 0.6f}, Mezcla(c, kBlanco, 0.65f)},
+                          {"rounded", {0.19f, 0.3f}, {0.06f, 0.3f}, Mezcla(c, kBlanco, 0.55f)}});
     }
     e.RegisterSprite("bomba", {{"circle", {0.08f, 0.02f}, {0.84f, 0.84f}, {0.16f, 0.14f, 0.2f, 1}},
                                {"circle", {0.25f, 0.45f}, {0.22f, 0.22f}, {0.45f, 0.42f, 0.5f, 1}},
@@ -220,7 +222,7 @@ void BuildPlanetas(SceneContext& ctx) {
         const bool grande = id % 2 == 1;
         cristales.push_back(e.RegisterPrefab("Cristal" + std::to_string(id), [imagen, id, grande](GameObject& root) {
             root.tag = "Cristal";
-            imagen(root, grande ? Vec2{130, 150} : Vec2{64, 78}, "cristal:" + std::to_string(id), false);
+            imagen(root, grande ? Vec2{150, 150} : Vec2{84, 84}, "cristal:" + std::to_string(id), false);
             root.AddComponent<CircleCollider2D>()->radius = grande ? 60.0f : 30.0f;
             root.AddComponent<Cristal>()->IDCristal = static_cast<uint8_t>(id);
         }));
@@ -382,6 +384,7 @@ void BuildPlanetas(SceneContext& ctx) {
     campo->FrecuenciaBomba = pd.FrecuenciaBomba;
     campo->Cristales = cristales;
     campo->PreBomba = bomba;
+    campo->ColoresMineral = d.mineralColors;
     for (int p = 0; p < 5; ++p) {
         GameObject* f = ui.Stretched(cJuego, "Fondo" + std::to_string(p));
         auto* img = f->AddComponent<Image>();
@@ -405,7 +408,7 @@ void BuildPlanetas(SceneContext& ctx) {
     campo->PadreBomba = ui.Stretched(cJuego, "PadreBomba");
     taladroObj->SetParent(cJuego);
     taladroObj->tag = "Taladro";
-    UIBuilder::Rect(taladroObj, {0.5f, 0.5f}, {0, kAlturaTaladro}, {90, 130});
+    UIBuilder::Rect(taladroObj, {0.5f, 0.5f}, {0, kAlturaTaladro}, {120, 150});
     taladroObj->AddComponent<CircleCollider2D>()->radius = 38;
     auto* tal = taladroObj->AddComponent<Taladro>();
     tal->canv = canvas;

@@ -6,6 +6,7 @@
 #include "areas/Naves.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "core/Physics.h"
 #include "core/Prefab.h"
 #include "planets/Enlaces.h"
 #include "planets/GeneradorCristales.h"
@@ -21,6 +22,10 @@ void Taladro::Awake() {
         pool.PreLoadInto(static_cast<int>(p), *PreEstela[p], kPiezasPorPlaneta, Padre[p]);
     }
     if (anim) anim->SetActive(false);
+}
+
+void Taladro::OnTriggerExit(Collider& other) {
+    if (auto* c = other.gameObject().GetComponent<Cristal>()) c->Soltar();
 }
 
 void Taladro::OnDestroy() {

@@ -45,6 +45,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A crystal switched off while the drill touches it says so only to the drill.
+    void OnTriggerExit(Collider& other) override;
 
     void EmpezarRastro();
     void AcabarRastro();

@@ -53,4 +53,6 @@ inline constexpr int kAdvertOffer = 45;        // the rewarded-advert offer slid
 // Ids run 0 … kCount − 1; 30 and 36 have clips but no code plays them.
 inline constexpr int kCount = 46;
 
+inline constexpr float kRange2D = 50;  // the range of flat sounds
+
 }  // namespace nebula::sound

@@ -8,6 +8,7 @@
 #include "inventory/MenuInventario.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
+#include "presentation/Efectos.h"
 #include "presentation/InterfazPrincipal.h"
 #include "presentation/Tutorial.h"
 #include "production/GestorMaquinaMadera.h"
@@ -141,8 +142,7 @@ Routine GestorMaquinaMuebles::Cont() {
 }
 
 Routine GestorMaquinaMuebles::FinCofre(int Seg) {
-    const bool efectos = SavedGame::GetInt(keys::kEfectos) != 0;  // sound effects on
-    Ver(Sonido, efectos);
+    Ver(Sonido, Efectos::Inst && Efectos::Inst->Efecto);
     co_await Seconds(static_cast<float>(Seg));
     Fin.Clear();
     Listo();

@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
+#include "inventory/GestorTraducciones.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
@@ -106,6 +107,12 @@ float Invernadero::SegundosTotales(int t, int L1) const {
 }
 
 void Invernadero::Start() {
+    // The information page speaks the player's language, so its labels take that language's font.
+    if (GestorTraducciones* g = GestorTraducciones::Inst) {
+        for (Text* t : InfoText)
+            if (t) g->TextoBlanco.push_back(t);
+        g->CambioIdiomas();
+    }
     SegundosContador.assign(kMacetas, 0);
     CorutinasPlantas.assign(kMacetas, RoutineHandle{});
     Cronometros.assign(kMacetas, CronometroSlider{});

@@ -18,6 +18,7 @@
 #include "scenedata/PlanetsData.h"
 #include "scenedata/ProductionData.h"
 #include "scenedata/ServicesData.h"
+#include "scenedata/WelcomeData.h"
 
 namespace nebula {
 
@@ -146,6 +147,7 @@ struct GameData {
     ProductionData production;  // production.json, achievements.json: greenhouse, machines, achievements
     ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
     PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
+    WelcomeData welcome;    // welcome.json: daily gifts, welcome-back and settings labels, reminders, music
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

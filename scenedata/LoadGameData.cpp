@@ -326,6 +326,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadProduction(dir, *d);
     ReadServices(dir, *d);
     ReadPlanets(dir, *d);
+    ReadWelcome(dir, *d);
     return d;
 }
 

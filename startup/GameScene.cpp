@@ -16,6 +16,7 @@
 #include "production/ProductionScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
+#include "startup/WelcomeScene.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -82,6 +83,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildProduction,    // greenhouse, machines, achievements, zone switch
     BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
+    BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
 };
 
 }  // namespace
@@ -98,7 +100,10 @@ void BuildGameScene(Engine& e, const GameData& data) {
 }
 
 void RegisterScenes(Engine& engine, std::shared_ptr<const GameData> data) {
-    engine.RegisterScene(kLoadingScene, BuildLoadingScene);
+    engine.RegisterScene(kLoadingScene, [data](Engine& e) {
+        BuildLoadingScene(e);
+        BuildStartupServices(e, *data);
+    });
     engine.RegisterScene(kGameScene, [data](Engine& e) { BuildGameScene(e, *data); });
 }
 

@@ -5,6 +5,7 @@
 #include "app/desktop/OffscreenRenderer.h"
 #include "areas/GeneradorAire.h"
 #include "areas/Jardin.h"
+#include "guests/GestorNave.h"
 #include "platform/Log.h"
 #include "driver/HotelCompleto.h"
 
@@ -14,11 +15,14 @@ namespace {
 void BM_RenderHotelLleno(benchmark::State& state) {
     Log::SetEcho(false);
     test::PartidaHeadless p(7, true, 1.0 / 60);
+    // A ship every half second until parking or air runs out, then the last guests appear.
     bool lleno = false;
-    for (int f = 0; f < 3600 * 60 && !lleno; ++f) {
+    for (int f = 0; f < 600 * 60 && !lleno; ++f) {
+        if (f % 30 == 0) GestorNave::Inst->HacerAnimacionDespegar();
         p.Paso();
         lleno = Jardin::Inst->PlazasParking <= 0 || GeneradorAire::Inst->CapacidadO2 <= 0;
     }
+    for (int k = 0; k < 180; ++k) p.Paso();
     if (!lleno) {
         state.SkipWithError("the complete hotel did not fill up");
         return;

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "app/desktop/DesktopNotifier.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FontLibrary.h"
 #include "app/desktop/InputBridge.h"
@@ -21,6 +22,7 @@
 #include "driver/Application.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "presentation/Ajustes.h"
 
 namespace nebula {
 namespace {
@@ -145,6 +147,17 @@ int RunWindow(const CommandLine& cl) {
     if (!cl.scene.empty() && !app.engine().HasScene(cl.scene))
         return Fail("there is no scene named \"" + cl.scene + "\"");
     app.engine().onRender = [&renderer](Engine& e) { renderer.Draw(e); };
+    DesktopNotifier notifier;
+    AjustesEscritorio& ajustes = AjustesEscritorio::Get();
+    ajustes.pantallaCompleta = [&sdl](bool on) {
+        if (SDL_SetWindowFullscreen(sdl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warn(std::string("full screen: ") + SDL_GetError());
+    };
+    ajustes.esPantallaCompleta = [&sdl] { return (SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    // The settings window's hooks point into this frame loop; they go with it.
+    struct Unhook {
+        ~Unhook() { AjustesEscritorio::Get() = {}; }
+    } unhook;
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -204,6 +217,7 @@ int RunWindow(const CommandLine& cl) {
         for (const Notification& n : platform->notifications.Due(platform->clock.Now())) {
             Log::Info("notification shown: " + n.title + " - " + n.text);
             overlays.Notify(n.title, n.text);
+            notifier.Show(n.title, n.text);
         }
 
         if (!cl.screenshot.empty() && ++frame >= cl.frames) {

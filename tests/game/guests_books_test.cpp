@@ -149,7 +149,8 @@ double Cota() {
     estancia = std::max(estancia, Leer("Restaurante.Tiempos[0]") + Leer("Restaurante.Tiempos[1]"));
     const double limpieza = Leer("Lavanderia.Tiempos[0]") + Leer("Lavanderia.Tiempos[1]") + Leer("Lavanderia.Tiempos[2]");
     constexpr double kPaseoMasLargo = 150.0 / 3.5;  // the longest route's length over the walking speed
-    const double huespedes = std::max(Jardin::Inst->PlazasParking, GeneradorAire::Inst->MaxO2);
+    const int parking = Jardin::kPlazasIniciales + Jardin::kPlazasPorNivel * Jardin::Inst->NivelAreas.at(0);
+    const double huespedes = std::max(parking, GeneradorAire::Inst->MaxO2);
     return huespedes * (estancia + kPaseoMasLargo + limpieza);
 }
 
@@ -281,7 +282,6 @@ TEST(LibroDelHotel, UnHotelSinConstruirQueCompraMejorasCuadra) {
     Inventario& inv = *Inventario::Inst;
     for (int& m : inv.Minerales) m = 1000000;
     for (int& pl : inv.Plantas) pl = 1000000;
-    const double cota = Cota();
     Libro libro;
     const double oro0 = inv.Dinero;
     double gastado = 0;
@@ -296,6 +296,8 @@ TEST(LibroDelHotel, UnHotelSinConstruirQueCompraMejorasCuadra) {
         if (f % cada == 0) gastado += Comprar(inv);
     }
     ASSERT_LT(inv.Dinero, 0.99 * Leer("Oficina.MaxMoney")) << "the gold cap was in reach";
+    // The hotel only grew: its final size bounds every wait.
+    const double cota = Cota();
     Cuentas c;
     const Totales fresco = Vaciar(p, c, cota, paso);
     // The reloaded gold is the last that was saved.

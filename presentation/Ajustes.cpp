@@ -1,0 +1,154 @@
+#include "presentation/Ajustes.h"
+
+#include <exception>
+
+#include "core/GameObject.h"
+#include "core/SavedGame.h"
+#include "inventory/GestorTraducciones.h"
+#include "inventory/Inventario.h"
+#include "inventory/Keys.h"
+#include "inventory/Language.h"
+#include "platform/Log.h"
+#include "presentation/Controles.h"
+#include "presentation/Efectos.h"
+#include "presentation/Musica.h"
+#include "presentation/SoundIds.h"
+#include "scenedata/WelcomeData.h"
+#include "startup/MenuInicial.h"
+
+namespace nebula {
+
+NEBULA_REGISTER_INSTANCE(Ajustes, Inst)
+
+void Ajustes::Start() {
+    Banderas();
+    Textos();
+    // Set before the handlers are attached, so that showing the saved state toggles nothing.
+    if (TogEfectos) TogEfectos->isOn = !(Efectos::Inst && Efectos::Inst->Efecto);
+    if (TogMusica) TogMusica->isOn = !(Musica::Inst && Musica::Inst->Music != 0);
+    const AjustesEscritorio& d = AjustesEscritorio::Get();
+    if (TogPantalla) {
+        TogPantalla->isOn = d.esPantallaCompleta && d.esPantallaCompleta();
+        TogPantalla->interactable = static_cast<bool>(d.pantallaCompleta);
+        TogPantalla->onValueChanged.push_back([this](bool on) { PantallaCompleta(on); });
+    }
+    if (BotExportar) {
+        BotExportar->interactable = static_cast<bool>(d.exportar);
+        BotExportar->AddListener([this] { Exportar(); });
+    }
+    if (BotImportar) {
+        BotImportar->interactable = static_cast<bool>(d.importar);
+        BotImportar->AddListener([this] { Importar(); });
+    }
+    if (TogMusica) TogMusica->onValueChanged.push_back([](bool) {
+        if (Musica::Inst) Musica::Inst->Cambio();
+    });
+    if (TogEfectos) TogEfectos->onValueChanged.push_back([](bool) {
+        if (Efectos::Inst) Efectos::Inst->Cambiar();
+    });
+}
+
+void Ajustes::Banderas() {
+    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
+    for (size_t i = 0; i < ImIdiomas.size(); ++i) {
+        if (!ImIdiomas[i]) continue;
+        const bool sel = static_cast<int>(i) == idioma;
+        const auto& pics = sel ? IdiomasSel : IdiomasDes;
+        if (i < pics.size()) ImIdiomas[i]->sprite = pics[i];
+        ImIdiomas[i]->color.a = sel ? 1 : 0.4f;  // the chosen flag stands out in any picture set
+    }
+}
+
+void Ajustes::Textos() {
+    if (!textos) return;
+    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
+    for (auto& [label, key] : Etiquetas)
+        if (label) {
+            label->text = textos->Text(key, idioma);
+            label->font = FontSetOf(idioma);
+            if (label->material >= 0) label->material = FontSetOf(idioma);
+        }
+}
+
+void Ajustes::Abrir() {
+    Controles* c = Controles::Instance;
+    if (c && !c->Moverse) return;
+    if (Efectos::Inst) Efectos::Inst->Sonido2D(sound::kWindowOpen);
+    if (c) c->Moverse = false;
+    if (Mensaje) Mensaje->text.clear();
+    if (VentanaAjustes) VentanaAjustes->SetActive(true);
+}
+
+void Ajustes::Bajar() {
+    if (Controles::Instance) Controles::Instance->Moverse = true;
+    if (VentanaAjustes) VentanaAjustes->SetActive(false);
+}
+
+void Ajustes::CambioIdioma(int ID) {
+    if (ID < 0 || ID >= kLanguageCount) {
+        Log::Warn("Ajustes.CambioIdioma: " + std::to_string(ID) + " is not a language");
+        return;
+    }
+    Inventario* inv = Inventario::Inst;
+    const int antes = inv ? inv->Idioma : SavedGame::GetInt(keys::kIdioma);
+    // Spanish and English share their texts: between them only the index changes.
+    const bool refrescar = ID != antes && !((ID == kSpanish || ID == kEnglish) && (antes == kSpanish || antes == kEnglish));
+    if (inv) inv->Idioma = ID;
+    SavedGame::SetInt(keys::kIdioma, ID);
+    if (refrescar && GestorTraducciones::Inst) GestorTraducciones::Inst->CambioIdiomas();
+    // The welcome and settings labels are written in each language, so they always follow.
+    Textos();
+    if (MenuInicial::Inst) MenuInicial::Inst->ActualizarTextos();
+    Banderas();
+}
+
+void Ajustes::PantallaCompleta(bool on) {
+    if (auto& f = AjustesEscritorio::Get().pantallaCompleta) f(on);
+}
+
+void Ajustes::Exportar() {
+    auto& f = AjustesEscritorio::Get().exportar;
+    if (!f) return;
+    try {
+        const std::string donde = f();
+        if (Mensaje) Mensaje->text = donde;
+        Log::Info("saved game exported to " + donde);
+    } catch (const std::exception& e) {
+        if (Mensaje) Mensaje->text = e.what();
+        Log::Error(std::string("export of the saved game failed: ") + e.what());
+    }
+}
+
+void Ajustes::Importar() {
+    auto& f = AjustesEscritorio::Get().importar;
+    if (!f) return;
+    try {
+        const std::string desde = f();
+        if (Mensaje) Mensaje->text = desde;
+        Log::Info("saved game imported from " + desde);
+    } catch (const std::exception& e) {
+        if (Mensaje) Mensaje->text = e.what();
+        Log::Error(std::string("import of the saved game failed: ") + e.what());
+    }
+}
+
+void Ajustes::Reflect(Reflector& r) {
+    r.Field("VentanaAjustes", VentanaAjustes);
+    r.Field("TogMusica", TogMusica);
+    r.Field("TogEfectos", TogEfectos);
+    r.Field("TogPantalla", TogPantalla);
+    r.Field("ImIdiomas", ImIdiomas);
+    r.Field("IdiomasSel", IdiomasSel);
+    r.Field("IdiomasDes", IdiomasDes);
+    r.Field("BotExportar", BotExportar);
+    r.Field("BotImportar", BotImportar);
+    r.Field("Mensaje", Mensaje);
+    r.Method("Abrir", [this] { Abrir(); });
+    r.Method("Bajar", [this] { Bajar(); });
+    r.Method("CambioIdioma", [this](int ID) { CambioIdioma(ID); });
+    r.Method("PantallaCompleta", [this](bool on) { PantallaCompleta(on); });
+    r.Method("Exportar", [this] { Exportar(); });
+    r.Method("Importar", [this] { Importar(); });
+}
+
+}  // namespace nebula

@@ -1,0 +1,62 @@
+#pragma once
+// The settings window: sound effects and music on and off, the language (every text and font
+// follows at once), window or full screen, and export and import of the saved game. The last two
+// are what the desktop program offers: it plugs them in through AjustesEscritorio; a program that
+// has none (the headless driver) shows them disabled.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Ref.h"
+#include "core/Singleton.h"
+#include "core/UI.h"
+
+namespace nebula {
+
+struct WelcomeData;
+
+// The desktop program's part of the settings window.
+struct AjustesEscritorio {
+    std::function<void(bool)> pantallaCompleta;  // true full screen, false window
+    std::function<bool()> esPantallaCompleta;
+    std::function<std::string()> exportar;  // writes the saved game out; returns where, or throws
+    std::function<std::string()> importar;  // reads it back in; returns from where, or throws
+    static AjustesEscritorio& Get() {
+        static AjustesEscritorio a;
+        return a;
+    }
+};
+
+class Ajustes final : public Singleton<Ajustes> {
+    NEBULA_COMPONENT(Ajustes)
+public:
+    Ref<GameObject> VentanaAjustes;
+    Ref<Toggle> TogMusica;     // ticked = music off
+    Ref<Toggle> TogEfectos;    // ticked = sound effects off
+    Ref<Toggle> TogPantalla;   // ticked = full screen
+    std::vector<Ref<Image>> ImIdiomas;  // one flag per language
+    std::vector<std::string> IdiomasSel, IdiomasDes;
+    Ref<Button> BotExportar, BotImportar;
+    Ref<Text> Mensaje;         // the outcome of an export or import
+
+    std::vector<std::pair<Ref<Text>, std::string>> Etiquetas;  // labels that follow the language
+    const WelcomeData* textos = nullptr;
+
+    void Start() override;
+
+    void Abrir();
+    void Bajar();
+    void CambioIdioma(int ID);
+    void PantallaCompleta(bool on);
+    void Exportar();
+    void Importar();
+
+    void Reflect(Reflector& r) override;
+
+private:
+    void Banderas();
+    void Textos();
+};
+
+}  // namespace nebula

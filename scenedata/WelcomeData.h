@@ -1,0 +1,48 @@
+#pragma once
+// data/welcome.json: the seven daily gifts, the gold per second of an empty and of a complete hotel,
+// the labels of the welcome-back screen and the settings window and the reminders' texts (six
+// languages each), and the music: the hotel playlist, the ship's piece and the loading scene's.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nebula {
+
+struct GameData;
+using LanguageTexts = std::array<std::string, 6>;
+
+struct DailyGift {
+    int Gemas = 0;
+    std::vector<std::array<int, 2>> Muebles;  // furniture pieces: type, class
+};
+
+struct ReminderTexts {
+    LanguageTexts title, text;
+};
+
+struct SongData {
+    std::string name;
+    float seconds = 0;
+};
+
+struct WelcomeData {
+    static constexpr size_t kGifts = 7;
+    std::vector<DailyGift> gifts;  // by claims made before
+    float DineroMin = 0, DineroMax = 0;
+    std::map<std::string, LanguageTexts> texts;  // every key of kWelcomeTexts
+    ReminderTexts maximo, diario;
+    std::vector<SongData> hotel;  // the playlist, 7 songs
+    SongData ship, loading;
+
+    // The label of `key` in language `idioma`; the key itself when the file has no such label.
+    const std::string& Text(const std::string& key, int idioma) const;
+};
+
+inline constexpr const char* kWelcomeTexts[] = {
+    "diario_titulo", "dia", "reclamar", "vuelta_titulo", "vuelta_tiempo", "vuelta_ganado", "recoger", "anuncio",
+    "salir", "ajustes_titulo", "efectos", "musica", "apagado", "idioma", "pantalla", "exportar", "importar"};
+
+void ReadWelcome(const std::string& dir, GameData& d);
+
+}  // namespace nebula
