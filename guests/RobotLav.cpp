@@ -1,5 +1,6 @@
 #include "guests/RobotLav.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "areas/GestorHabitaciones.h"
@@ -17,6 +18,7 @@
 #include "guests/Servicios.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/Reproductor.h"
 
 namespace nebula {
 namespace {
@@ -25,7 +27,8 @@ constexpr const char* kControladorRobot = "RobotLav";
 constexpr const char* kControladorPolvo = "Polvo";
 constexpr float kDespertar = 0.4f;    // seconds of the wake-up clip before the robot sets off
 constexpr float kCierrePolvo = 0.5f;  // seconds of the dust's closing clip
-constexpr float kClip = 2.0f;         // seconds of one pass of a looped work sound
+constexpr float kClip = 2.0f;         // seconds of one pass of a looped work sound without a clip
+constexpr float kClipMinimo = 0.1f;   // a clip reported shorter still waits this long between passes
 constexpr float kAlcance = 10;        // range of the robots' sounds
 enum SonidoLav { kSonLimpiar = 17, kSonLimpio = 18, kSonDescanso = 19, kSonLavar = 20, kSonListo = 21 };
 
@@ -229,12 +232,21 @@ void RobotLav::IniciarSonido(int id) {
 void RobotLav::PararSonido() {
     StopCoroutine(Sonido);
     Sonido.Clear();
+    if (Reproductor* a = audios.get()) a->Stop();
+    audios = nullptr;
 }
 
 Routine RobotLav::BucleSonido(int id) {
     for (;;) {
+        float largo = kClip;
+        if (const Efectos* ef = Efectos::Inst) {
+            // The ring's next player is the one this sound takes.
+            audios = ef->Reproductores.empty() ? nullptr : ef->Reproductores.front().get();
+            if (id >= 0 && static_cast<size_t>(id) < ef->ClipsSonido.size())
+                largo = std::max(ef->ClipsSonido[static_cast<size_t>(id)].lengthSeconds, kClipMinimo);
+        }
         SonarAqui(id, 0.5f);
-        co_await Seconds(kClip);
+        co_await Seconds(largo);
     }
 }
 
@@ -322,6 +334,8 @@ void RobotLav::Reflect(Reflector& r) {
     r.Field("PosCarro", PosCarro);
     r.Field("Toallas", Toallas);
     r.Field("Descansando", Descansando);
+    r.Property("Sonido", [this] { return static_cast<bool>(Sonido); });
+    r.Field("audios", audios);
     r.Property("Estado", [this] { return anim ? anim->GetInteger("Estado") : 0; });
     r.Method("IrCarro", [this] { IrCarro(); });
     r.Method("SeguirRuta", [this] { SeguirRuta(); });

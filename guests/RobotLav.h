@@ -12,6 +12,7 @@ namespace nebula {
 
 class Animator;
 class NavAgent;
+class Reproductor;
 
 class RobotLav final : public Caminante {
     NEBULA_COMPONENT(RobotLav)
@@ -33,6 +34,7 @@ public:
     GameObject* PosCarro = nullptr; // where the cart is held while pushed
     std::vector<GameObject*> Toallas;  // [0] dirty towels carried to the machine, [1] clean towels
     RoutineHandle Sonido;           // the running sound loop
+    Ref<Reproductor> audios;        // the player of the loop's last sound, stopped when the loop ends
     bool Descansando = false;       // on its mat, resting or idle
 
     void Awake() override;

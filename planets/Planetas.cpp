@@ -75,6 +75,9 @@ void Planetas::ComprobarAcceso() {
 void Planetas::Abrir() {
     Controles* c = Controles::Instance;
     if (c && !c->Moverse) return;
+    // The hangar's level only rises; offering what it has opened on every opening keeps the menu
+    // right without the hangar having to call back.
+    ComprobarAcceso();
     Retener(true);
     Ver(MenuPlaneta, true);
     Ver(Atras, true);

@@ -257,7 +257,7 @@ void BuildPlanetas(SceneContext& ctx) {
     pl->Deselecc = {"pestana:off", "pestana:off"};
 
     // ---- the digging grid ----
-    GameObject* gridRaiz = e.CreateObject("Semillas", canvasObj);
+    GameObject* gridRaiz = e.CreateObject("Excavacion", canvasObj);
     gridRaiz->AddComponent<RectTransform>()->Stretch();
     auto* grid = gridRaiz->AddComponent<GeneradorGrid>();
     GameObject* gJuego = ui.Stretched(gridRaiz, "Juego");
@@ -372,7 +372,7 @@ void BuildPlanetas(SceneContext& ctx) {
     gJuego->SetActive(false);
 
     // ---- the crystal field ----
-    GameObject* campoRaiz = e.CreateObject("Cristales", canvasObj);
+    GameObject* campoRaiz = e.CreateObject("Mineria", canvasObj);
     campoRaiz->AddComponent<RectTransform>()->Stretch();
     auto* campo = campoRaiz->AddComponent<GeneradorCristales>();
     GameObject* cJuego = ui.Stretched(campoRaiz, "Juego");

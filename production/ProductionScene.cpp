@@ -368,7 +368,7 @@ void BuildMaquinaMuebles(SceneContext& ctx, const Ui& ui) {
         m->caracteristicas[k].TiempoNecesario = P.cofres[k].TiempoNecesario;
         m->caracteristicas[k].RecursosNecesarios = P.cofres[k].RecursosNecesarios;
     }
-    m->Marcos = {"rounded", "rounded", "rounded"};
+    m->Marcos = {"tarjeta", "marco", "circle"};  // normal, special, legendary
     m->SpriteBot = {"icon:box", "icon:arrowup"};
 
     Animator* anim = nullptr;

@@ -2,6 +2,7 @@
 // the only dirty rooms are the ones a test makes dirty).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double kDt = 0.05;
 constexpr int kSonidoRechazo = 6;
+constexpr int kSonidoLimpiar = 17, kSonidoLimpio = 18, kSonidoDescanso = 19, kSonidoLavar = 20, kSonidoListo = 21;
 
 struct Laundry : ::testing::Test {
     test::PartidaHeadless p{11, false, kDt};
@@ -57,17 +59,30 @@ TEST_F(Laundry, ARoomIsLetAgainTheMomentItsCleaningEndsAndTheRobotWorksOnToItsMa
     EXPECT_EQ(r.Habitacion, 4);
 
     std::vector<int> etapas;
-    bool empujaba = false, librePronto = false;
+    bool empujaba = false, librePronto = false, visto = false;
+    p.hp.audio.TakeSoundIds();
+    std::vector<int> limpiando;
     ASSERT_TRUE(Hasta([&] {
         if (etapas.empty() || etapas.back() != r.Etapa) etapas.push_back(r.Etapa);
         if (r.Etapa == RobotLav::kAHabitacion && r.Carro && r.Carro->parent() == r.PosCarro) empujaba = true;
         // Free while the robot still stands in the room, before it has set off back.
-        if (Libre(4) && !librePronto) {
+        if (Libre(4) && !visto) {
+            visto = true;
             librePronto = r.Etapa == RobotLav::kLimpiando && r.Posicion == 0;
             EXPECT_FALSE(rooms.Suciedad[4]->activeSelf());
+            limpiando = p.hp.audio.TakeSoundIds();
         }
         return lav.EmpleadosLibres == std::vector<int>{0};
     }));
+    // The cleaning sound loops until the room is clean, then the finishing sound plays once.
+    const std::vector<int> despues = p.hp.audio.TakeSoundIds();
+    auto veces = [](const std::vector<int>& v, int id) { return std::count(v.begin(), v.end(), id); };
+    EXPECT_GE(veces(limpiando, kSonidoLimpiar), 2);
+    EXPECT_EQ(veces(limpiando, kSonidoLimpio), 1);
+    EXPECT_EQ(veces(despues, kSonidoLimpiar), 0);
+    EXPECT_GE(veces(despues, kSonidoLavar), 1);
+    EXPECT_EQ(veces(despues, kSonidoDescanso), 1);
+    EXPECT_EQ(veces(despues, kSonidoListo), 1);
     EXPECT_EQ(etapas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(empujaba);
     EXPECT_TRUE(librePronto);
