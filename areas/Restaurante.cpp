@@ -14,6 +14,7 @@
 #include "guests/Cobro.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
+#include "guests/GestorReacciones.h"
 #include "guests/GestorSliders.h"
 #include "guests/NPC.h"
 #include "guests/Servicios.h"
@@ -334,7 +335,7 @@ Routine Restaurante::Comer(int m, GameObject* plato, int nivelPlato) {
         g->PararEmocion();
         if (engine().random.Range(0, 100) < kProbReaccion) {
             reaccion = true;
-            servicios::Feliz(*g);
+            servicios::Reaccionar(*g, NivelAreas[kMenu] < 4 ? GestorReacciones::kComidaBaja : GestorReacciones::kComidaAlta);
         }
         g->Pose(NPC::kComiendo);
     }

@@ -88,6 +88,8 @@ void Enfado(NPC& g) {
     if (GestorReacciones::Inst) Burbuja(g, GestorReacciones::Inst->ReaccionEnfado);
 }
 
+void Reaccionar(NPC& g, int id) { Burbuja(g, {id}); }
+
 void QuitarReaccion(NPC& g) {
     if (Reaccion* r = g.reaccion.get()) r->Parar();
     g.reaccion = nullptr;

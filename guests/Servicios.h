@@ -39,6 +39,7 @@ void Moneda(Vec3 punto);
 // Reactions: a happy or an angry bubble over the guest, and its removal.
 void Feliz(NPC& g);
 void Enfado(NPC& g);
+void Reaccionar(NPC& g, int id);  // the bubble of one reaction id (the restaurant's meal reactions)
 void QuitarReaccion(NPC& g);
 
 // Laundry: the room is dirty and waits for a robot.
