@@ -6,13 +6,13 @@
 
 #include "areas/Naves.h"
 #include "core/UI.h"
+#include "driver/HotelCompleto.h"
 #include "inventory/Inventario.h"
 #include "planets/GeneradorCristales.h"
 #include "planets/GeneradorGrid.h"
 #include "planets/Planetas.h"
 #include "planets/Taladro.h"
 #include "startup/WroldTimeAPI.h"
-#include "tests/support/HotelCompleto.h"
 
 namespace nebula::bench {
 
