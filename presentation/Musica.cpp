@@ -7,6 +7,10 @@
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "inventory/Keys.h"
+#include "planets/GeneradorCristales.h"
+#include "planets/GeneradorGrid.h"
+#include "planets/MusicaMini.h"
+#include "platform/Log.h"
 
 namespace nebula {
 
@@ -14,6 +18,11 @@ NEBULA_REGISTER_INSTANCE(Musica, Inst)
 
 void Musica::Awake() {
     Music = SavedGame::GetInt(keys::kMusica);
+    if (Music != 0 && Music != 1) {
+        // Volumes are multiples of Music: a corrupted value would play the music far too loud.
+        Log::Error("saved Musica = " + std::to_string(Music) + " is neither 0 nor 1; music is on");
+        Music = 1;
+    }
     if (!audioa) audioa = gameObject().GetComponent<Reproductor>();
     Cancion = 0;
 }
@@ -21,6 +30,8 @@ void Musica::Awake() {
 void Musica::Start() {
     SeguirRecepcion();
     if (!MusiAnim && Recibidor::Inst) MusiAnim = Recibidor::Inst->MusiAnim;
+    if (!cris) cris = GeneradorCristales::Inst;
+    if (!semi) semi = GeneradorGrid::Inst;
     Minijuegos();
     ActualizarSonido();
     Sonar();
@@ -44,7 +55,8 @@ void Musica::SeguirRecepcion() {
 }
 
 void Musica::Minijuegos() {
-    for (Reproductor* p : {cris.get(), semi.get()})
+    MusicaMini* players[] = {cris ? cris->MusicaMiniJuego : nullptr, semi ? semi->MusicaMiniJuego : nullptr};
+    for (MusicaMini* p : players)
         if (p) p->SetEnabled(Music == 1);
 }
 

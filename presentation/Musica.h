@@ -15,6 +15,8 @@
 namespace nebula {
 
 class GameObject;
+class GeneradorCristales;
+class GeneradorGrid;
 
 class Musica final : public Singleton<Musica> {
     NEBULA_COMPONENT(Musica)
@@ -28,7 +30,8 @@ public:
     int Cancion = 0;              // the song playing
     int NumCanciones = 3;         // songs in use (3, 4, 5 or 7), set by the reception's music element
     int Music = 1;                // 1 on, 0 off (saved "Musica")
-    Ref<Reproductor> cris, semi;  // the crystal field's and the digging grid's music players
+    Ref<GeneradorCristales> cris;  // the crystal field, whose music player follows Music
+    Ref<GeneradorGrid> semi;       // the digging grid, the same
     Ref<GameObject> MusiAnim;     // the reception's music-player model
 
     void Awake() override;
