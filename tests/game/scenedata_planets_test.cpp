@@ -1,7 +1,7 @@
 // planets.json: the real file loads, and each broken copy names the place and the rule it breaks.
 #include <gtest/gtest.h>
 
-#include "tests/support/DataCopy.h"
+#include "tests/game/data_copy.h"
 
 namespace nebula {
 namespace {
