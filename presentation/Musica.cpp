@@ -144,7 +144,8 @@ void Musica::Reflect(Reflector& r) {
 
 void MusicaCarga::Start() {
     if (!audioa) return;
-    audioa->volume = static_cast<float>(SavedGame::GetInt(keys::kMusica)) * 0.5f;
+    // Any saved value but 0 is on here: the loading scene is no place for a louder volume.
+    audioa->volume = SavedGame::GetInt(keys::kMusica) == 0 ? 0.0f : Musica::kVolumenHotel;
     audioa->Play();
 }
 
