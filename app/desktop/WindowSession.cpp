@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -20,6 +22,7 @@
 #include "app/desktop/Screenshot.h"
 #include "core/UI.h"
 #include "driver/Application.h"
+#include "driver/SaveTransfer.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "presentation/Ajustes.h"
@@ -154,6 +157,20 @@ int RunWindow(const CommandLine& cl) {
             Log::Warn(std::string("full screen: ") + SDL_GetError());
     };
     ajustes.esPantallaCompleta = [&sdl] { return (SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    // The saved game as the readable document of --export, written beside the save under a dated name.
+    ajustes.exportar = [&platform, dataDir]() -> std::string {
+        Store* store = platform->View().store;
+        if (!store) throw std::runtime_error("there is no saved game to export");
+        const std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        const std::filesystem::path file = dataDir / (std::string("export-") + stamp + ".json");
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << ExportSave(*store);
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+        return file.string();
+    };
     // The settings window's hooks point into this frame loop; they go with it.
     struct Unhook {
         ~Unhook() { AjustesEscritorio::Get() = {}; }
