@@ -14,6 +14,7 @@
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -141,7 +142,7 @@ void AreaMejorable::MejorarArea(int i) {
     if (!m || !inv) return;  // no such element, or at its top level: no row offers it
     // A locked rung's button is disabled; a call that arrives anyway is refused like a shortfall.
     if (!inv->Requisito(m->Requisito)) {
-        Sonido(kSonidoRechazo);
+        Sonido(sound::kRefused);
         return;
     }
     const size_t e = static_cast<size_t>(i);
@@ -150,7 +151,7 @@ void AreaMejorable::MejorarArea(int i) {
 
     if (p == n) {
         if (!Asequible(*m)) {
-            Sonido(kSonidoRechazo);
+            Sonido(sound::kRefused);
             return;
         }
         AntesDelPagoFinal(i);
@@ -177,10 +178,10 @@ void AreaMejorable::MejorarArea(int i) {
         if (CuentaEnHotel(i)) ContarNivel();
         AlSubirNivel(i, level);
         MostrarModelo(i);
-        Sonido(kSonidoNivel);
+        Sonido(sound::kLevelReached);
     } else {
         if (inv->Dinero < m->OroFases[static_cast<size_t>(p)]) {
-            Sonido(kSonidoRechazo);
+            Sonido(sound::kRefused);
             return;
         }
         inv->Dinero -= m->OroFases[static_cast<size_t>(p)];
@@ -188,7 +189,7 @@ void AreaMejorable::MejorarArea(int i) {
         inv->CheckOro();
         Lvl[e] = p + 1;
         SavedGame::SetInt(keys::AreaPaid(Texto, i), p + 1);
-        Sonido(kSonidoPlazo);
+        Sonido(sound::kInstalmentPaid);
     }
     ActualizarMenu();
 }

@@ -16,6 +16,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "core/Reflect.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -29,10 +30,6 @@ struct Log;
 
 class AreaMejorable {
 public:
-    static constexpr int kSonidoPlazo = 3;
-    static constexpr int kSonidoNivel = 4;
-    static constexpr int kSonidoRechazo = 6;
-    static constexpr int kSonidoConstruir = 2;
 
     explicit AreaMejorable(std::string word);
     virtual ~AreaMejorable();

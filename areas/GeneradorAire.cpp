@@ -10,6 +10,7 @@
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -74,7 +75,7 @@ void GeneradorAire::AnadirGen() {
     if (g >= NivelAreas.size() || NivelAreas[g] != 0) return;
     const float precio = static_cast<float>(OroAnadir[static_cast<size_t>(CualMejorar)]);
     if (inv->Dinero < precio) {
-        Sonido(kSonidoRechazo);
+        Sonido(sound::kRefused);
         return;
     }
     inv->Dinero -= precio;
@@ -92,7 +93,7 @@ void GeneradorAire::AnadirGen() {
     ContarNivel();
     ActualizarMenu();
     CheckPantalla();
-    Sonido(kSonidoConstruido);
+    Sonido(sound::kRepairOrUpgrade);
 }
 
 void GeneradorAire::Mejora(int i) { MejorarArea(i); }

@@ -7,6 +7,7 @@
 
 #include "areas/AreaMejorable.h"
 #include "core/Singleton.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -16,7 +17,6 @@ class GeneradorAire final : public Singleton<GeneradorAire>, public AreaMejorabl
     NEBULA_COMPONENT(GeneradorAire)
 public:
     static constexpr int kGeneradores = 4;
-    static constexpr int kSonidoConstruido = 2;
 
     GeneradorAire() : AreaMejorable("GeneradorAire") {}
 

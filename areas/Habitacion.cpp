@@ -19,15 +19,13 @@
 #include "inventory/Keys.h"
 #include "inventory/MenuInventario.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 #include "rewards/MenuReview.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
 namespace {
 
-constexpr int kSonidoMejora = 2;
-constexpr int kSonidoCambio = 5;
-constexpr int kSonidoFalta = 6;
 constexpr int kAreaLogros = 7;          // the rooms' achievement area
 constexpr int kTutorialHabitacion = 1;  // the room that the tutorial's arrow points at
 constexpr int kCajas = 4;               // statistics boxes: gold, bed, chair, sofa
@@ -70,7 +68,7 @@ void SubirContadorMueble(int type) {
 bool Pagar(float precio) {
     Inventario* inv = Inventario::Inst;
     if (!inv || precio > inv->Dinero) {
-        Sonido(kSonidoFalta);
+        Sonido(sound::kRefused);
         return false;
     }
     inv->Dinero -= precio;
@@ -167,7 +165,7 @@ void Habitacion::Restaurar() {
     ActualizarMenu();
 
     if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(0);
-    Sonido(kSonidoMejora);
+    Sonido(sound::kRepairOrUpgrade);
     if (IDHabitacion == kHabitacionReview && MenuReview::Inst) MenuReview::Inst->SacarCartelReview();
 }
 
@@ -185,7 +183,7 @@ void Habitacion::MejorarHabitacion() {
     NivelHabitacion = L + 1;
     SubirNivelHotel();
     SavedGame::SetInt(keys::Habitacion(IDHabitacion), NivelHabitacion);
-    Sonido(kSonidoMejora);
+    Sonido(sound::kRepairOrUpgrade);
 
     PonerTiempos();
     CalcularNuevoOro();
@@ -193,7 +191,7 @@ void Habitacion::MejorarHabitacion() {
 }
 
 void Habitacion::CambiarMueble(int Tipo) {
-    Sonido(kSonidoCambio);
+    Sonido(sound::kFurnitureChanged);
     Inventario* inv = Inventario::Inst;
     if (!inv || Tipo < 0 || Tipo >= NivelHabitacion || Tipo >= static_cast<int>(inv->ListaTiposMueble.size()) ||
         static_cast<size_t>(Tipo) >= ListaMuebles.size())

@@ -14,6 +14,7 @@
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -182,7 +183,7 @@ void Lavanderia::MejorarReparacion() {
     if (!inv || W >= NivelMaximo(kTrabajadores) || static_cast<size_t>(W) >= rungs.size()) return;
     const float precio = rungs[static_cast<size_t>(W)].Oro;
     if (inv->Dinero < precio) {
-        Sonido(kSonidoRechazo);
+        Sonido(sound::kRefused);
         return;
     }
     inv->Dinero -= precio;
@@ -193,7 +194,7 @@ void Lavanderia::MejorarReparacion() {
     ContarNivel();
     if (W + 1 < static_cast<int>(Empleados.size())) Contratar(W + 1);
     Celebrar(2);
-    Sonido(kSonidoNivel);
+    Sonido(sound::kLevelReached);
     ActualizarMenu();
     if (!HabitacionesSucias.empty()) EnviarUnTrabajador();
 }

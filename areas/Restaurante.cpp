@@ -23,6 +23,7 @@
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kRestauranteLogro = 1;
 constexpr int kEsperaRestaurante = 1;   // the elevator's waiting list: a table is free
-constexpr int kSonidoCocina = 25;
 constexpr float kDuracionSonidoCocina = 2.0f;  // length of the cooking clip
 constexpr int kProbReaccion = 30;       // percent: a reaction when the meal arrives
 constexpr size_t kMesas = 16;
@@ -148,7 +148,7 @@ void Restaurante::Reparar() {
     if (EnServicio()) return;  // the repair button is hidden once repaired
     Inventario* inv = Inventario::Inst;
     if (!inv || inv->Dinero < static_cast<float>(PrecioReparar)) {
-        AreaMejorable::Sonido(kSonidoRechazo);
+        AreaMejorable::Sonido(sound::kRefused);
         return;
     }
     Mostrar(Flecha.get(), false);
@@ -169,7 +169,7 @@ void Restaurante::Reparar() {
     inv->Dinero -= static_cast<float>(PrecioReparar);
     SavedGame::SetFloat(keys::kDinero, inv->Dinero);
     inv->CheckOro();
-    AreaMejorable::Sonido(kSonidoConstruir);
+    AreaMejorable::Sonido(sound::kRepairOrUpgrade);
 }
 
 void Restaurante::AntesDelPagoFinal(int) {
@@ -286,7 +286,7 @@ void Restaurante::ComprobarListaEspera(int Cocinero) {
 
 Routine Restaurante::BucleSonido(int c) {
     for (;;) {
-        if (Efectos::Inst) Efectos::Inst->RealizarSonido(kSonidoCocina, gameObject().position(), 0.5f, 0, nullptr, 7, 1);
+        if (Efectos::Inst) Efectos::Inst->RealizarSonido(sound::kCooking, gameObject().position(), 0.5f, 0, nullptr, 7, 1);
         co_await Seconds(kDuracionSonidoCocina);
     }
     (void)c;

@@ -20,6 +20,7 @@
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kSpaLogro = 4;
 constexpr int kEsperaSpa = 2;  // the elevator's waiting list: a spa spot is free
-constexpr int kSonidoBurbujas = 22;
 constexpr float kDuracionBurbujas = 3.0f;  // length of the bubbling clip
 constexpr int kProbFeliz = 20;             // percent: a happy bubble at a good service
 constexpr int kNivelFeliz = 2;             // a service above this level can please
@@ -166,7 +166,7 @@ Routine Spa::BucleBurbujas() {
     for (;;) {
         const Mejora* primero = areas.size() > kPiscina && !areas[kPiscina].mejoras.empty() ? &areas[kPiscina].mejoras[0] : nullptr;
         const Vec3 donde = primero && primero->ObjetoMejora ? primero->ObjetoMejora->position() : gameObject().position();
-        if (Efectos::Inst) Efectos::Inst->RealizarSonido(kSonidoBurbujas, donde, 0.5f, 0, nullptr, 7, 1);
+        if (Efectos::Inst) Efectos::Inst->RealizarSonido(sound::kSpaBubbles, donde, 0.5f, 0, nullptr, 7, 1);
         co_await Seconds(kDuracionBurbujas);
     }
 }
@@ -182,7 +182,7 @@ void Spa::Reparar() {
     if (EnServicio()) return;  // the repair button is hidden once repaired
     Inventario* inv = Inventario::Inst;
     if (!inv || inv->Dinero < static_cast<float>(PrecioReparar)) {
-        Sonido(kSonidoRechazo);
+        Sonido(sound::kRefused);
         return;
     }
     for (size_t k = 0; k < Part.size(); ++k) Celebrar(k);
@@ -195,7 +195,7 @@ void Spa::Reparar() {
     inv->Dinero -= static_cast<float>(PrecioReparar);
     SavedGame::SetFloat(keys::kDinero, inv->Dinero);
     inv->CheckOro();
-    Sonido(kSonidoConstruir);
+    Sonido(sound::kRepairOrUpgrade);
     Avisar();
     if (GestorNave* nave = GestorNave::Inst) {
         nave->NivelActual += static_cast<int>(NivelAreas.size());

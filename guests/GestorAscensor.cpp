@@ -14,6 +14,7 @@
 #include "guests/NPC.h"
 #include "guests/Servicios.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -234,14 +235,14 @@ void GestorAscensor::AcabarEspera(int Cual) {
 
 void GestorAscensor::BajarAscensor() {
     if (animAscensor) animAscensor->SetBool("Open", true);
-    if (Efectos::Inst) Efectos::Inst->RealizarSonido(12, gameObject().position(), 1, 0, nullptr, 20, 1);
+    if (Efectos::Inst) Efectos::Inst->RealizarSonido(sound::kElevatorDoorOpen, gameObject().position(), 1, 0, nullptr, 20, 1);
     StopCoroutine(Cerrando);
     Cerrando = StartCoroutine(CerrarTras());
 }
 
 Routine GestorAscensor::CerrarTras() {
     co_await Seconds(kCerrarPuerta);
-    if (Efectos::Inst) Efectos::Inst->RealizarSonido(13, gameObject().position(), 1, 0, nullptr, 20, 1);
+    if (Efectos::Inst) Efectos::Inst->RealizarSonido(sound::kElevatorDoorClose, gameObject().position(), 1, 0, nullptr, 20, 1);
     if (animAscensor) animAscensor->SetBool("Open", false);
     Cerrando.Clear();
 }

@@ -6,6 +6,7 @@
 #include "core/Prefab.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -104,7 +105,7 @@ void AnimDinero::Update() {
 }
 
 void AnimDinero::Suena() {
-    if (Efectos::Inst) Efectos::Inst->RealizarSonido(GestorExtraOro::kSonidoMoneda, {Pos.x, 0, Pos.y}, 1, 0, nullptr, kAlcance, 1);
+    if (Efectos::Inst) Efectos::Inst->RealizarSonido(sound::kCoin, {Pos.x, 0, Pos.y}, 1, 0, nullptr, kAlcance, 1);
 }
 
 void AnimDinero::SeAcabo() {

@@ -8,6 +8,7 @@
 #include "core/Math.h"
 #include "core/Pool.h"
 #include "core/Singleton.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -30,7 +31,6 @@ class GestorExtraOro final : public Singleton<GestorExtraOro> {
     NEBULA_COMPONENT(GestorExtraOro)
 public:
     static constexpr int kIniciales = 5;
-    static constexpr int kSonidoMoneda = 1;
 
     const Prefab* GoldPre = nullptr;
     GameObject* PadreSliders = nullptr;  // the floor-laid surface: local (x, y, 0) is the world's (x, z)

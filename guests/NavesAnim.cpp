@@ -11,6 +11,7 @@
 #include "core/UI.h"
 #include "guests/GestorNave.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 namespace {
@@ -123,9 +124,9 @@ void NavesAnim::NaveFuera() {
     if (GestorNave::Inst) GestorNave::Inst->Comenzar();
 }
 
-void NavesAnim::RealizarSonidoNave() { Sonido(7, 40); }
-void NavesAnim::CompuertaSonido() { Sonido(23, 10); }
-void NavesAnim::CerrarCompuert() { Sonido(24, 10); }
+void NavesAnim::RealizarSonidoNave() { Sonido(sound::kShipEngine, 40); }
+void NavesAnim::CompuertaSonido() { Sonido(sound::kHatchOpen, 10); }
+void NavesAnim::CerrarCompuert() { Sonido(sound::kHatchClose, 10); }
 
 void NavesAnim::Reflect(Reflector& r) {
     r.Field("Pos", Pos);

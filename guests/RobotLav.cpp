@@ -18,6 +18,7 @@
 #include "guests/Servicios.h"
 #include "platform/Log.h"
 #include "presentation/Efectos.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Reproductor.h"
 
 namespace nebula {
@@ -30,7 +31,6 @@ constexpr float kCierrePolvo = 0.5f;  // seconds of the dust's closing clip
 constexpr float kClip = 2.0f;         // seconds of one pass of a looped work sound without a clip
 constexpr float kClipMinimo = 0.1f;   // a clip reported shorter still waits this long between passes
 constexpr float kAlcance = 10;        // range of the robots' sounds
-enum SonidoLav { kSonLimpiar = 17, kSonLimpio = 18, kSonDescanso = 19, kSonLavar = 20, kSonListo = 21 };
 
 Recorrido RutaEntre(int a, int b) {
     const GestorRutas* red = GestorRutas::Inst;
@@ -159,7 +159,7 @@ void RobotLav::OnTriggerEnter(Collider& other) {
             const GestorHabitaciones* h = GestorHabitaciones::Inst;
             Mostrar(At(h->Suciedad, Habitacion), false);
             Mostrar(At(h->AnimacionHumo, Habitacion), true);
-            IniciarSonido(kSonLimpiar);
+            IniciarSonido(sound::kRobotCleaning);
             StopCoroutine(trabajo_);
             trabajo_ = StartCoroutine(Limpieza());
         }
@@ -275,7 +275,7 @@ Routine RobotLav::Limpieza() {
     if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(0);
     PararSonido();
     if (Puerta* p = Puerta::DeHabitacion(room)) p->Abrir();
-    SonarAqui(kSonLimpio, 1);
+    SonarAqui(sound::kRoomCleaned, 1);
     trabajo_.Clear();
 
     const Recorrido ruta = RutaEntre(room, kLavanderia);
@@ -296,7 +296,7 @@ Routine RobotLav::Limpieza() {
 
 Routine RobotLav::Lavado() {
     const Lavanderia* lav = Lavanderia::Inst;
-    IniciarSonido(kSonLavar);
+    IniciarSonido(sound::kWashingMachine);
     const float T = lav && !lav->Tiempos.empty() ? lav->Tiempos[0] : 1;
     const int barra = servicios::TomarBarra(gameObject().position(), T);
     co_await Seconds(T);
@@ -309,13 +309,13 @@ Routine RobotLav::Lavado() {
 }
 
 Routine RobotLav::Reposo() {
-    SonarAqui(kSonDescanso, 0.5f);
+    SonarAqui(sound::kRobotLiesDown, 0.5f);
     Lavanderia* lav = Lavanderia::Inst;
     const float T = lav && lav->Tiempos.size() > 2 ? lav->Tiempos[2] : 1;
     const int barra = servicios::TomarBarra(gameObject().position(), T);
     co_await Seconds(T);
     servicios::DevolverBarra(barra);
-    SonarAqui(kSonListo, 0.5f);
+    SonarAqui(sound::kRobotRested, 0.5f);
     trabajo_.Clear();
     if (!lav) co_return;
     lav->EmpleadosLibres.push_back(IdRobot);

@@ -100,13 +100,8 @@ void Moneda(Vec3 punto) {
 }
 
 void Ensuciar(int habitacion) {
-    GestorHabitaciones* h = GestorHabitaciones::Inst;
-    if (Lavanderia* lav = Lavanderia::Inst) {
-        if (h && habitacion >= 0 && static_cast<size_t>(habitacion) < h->Suciedad.size() && h->Suciedad[static_cast<size_t>(habitacion)])
-            h->Suciedad[static_cast<size_t>(habitacion)]->SetActive(true);
-        lav->HabitacionesSucias.push_back(habitacion);
-        lav->EnviarUnTrabajador();
-    }
+    // The laundry shows the dirt and keeps a room from being queued twice.
+    if (Lavanderia* lav = Lavanderia::Inst) lav->Ensuciar(habitacion);
 }
 
 }  // namespace nebula::servicios

@@ -15,6 +15,7 @@
 #include "planets/MusicaMini.h"
 #include "planets/Planetas.h"
 #include "planets/Taladro.h"
+#include "presentation/SoundIds.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -55,7 +56,7 @@ void Cristal::OnTriggerEnter(Collider& other) {
             g->QuitarCristal(this);
             g->RecicleObject(id, &gameObject());
             g->ActualizarInfo(id - 2 * g->Planeta);
-            expedicion::Sonido(GeneradorCristales::kSonidoPequeno, 0.5f);
+            expedicion::Sonido(sound::kCrystalCollected, 0.5f);
             return;
         }
         if (g->slider) {
@@ -66,7 +67,7 @@ void Cristal::OnTriggerEnter(Collider& other) {
         g->CambioVelocidad(true);
         Taladro::CristalGrande = true;
         Auudio = 0;
-        expedicion::Sonido(GeneradorCristales::kSonidoGrande, 1);
+        expedicion::Sonido(sound::kBigCrystalHit, 1);
         if (Taladro::Inst) Taladro::Inst->Especial = true;
         cristal = this;
     }
@@ -104,7 +105,7 @@ void Bomba::OnTriggerEnter(Collider& other) {
         g->RecicleBomba(&gameObject());
     } else if (Es(other, "Taladro") && !Explosion && g->EnMarcha()) {
         g->Impacto();
-        expedicion::Sonido(GeneradorCristales::kSonidoBomba, 1);
+        expedicion::Sonido(sound::kBombHit, 1);
         Explosion = true;
         StartCoroutine(Explotar());
     }
@@ -378,7 +379,7 @@ void GeneradorCristales::FinRun() {
         for (GameObject* b : SliderBateria) b->SetActive(true);
         return;
     }
-    expedicion::Sonido(kSonidoFin, 0.5f);
+    expedicion::Sonido(sound::kImpact, 0.5f);
     VelocidadAnim = 0;
     for (size_t i = 0; i < RecoText.size() && i < MinText.size(); ++i) RecoText[i]->text = MinText[i]->text;
     if (MenuFinal) MenuFinal->SetActive(true);

@@ -14,6 +14,7 @@
 #include "core/Routine.h"
 #include "core/Singleton.h"
 #include "core/UI.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -76,7 +77,6 @@ public:
     static constexpr float kLento = 0.25f;
     static constexpr std::array<float, 5> kVelocidades{646, 735, 858, 1035, 1305};
     static constexpr int kPorCristal = 5, kBombas = 2;
-    static constexpr int kSonidoPequeno = 33, kSonidoGrande = 16, kSonidoBomba = 44, kSonidoFin = 39;
     static constexpr int kTutoEmpezar = 3, kTutoRepetir = 4, kTutoSalir = 5;
 
     int Planeta = 0;

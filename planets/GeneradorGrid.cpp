@@ -15,6 +15,7 @@
 #include "planets/Enlaces.h"
 #include "planets/MusicaMini.h"
 #include "planets/Planetas.h"
+#include "presentation/SoundIds.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -23,8 +24,6 @@ NEBULA_REGISTER_INSTANCE(GeneradorGrid, Inst)
 
 namespace {
 
-constexpr int kSonidoBoton = 14, kSonidoLaser = 27, kSonidoOnda = 26, kSonidoFin = 39;
-constexpr int kSonidoPrimeraSemilla = 40, kSonidoSemilla = 41;
 constexpr float kPolvoOnda = 400, kPolvoLaser = 200;
 constexpr float kDesaparecer = 0.5f;
 
@@ -333,8 +332,8 @@ void GeneradorGrid::Update() {
     Results = std::move(hits);
     Num = indice;
     objetivo_ = blanco;
-    if (NumHerramienta == 1) Sonido(kSonidoLaser, 0.3f);
-    else Sonido(kSonidoOnda, 1);
+    if (NumHerramienta == 1) Sonido(sound::kSecondToolStrike, 0.3f);
+    else Sonido(sound::kFirstToolStrike, 1);
 }
 
 void GeneradorGrid::AjustarBateria() {
@@ -429,13 +428,13 @@ void GeneradorGrid::SemillaEncontrada(int n, int tipo) {
         Ver(MenuFinal, true);
         if (MusicaMiniJuego) MusicaMiniJuego->gameObject().SetActive(false);
         Ver(BotonAd, false);
-        Sonido(kSonidoFin, 0.5f);
+        Sonido(sound::kImpact, 0.5f);
         Fin = true;
     }
 }
 
 Routine GeneradorGrid::DesaparecerSem(int n) {
-    Sonido(n == 0 ? kSonidoPrimeraSemilla : kSonidoSemilla, 0.5f);
+    Sonido(n == 0 ? sound::kSeedGoneFirstSlot : sound::kSeedGone, 0.5f);
     Ref<GameObject> pic = GameSem[static_cast<size_t>(n)];
     if (pic && !pic->children().empty()) pic->children().front()->SetActive(true);
     co_await Seconds(kDesaparecer);
@@ -443,7 +442,7 @@ Routine GeneradorGrid::DesaparecerSem(int n) {
 }
 
 Routine GeneradorGrid::Espera() {
-    Sonido(kSonidoFin, 0.5f);
+    Sonido(sound::kImpact, 0.5f);
     co_await Seconds(1.0f);
     if (TutoSemillaHecho()) {
         Ver(Soporte, !Ad);
@@ -479,12 +478,12 @@ void GeneradorGrid::PedirAnuncio() {
         expedicion::Llamar("GestorADS", "ComenzarSemilla");
         return;
     }
-    Sonido(Planetas::kSonidoSinOro, 0.5f);
+    Sonido(sound::kRefused, 0.5f);
     EngineLog::Info("seed advert refused: no advert service in this game yet");
 }
 
 void GeneradorGrid::Pulsar(int ID) {
-    Sonido(kSonidoBoton, 0.5f);
+    Sonido(sound::kButton, 0.5f);
     NumHerramienta = std::clamp(ID, 0, 1);
     if (BotonIm.size() < 2 || BotonesSpr.size() < 5) return;
     if (NumHerramienta == 1) {

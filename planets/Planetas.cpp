@@ -12,6 +12,7 @@
 #include "planets/MusicaMini.h"
 #include "presentation/Controles.h"
 #include "presentation/PorNombre.h"
+#include "presentation/SoundIds.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -88,7 +89,7 @@ void Planetas::Abrir() {
         if (Guia() && !GuiaSemillas()) Pestana(false);
         else if (GuiaSemillas() && !Guia()) Pestana(true);
     }
-    Sonido(kSonidoAbrir);
+    Sonido(sound::kWindowOpen);
 }
 
 void Planetas::Cerrar() {
@@ -137,10 +138,10 @@ void Planetas::IrPlaneta(int Id) {
     if (Id < 0 || Id >= kPlanetas || !inv) return;
     const float precio = Dinero[static_cast<size_t>(Id)];
     if (inv->Dinero < precio) {
-        Sonido(kSonidoSinOro);
+        Sonido(sound::kRefused);
         return;
     }
-    Sonido(kSonidoViaje);
+    Sonido(sound::kButton);
     inv->Dinero -= precio;
     SavedGame::SetFloat(keys::kDinero, inv->Dinero);
     inv->CheckOro();

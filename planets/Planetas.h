@@ -9,6 +9,7 @@
 #include "core/Component.h"
 #include "core/Routine.h"
 #include "core/UI.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -20,7 +21,6 @@ class Planetas final : public Component {
 public:
     static constexpr float TiempoTrans = 1.5f;
     static constexpr int kPlanetas = 5;
-    static constexpr int kSonidoAbrir = 8, kSonidoViaje = 14, kSonidoSinOro = 6;
     static constexpr int kTutoGrid = 8;
 
     bool Semi = false;

@@ -10,6 +10,7 @@
 #include "core/Prefab.h"
 #include "planets/Enlaces.h"
 #include "planets/GeneradorCristales.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -65,7 +66,7 @@ void Taladro::Update() {
             g->QuitarCristal(c);
             g->RecicleObject(id, &c->gameObject());
             g->ActualizarInfo(id - 2 * g->Planeta);
-            expedicion::Sonido(kSonidoRoto, 0.5f);
+            expedicion::Sonido(sound::kDrillTakesCrystal, 0.5f);
         }
     }
     auto* rt = gameObject().GetComponent<RectTransform>();

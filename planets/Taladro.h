@@ -11,6 +11,7 @@
 #include "core/Routine.h"
 #include "core/Singleton.h"
 #include "core/UI.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -24,7 +25,6 @@ public:
     static constexpr float kDistanciaMax = 340;  // reference units from which the top speed holds
     static constexpr float kPaso = 0.02f;        // seconds between two tunnel pieces
     static constexpr int kPiezasPorPlaneta = 10;
-    static constexpr int kSonidoRoto = 37;
 
     static inline bool CristalGrande = false;
     static inline int Toques = 0;

@@ -12,6 +12,7 @@
 #include "core/UI.h"
 #include "presentation/Efectos.h"
 #include "presentation/PorNombre.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -248,7 +249,7 @@ void Controles::Abrir(const FilaToque& fila, Component& edificio, Vec3 punto) {
     // A building without a zoom of its own keeps the current one.
     if (objetivo && *objetivo > 0) ZoomA(*objetivo);
     else AvisarUnaVez(fila.clase, "Zoom above 0");
-    if (Efectos::Inst) Efectos::Inst->Sonido2D(kSonidoToque);
+    if (Efectos::Inst) Efectos::Inst->Sonido2D(sound::kBuildingMenuOpen);
 }
 
 void Controles::GanchoTutorial(const FilaToque& fila, Component& edificio) {

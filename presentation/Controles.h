@@ -10,6 +10,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "core/Singleton.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 
@@ -29,7 +30,6 @@ public:
     static constexpr float kDeslizarPorSegundo = 8;         // share of the way a point glide closes per second
     static constexpr float kLlegadaDeslizar = 0.02f;        // a point glide ends this close to its target
     static constexpr float kZoomPorSegundo = 30;            // lens units a zoom glide moves per second
-    static constexpr int kSonidoToque = 10;
 
     // What a tap on a building's layer does before its action.
     enum class ModoMenu { Igual, Hotel, Nave };           // area menu mode: unchanged, hotel, ship

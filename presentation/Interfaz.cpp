@@ -5,6 +5,7 @@
 #include "presentation/Controles.h"
 #include "presentation/Efectos.h"
 #include "presentation/PorNombre.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -12,7 +13,6 @@ namespace nebula {
 
 namespace {
 
-constexpr int kSonidoTransicion = 0;
 constexpr int kTutoZona = 0;
 
 void Ver(const std::vector<GameObject*>& v, bool on) {
@@ -62,7 +62,7 @@ void Interfaz::Cambio(int ID) {
 }
 
 void Interfaz::PonerEfectoSonido() {
-    if (Efectos::Inst) Efectos::Inst->RealizarSonido(kSonidoTransicion, {}, 0.5f, 0, nullptr, 50, 0);
+    if (Efectos::Inst) Efectos::Inst->RealizarSonido(sound::kZoneSwitch, {}, 0.5f, 0, nullptr, 50, 0);
 }
 
 void Interfaz::RealizarCambio() {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "presentation/Controles.h"
 #include "presentation/InterfazPrincipal.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "production/Tiempos.h"
 #include "startup/WroldTimeAPI.h"
@@ -20,11 +21,6 @@ NEBULA_REGISTER_INSTANCE(GestorMaquinaMadera, Inst)
 
 namespace {
 
-constexpr int kSonidoHueco = 29;
-constexpr int kSonidoFalta = 6;
-constexpr int kSonidoRecoger = 34;
-constexpr int kSonidoGemas = 43;
-constexpr int kSonidoVolver = 35;
 constexpr int kTutoPoner = 15;
 constexpr int kTutoRecoger = 16;
 constexpr int kTiposEnMenu = 10;
@@ -171,7 +167,7 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
             Ver(Menus[0], false);
             Ver(Menus[1], true);
         }
-        tiempos::Sonido(kSonidoHueco, 0.5f);
+        tiempos::Sonido(sound::kMachine, 0.5f);
     } else if (Contiene(Recoger, ID)) {
         std::erase(Recoger, ID);
         Mirar(ID, 0);
@@ -181,13 +177,13 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
         CheckMadera();
         h = HueMaqMad{};
         SavedGame::SetString(keys::MaquinaMaderaSlot(ID), "");
-        tiempos::Sonido(kSonidoRecoger, 0.5f);
+        tiempos::Sonido(sound::kWoodCollected, 0.5f);
         StartCoroutine(ApagarAlerta());
         Tuto(kTutoRecoger);
     } else {
         const int cost = tiempos::GemasPara(Segundos[static_cast<size_t>(ID)], inv->GemasSegundos);
         if (inv->Gemas < cost) {
-            tiempos::Sonido(kSonidoFalta, 0.5f);
+            tiempos::Sonido(sound::kRefused, 0.5f);
             return;
         }
         if (static_cast<size_t>(ID) < CantRecompensa.size() && CantRecompensa[static_cast<size_t>(ID)])
@@ -202,7 +198,7 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
         SavedGame::SetString(keys::MaquinaMaderaSlot(ID), tiempos::EscribirTipoFecha(h.Tipo, h.Fecha));
         Mirar(ID, 2);
         StopCoroutine(Finales[static_cast<size_t>(ID)]);
-        tiempos::Sonido(kSonidoGemas, 1);
+        tiempos::Sonido(sound::kWaitShortened, 1);
     }
 }
 
@@ -211,7 +207,7 @@ void GestorMaquinaMadera::ColocarPlanta(int ID) {
     const int s = PosInv;
     if (!inv || ID < 0 || static_cast<size_t>(ID) >= inv->Plantas.size() || s < 0 || s >= kHuecos) return;
     if (inv->Plantas[static_cast<size_t>(ID)] < 1) {
-        tiempos::Sonido(kSonidoFalta, 0.5f);
+        tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
     // The choice page belongs to a free slot; a slot filled meanwhile is not filled twice.
@@ -236,7 +232,7 @@ void GestorMaquinaMadera::ColocarPlanta(int ID) {
     SavedGame::SetInt(keys::Planta(ID), inv->Plantas[static_cast<size_t>(ID)]);
     if (static_cast<size_t>(ID) < infoInventario.size() && infoInventario[static_cast<size_t>(ID)].Cantidad)
         infoInventario[static_cast<size_t>(ID)].Cantidad->text = std::to_string(inv->Plantas[static_cast<size_t>(ID)]);
-    tiempos::Sonido(kSonidoHueco, 0.5f);
+    tiempos::Sonido(sound::kMachine, 0.5f);
 }
 
 Routine GestorMaquinaMadera::FinFecha(int segundos, int ID) {
@@ -317,7 +313,7 @@ void GestorMaquinaMadera::Voler() {
         Ver(Menus[1], false);
         Ver(Menus[0], true);
     }
-    tiempos::Sonido(kSonidoVolver, 0.5f);
+    tiempos::Sonido(sound::kWoodMenuBack, 0.5f);
 }
 
 void GestorMaquinaMadera::FocusRecuperado() {

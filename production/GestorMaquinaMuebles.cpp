@@ -10,6 +10,7 @@
 #include "presentation/Controles.h"
 #include "presentation/Efectos.h"
 #include "presentation/InterfazPrincipal.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "production/GestorMaquinaMadera.h"
 #include "production/Tiempos.h"
@@ -21,10 +22,6 @@ NEBULA_REGISTER_INSTANCE(GestorMaquinaMuebles, Inst)
 
 namespace {
 
-constexpr int kSonidoFalta = 6;
-constexpr int kSonidoCofre = 29;
-constexpr int kSonidoGemas = 43;
-constexpr int kSonidoAbrir = 31;
 constexpr int kTutoCofre = 17;
 constexpr int kOdds[3][3] = {{40, 40, 20}, {20, 40, 40}, {0, 40, 60}};
 
@@ -104,7 +101,7 @@ void GestorMaquinaMuebles::EmpezarCofre(int Tip) {
     if (!inv || Tip < 0 || Tip >= static_cast<int>(caracteristicas.size()) || ESTADO != 0) return;
     const CaracteristicasCofre& c = caracteristicas[static_cast<size_t>(Tip)];
     if (inv->Madera < c.RecursosNecesarios) {
-        tiempos::Sonido(kSonidoFalta, 0.5f);
+        tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
     if (WroldTimeAPI::Inst && !WroldTimeAPI::Inst->MaqMue && Tutorial::Inst) Tutorial::Inst->Cambio(kTutoCofre);
@@ -123,7 +120,7 @@ void GestorMaquinaMuebles::EmpezarCofre(int Tip) {
     Fin = StartCoroutine(FinCofre(SegundosCofre));
     StopCoroutine(Contador);
     Contador = StartCoroutine(Cont());
-    tiempos::Sonido(kSonidoCofre, 0.5f);
+    tiempos::Sonido(sound::kMachine, 0.5f);
 }
 
 void GestorMaquinaMuebles::PonerTiempo(int s) {
@@ -154,7 +151,7 @@ void GestorMaquinaMuebles::AdelantarCofre() {
     const DateTime now = tiempos::Ahora();
     const int cost = tiempos::GemasPara(Restante(now), inv->GemasSegundos);
     if (inv->Gemas < cost) {
-        tiempos::Sonido(kSonidoFalta, 0.5f);
+        tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
     inv->Gemas -= cost;
@@ -169,7 +166,7 @@ void GestorMaquinaMuebles::AdelantarCofre() {
     StopCoroutine(Fin);
     // The countdown of this chest is over; a chest started next counts down alone.
     StopCoroutine(Contador);
-    tiempos::Sonido(kSonidoGemas, 1);
+    tiempos::Sonido(sound::kWaitShortened, 1);
 }
 
 int GestorMaquinaMuebles::Rareza(int kind, int roll) const {
@@ -208,14 +205,14 @@ void GestorMaquinaMuebles::Recoger() {
         UltimaClase = k;
         UltimaRareza = rareza;
         SavedGame::SetString(keys::kMaquinaMuebles, "");
-        tiempos::Sonido(kSonidoAbrir, 0.5f);
+        tiempos::Sonido(sound::kChestCollected, 0.5f);
         Senal(false);
         if (ImaBoton && SpriteBot.size() > 1) ImaBoton->sprite = SpriteBot[1];
     } else if (ESTADO == 0) {
         Pagina(0, true);
         Pagina(2, false);
         if (animCofre) animCofre->SetBool("Otro", false);
-        tiempos::Sonido(kSonidoCofre, 0.5f);
+        tiempos::Sonido(sound::kMachine, 0.5f);
         if (ImaBoton && !SpriteBot.empty()) ImaBoton->sprite = SpriteBot[0];
     }
 }

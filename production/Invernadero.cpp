@@ -14,6 +14,7 @@
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
+#include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "production/GestorMaquinaMadera.h"
 #include "production/Tiempos.h"
@@ -26,11 +27,6 @@ NEBULA_REGISTER_INSTANCE(MenuInvernadero, Inst)
 
 namespace {
 
-constexpr int kSonidoFalta = 6;
-constexpr int kSonidoPlantar = 28;
-constexpr int kSonidoRegar = 15;
-constexpr int kSonidoRecoger = 38;
-constexpr int kSonidoGemas = 43;
 constexpr int kTutoPlantar = 12;
 constexpr int kTutoRegar = 13;
 constexpr int kTutoRecoger = 14;
@@ -348,16 +344,16 @@ void Invernadero::PonerSemilla(int t) {
     Inventario* inv = Inventario::Inst;
     if (!inv || t < 0 || static_cast<size_t>(t) >= inv->ListaTiposPlantas.size() || Modelos(t) < 2) return;
     if (MacetasLibres.empty()) {
-        tiempos::Sonido(kSonidoFalta, 1);
+        tiempos::Sonido(sound::kRefused, 1);
         return;
     }
     InfoPlanta& tipo = inv->ListaTiposPlantas[static_cast<size_t>(t)];
     // A slot is hidden while it holds no seed; a press that reaches it anyway spends nothing.
     if (tipo.CantidadInventarioSemillas < 1) {
-        tiempos::Sonido(kSonidoFalta, 1);
+        tiempos::Sonido(sound::kRefused, 1);
         return;
     }
-    tiempos::Sonido(kSonidoPlantar, 0.5f);
+    tiempos::Sonido(sound::kSeedPlanted, 0.5f);
     if (TutoInvernadero() == 2) Tuto(kTutoPlantar);
     const int p = MacetasLibres.front();
     MacetasLibres.erase(MacetasLibres.begin());
@@ -413,7 +409,7 @@ void Invernadero::Recoger() {
         h = HuecosMacetas{};
         SavedGame::SetString(keys::Hueco(p), "");
     }
-    tiempos::Sonido(kSonidoRecoger, 1);
+    tiempos::Sonido(sound::kHarvestCollected, 1);
     Ver(BotonRecoger, false);
     Ver(BotonNoRecoger, true);
 }
@@ -427,7 +423,7 @@ void Invernadero::AcortarGemas(int ID) {
     HuecosMacetas& h = huecosMacetas[static_cast<size_t>(ID)];
     const int cost = tiempos::GemasPara(h.SegundosFaltantes, inv->GemasSegundos);
     if (inv->Gemas < cost) {
-        tiempos::Sonido(kSonidoFalta, 0.5f);
+        tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
     Ver(Cronometros[static_cast<size_t>(ID)].CronGame, false);
@@ -443,11 +439,11 @@ void Invernadero::AcortarGemas(int ID) {
     h.SegundosFaltantes = 0;
     h.FechaPlanta = now;
     GuardarHueco(ID, h);
-    tiempos::Sonido(kSonidoGemas, 1);
+    tiempos::Sonido(sound::kWaitShortened, 1);
 }
 
 void Invernadero::Regar() {
-    tiempos::Sonido(kSonidoRegar, 1);
+    tiempos::Sonido(sound::kWatering, 1);
     if (TutoInvernadero() == 2) Tuto(kTutoRegar);
 }
 

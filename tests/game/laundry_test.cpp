@@ -18,13 +18,12 @@
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "driver/HotelCompleto.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 namespace {
 
 constexpr double kDt = 0.05;
-constexpr int kSonidoRechazo = 6;
-constexpr int kSonidoLimpiar = 17, kSonidoLimpio = 18, kSonidoDescanso = 19, kSonidoLavar = 20, kSonidoListo = 21;
 
 struct Laundry : ::testing::Test {
     test::PartidaHeadless p{11, false, kDt};
@@ -77,12 +76,12 @@ TEST_F(Laundry, ARoomIsLetAgainTheMomentItsCleaningEndsAndTheRobotWorksOnToItsMa
     // The cleaning sound loops until the room is clean, then the finishing sound plays once.
     const std::vector<int> despues = p.hp.audio.TakeSoundIds();
     auto veces = [](const std::vector<int>& v, int id) { return std::count(v.begin(), v.end(), id); };
-    EXPECT_GE(veces(limpiando, kSonidoLimpiar), 2);
-    EXPECT_EQ(veces(limpiando, kSonidoLimpio), 1);
-    EXPECT_EQ(veces(despues, kSonidoLimpiar), 0);
-    EXPECT_GE(veces(despues, kSonidoLavar), 1);
-    EXPECT_EQ(veces(despues, kSonidoDescanso), 1);
-    EXPECT_EQ(veces(despues, kSonidoListo), 1);
+    EXPECT_GE(veces(limpiando, sound::kRobotCleaning), 2);
+    EXPECT_EQ(veces(limpiando, sound::kRoomCleaned), 1);
+    EXPECT_EQ(veces(despues, sound::kRobotCleaning), 0);
+    EXPECT_GE(veces(despues, sound::kWashingMachine), 1);
+    EXPECT_EQ(veces(despues, sound::kRobotLiesDown), 1);
+    EXPECT_EQ(veces(despues, sound::kRobotRested), 1);
     EXPECT_EQ(etapas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(empujaba);
     EXPECT_TRUE(librePronto);
@@ -137,7 +136,7 @@ TEST_F(Laundry, AWorkerHiredWhileARoomIsDirtyIsSentAtOnce) {
     inv.Dinero = Precio(0) - 1;
     p.hp.audio.TakeSoundIds();
     lav.MejorarReparacion();
-    EXPECT_EQ(p.hp.audio.TakeSoundIds(), std::vector<int>{kSonidoRechazo});
+    EXPECT_EQ(p.hp.audio.TakeSoundIds(), std::vector<int>{sound::kRefused});
     EXPECT_EQ(lav.NivelAreas[Lavanderia::kTrabajadores], 0);
 
     inv.Dinero = Precio(0);

@@ -10,12 +10,12 @@
 #include "guests/GestorReacciones.h"
 #include "guests/Servicios.h"
 #include "driver/HotelCompleto.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 namespace {
 
 constexpr double kDt = 0.05;
-constexpr int kSonidoMoneda = 1;
 
 struct Feedback : ::testing::Test {
     test::PartidaHeadless p{5, false, kDt};
@@ -101,7 +101,7 @@ TEST_F(Feedback, SevenPaymentsAtOnceGrowThePoolToSevenEachCoinSoundingOnceAndAll
     EXPECT_GT(coins[0]->SlidGame->position().y, g.PadreSliders->position().y);  // rising
     Correr(2);
     const std::vector<int> ids = p.hp.audio.TakeSoundIds();
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSonidoMoneda), 7);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), sound::kCoin), 7);
     EXPECT_EQ(g.Libres(), 7);
     for (ExtraGold* c : coins) EXPECT_FALSE(c->SlidGame->activeSelf());
 }

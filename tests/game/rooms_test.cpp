@@ -11,6 +11,7 @@
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "inventory_fixture.h"
+#include "presentation/SoundIds.h"
 
 namespace nebula {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using testing::InventoryScene;
 using testing::RealData;
 
-constexpr int kSonidoCambio = 5;
 
 float Oro(int type, int cls) { return RealData().furniture[static_cast<size_t>(type)].classes[static_cast<size_t>(cls)].AportacionOro * 6; }
 
@@ -86,7 +86,7 @@ TEST(RoomSwap, TakesTheNextClassInStockInCyclicOrder) {
 
         room.CambiarMueble(kSlot);
 
-        EXPECT_EQ(s.Sounds(), std::vector<int>{kSonidoCambio});
+        EXPECT_EQ(s.Sounds(), std::vector<int>{sound::kFurnitureChanged});
         EXPECT_EQ(room.ListaMuebles[kSlot], c.expected);
         EXPECT_EQ(room.Muebles[kSlot]->name, "Mueble2." + std::to_string(c.expected));
         EXPECT_EQ(SavedGame::GetInt(keys::HabitacionSlot(0, kSlot)), c.expected);
