@@ -3,6 +3,7 @@
 #include "areas/Almacen.h"
 #include "areas/Celebracion.h"
 #include "areas/DineroMejorar.h"
+#include "areas/EscaleraDatos.h"
 #include "areas/GeneradorAire.h"
 #include "areas/GestorLogros.h"
 #include "areas/Jardin.h"
@@ -18,7 +19,6 @@ namespace nebula {
 namespace {
 
 constexpr float kAlertaAltura = 4.5f;
-constexpr const char* kCelebracion = "areas.celebracion";
 constexpr const char* kPuntosEspera = "PuntosEspera/Punto";
 constexpr Color kTeal{0, 1, 0.873f, 1};
 constexpr Color kPanel{0.20f, 0.12f, 0.38f, 0.92f};
@@ -42,48 +42,13 @@ GameObject* Modelo(Engine& e, const std::string& prefab, GameObject* parent) {
     return o;
 }
 
-// One celebration per entry, hidden until a level is bought.
-std::vector<Ref<GameObject>> Celebraciones(Engine& e, const std::vector<GameObject*>& where) {
-    std::vector<Ref<GameObject>> out;
-    for (GameObject* at : where) {
-        GameObject* c = e.Instantiate(RequirePrefab(e, kCelebracion), at);
-        c->name = "Celebracion";
-        c->AddComponent<Celebracion>();
-        c->SetActive(false);
-        out.emplace_back(c);
-    }
-    return out;
-}
 
 // The ladder of `data` on `area`; element e's models go under modelParent(e).
 template <class F>
 void Escalera(Engine& e, AreaMejorable& area, const AreaData& data, F modelParent) {
-    area.Fondos = data.Fondos;
-    area.Logros = data.Logros;
-    area.NumLogros = data.NumLogros;
-    area.Ayuda = data.Ayuda;
-    area.NumAyudas = data.NumAyudas;
-    area.RectificacionCamara = data.RectificacionCamara;
-    area.Zoom = data.Zoom;
-    area.areas.clear();
-    for (size_t el = 0; el < data.elements.size(); ++el) {
-        const ElementData& ed = data.elements[el];
-        AreaMejora am;
-        am.nombreArea = ed.nombreArea;
-        for (size_t k = 0; k < ed.rungs.size(); ++k) {
-            const RungData& rd = ed.rungs[k];
-            Mejora m;
-            m.Requisito = rd.Requisito;
-            m.Recompensa = rd.Recompensa;
-            m.TextoRecompensa = rd.TextoRecompensa;
-            // Placeholders until the price equation runs: as many instalments as it will set, so that
-            // saved instalment counts are checked against the right length.
-            m.OroFases.assign(k + 4, 0);
-            if (!rd.model.empty()) m.ObjetoMejora = Modelo(e, rd.model, modelParent(el));
-            am.mejoras.push_back(std::move(m));
-        }
-        area.areas.push_back(std::move(am));
-    }
+    LlenarEscalera(area, data, [&](size_t el, size_t, const RungData& rd, Mejora& m) {
+        if (!rd.model.empty()) m.ObjetoMejora = Modelo(e, rd.model, modelParent(el));
+    });
 }
 
 Text* Etiqueta(SceneContext& ctx, const std::string& name, const std::string& icon, Vec2 pos) {

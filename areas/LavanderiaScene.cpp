@@ -1,6 +1,7 @@
 #include "areas/LavanderiaScene.h"
 
 #include "areas/Celebracion.h"
+#include "areas/EscaleraDatos.h"
 #include "areas/GestorHabitaciones.h"
 #include "areas/Habitacion.h"
 #include "areas/Lavanderia.h"
@@ -38,30 +39,10 @@ GameObject* Lugar(Engine& e, GameObject* parent, const std::string& name, Vec3 p
 
 // The ladder records of the data: requirements and rewards now, prices once the equation has run.
 void Escalera(Engine& e, Lavanderia& lav, const AreaData& data) {
-    lav.Fondos = data.Fondos;
-    lav.Logros = data.Logros;
-    lav.NumLogros = data.NumLogros;
-    lav.Ayuda = data.Ayuda;
-    lav.NumAyudas = data.NumAyudas;
-    lav.RectificacionCamara = data.RectificacionCamara;
-    lav.Zoom = data.Zoom;
-    lav.areas.clear();
     lav.Modelos.assign(2, {});
-    for (size_t el = 0; el < data.elements.size(); ++el) {
-        AreaMejora am;
-        am.nombreArea = data.elements[el].nombreArea;
-        for (size_t k = 0; k < data.elements[el].rungs.size(); ++k) {
-            const RungData& rd = data.elements[el].rungs[k];
-            Mejora m;
-            m.Requisito = rd.Requisito;
-            m.Recompensa = rd.Recompensa;
-            m.TextoRecompensa = rd.TextoRecompensa;
-            m.OroFases.assign(k + 4, 0);  // as many instalments as the price equation sets
-            if (el < 2 && !rd.model.empty()) lav.Modelos[el].push_back(&RequirePrefab(e, rd.model));
-            am.mejoras.push_back(std::move(m));
-        }
-        lav.areas.push_back(std::move(am));
-    }
+    LlenarEscalera(lav, data, [&](size_t el, size_t, const RungData& rd, Mejora&) {
+        if (el < 2 && !rd.model.empty()) lav.Modelos[el].push_back(&RequirePrefab(e, rd.model));
+    });
 }
 
 void Robots(SceneContext& ctx, GameObject* b, Lavanderia& lav) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "areas/Celebracion.h"
+#include "areas/EscaleraDatos.h"
 #include "areas/Restaurante.h"
 #include "areas/Spa.h"
 #include "core/Animator.h"
@@ -18,7 +18,6 @@
 namespace nebula {
 namespace {
 
-constexpr const char* kCelebracion = "areas.celebracion";
 constexpr const char* kControladorCocinero = "Cocinero";
 constexpr float kRadioAsiento = 0.3f;
 constexpr float kRadioPuesto = 0.4f;
@@ -86,46 +85,13 @@ GameObject* PuntoDelMapa(SceneContext& ctx, GameObject* parent, const std::strin
     return Punto(ctx.engine, parent, path, local);
 }
 
-std::vector<Ref<GameObject>> Celebraciones(Engine& e, const std::vector<GameObject*>& where) {
-    std::vector<Ref<GameObject>> out;
-    for (GameObject* at : where) {
-        GameObject* c = e.Instantiate(RequirePrefab(e, kCelebracion), at);
-        c->name = "Celebracion";
-        c->AddComponent<Celebracion>();
-        c->SetActive(false);
-        out.emplace_back(c);
-    }
-    return out;
-}
 
 // The ladder of `data` on `area`; element e's rung k model is made under holder(e, k).
 template <class F>
 void Escalera(Engine& e, AreaMejorable& area, const AreaData& data, F holder) {
-    area.Fondos = data.Fondos;
-    area.Logros = data.Logros;
-    area.NumLogros = data.NumLogros;
-    area.Ayuda = data.Ayuda;
-    area.NumAyudas = data.NumAyudas;
-    area.RectificacionCamara = data.RectificacionCamara;
-    area.Zoom = data.Zoom;
-    area.areas.clear();
-    for (size_t el = 0; el < data.elements.size(); ++el) {
-        AreaMejora am;
-        am.nombreArea = data.elements[el].nombreArea;
-        for (size_t k = 0; k < data.elements[el].rungs.size(); ++k) {
-            const RungData& rd = data.elements[el].rungs[k];
-            Mejora m;
-            m.Requisito = rd.Requisito;
-            m.Recompensa = rd.Recompensa;
-            m.TextoRecompensa = rd.TextoRecompensa;
-            // Placeholders until the price equation runs, as long as the lists it sets, so saved
-            // instalment counts are checked against the right length.
-            m.OroFases.assign(k + 4, 0);
-            if (!rd.model.empty()) m.ObjetoMejora = Modelo(e, rd.model, holder(el, k));
-            am.mejoras.push_back(std::move(m));
-        }
-        area.areas.push_back(std::move(am));
-    }
+    LlenarEscalera(area, data, [&](size_t el, size_t k, const RungData& rd, Mejora& m) {
+        if (!rd.model.empty()) m.ObjetoMejora = Modelo(e, rd.model, holder(el, k));
+    });
 }
 
 void RegistrarControladorCocinero(Engine& e) {
