@@ -205,6 +205,18 @@ void AreaMejorable::SumarAlHotel() {
     }
 }
 
+int AreaMejorable::PeldanosTotales() const {
+    int n = 0;
+    for (const AreaMejora& a : areas) n += static_cast<int>(a.mejoras.size());
+    return n;
+}
+
+int AreaMejorable::NivelesTotales() const {
+    int n = 0;
+    for (size_t e = 0; e < areas.size() && e < NivelAreas.size(); ++e) n += NivelAreas[e];
+    return n;
+}
+
 void AreaMejorable::ContarNivel() {
     if (!GestorNave::Inst) return;
     GestorNave::Inst->NivelActual += 1;

@@ -81,6 +81,9 @@ public:
     void MejorarArea(int i);
     // Adds this area's steps and levels to the hotel totals (first frame).
     void SumarAlHotel();
+    // Every element's rungs together, and every element's level together: the per-service figures.
+    int PeldanosTotales() const;
+    int NivelesTotales() const;
     // Counts one level bought towards the hotel level and recomputes the stars.
     static void ContarNivel();
 

@@ -68,21 +68,14 @@ void MenuArea::Bajar() {
     LiberarCamaraTrasEspera(*this);
 }
 
-void MenuArea::CambioAMejoras() {
-    if (!Pestana.empty()) AlFrente(Pestana[0]);
-}
+void MenuArea::CambioAMejoras() { MostrarPagina(Pestana, 0); }
 
 void MenuArea::CambioALogos() {
-    for (menu::Log& l : LogrosObjetos) {
-        if (l.Boton) l.Boton->interactable = true;
-        if (l.anim) l.anim->SetBool("Pulsar", false);
-    }
-    if (Pestana.size() > 1) AlFrente(Pestana[1]);
+    RearmarLogros(LogrosObjetos);
+    MostrarPagina(Pestana, 1);
 }
 
-void MenuArea::CambioAInfo() {
-    if (Pestana.size() > 2) AlFrente(Pestana[2]);
-}
+void MenuArea::CambioAInfo() { MostrarPagina(Pestana, 2); }
 
 void MenuArea::AjustarEstats() {
     GameObject* filas = !Botones.empty() && Botones[0].Objeto ? Botones[0].Objeto->parent() : nullptr;

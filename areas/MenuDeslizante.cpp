@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "areas/MenuArea.h"
+#include "areas/MenuFilas.h"
 #include "areas/MenuGenerador.h"
 #include "areas/MenuHabitacion.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
-#include "presentation/Controles.h"
 #include "core/UI.h"
+#include "presentation/Controles.h"
 
 namespace nebula {
 
@@ -50,6 +51,17 @@ Routine Liberar() {
 
 void AlFrente(GameObject* pagina) {
     if (pagina) pagina->SetAsLastSibling();
+}
+
+void MostrarPagina(const std::vector<GameObject*>& paginas, size_t i) {
+    if (i < paginas.size()) AlFrente(paginas[i]);
+}
+
+void RearmarLogros(std::vector<menu::Log>& filas) {
+    for (menu::Log& l : filas) {
+        if (l.Boton) l.Boton->interactable = true;
+        if (l.anim) l.anim->SetBool("Pulsar", false);
+    }
 }
 
 bool AlgunMenuArriba() {

@@ -40,8 +40,16 @@ namespace nebula {
 class Component;
 class GameObject;
 
+namespace menu {
+struct Log;
+}
+
 // Brings a tab page in front of its siblings (drawing order only).
 void AlFrente(GameObject* pagina);
+// Brings page i of a panel's tab pages in front, if the panel has it.
+void MostrarPagina(const std::vector<GameObject*>& paginas, size_t i);
+// Achievement rows as the achievements tab finds them on opening: claim buttons live, none pressed.
+void RearmarLogros(std::vector<menu::Log>& filas);
 // True while any of the three area panels is raised.
 bool AlgunMenuArriba();
 // The camera gate: a raised panel holds the camera; one second after a close it may move again,

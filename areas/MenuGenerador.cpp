@@ -38,21 +38,14 @@ void MenuGenerador::Bajar() {
     LiberarCamaraTrasEspera(*this);
 }
 
-void MenuGenerador::CambioAMejoras() {
-    if (!Pestana.empty()) AlFrente(Pestana[0]);
-}
+void MenuGenerador::CambioAMejoras() { MostrarPagina(Pestana, 0); }
 
 void MenuGenerador::CambioALogos() {
-    for (menu::Log& l : LogrosObjetos) {
-        if (l.Boton) l.Boton->interactable = true;
-        if (l.anim) l.anim->SetBool("Pulsar", false);
-    }
-    if (Pestana.size() > 1) AlFrente(Pestana[1]);
+    RearmarLogros(LogrosObjetos);
+    MostrarPagina(Pestana, 1);
 }
 
-void MenuGenerador::CambioAInfo() {
-    if (Pestana.size() > 2) AlFrente(Pestana[2]);
-}
+void MenuGenerador::CambioAInfo() { MostrarPagina(Pestana, 2); }
 
 void MenuGenerador::Reflect(Reflector& r) {
     r.Field("AnadirBoton", AnadirBoton);

@@ -23,21 +23,14 @@ void MenuHabitacion::Bajar() {
     LiberarCamaraTrasEspera(*this);
 }
 
-void MenuHabitacion::CambioAMejoras() {
-    if (!Pestana.empty()) AlFrente(Pestana[0]);
-}
+void MenuHabitacion::CambioAMejoras() { MostrarPagina(Pestana, 0); }
 
 void MenuHabitacion::CambioALogos() {
-    for (menu::Log& l : LogrosObjetos) {
-        if (l.Boton) l.Boton->interactable = true;
-        if (l.anim) l.anim->SetBool("Pulsar", false);
-    }
-    if (Pestana.size() > 1) AlFrente(Pestana[1]);
+    RearmarLogros(LogrosObjetos);
+    MostrarPagina(Pestana, 1);
 }
 
-void MenuHabitacion::CambioAInfo() {
-    if (Pestana.size() > 2) AlFrente(Pestana[2]);
-}
+void MenuHabitacion::CambioAInfo() { MostrarPagina(Pestana, 2); }
 
 void MenuHabitacion::AjustarEstats() {
     engine().ui().Layout();

@@ -132,13 +132,8 @@ void Restaurante::Start() {
     if (MenuArea::Inst && MenuArea::Inst->TipoBoton) MenuArea::Inst->TipoBoton->restaurante = this;
     SumarAlHotel();
     if (GestorNave* nave = GestorNave::Inst) {
-        int max = 0, nivel = 0;
-        for (size_t e = 0; e < areas.size(); ++e) {
-            max += static_cast<int>(areas[e].mejoras.size());
-            nivel += NivelAreas[e];
-        }
-        nave->MaxRest = max;
-        nave->NivelRest = nivel;
+        nave->MaxRest = PeldanosTotales();
+        nave->NivelRest = NivelesTotales();
     }
 }
 

@@ -146,13 +146,8 @@ void Spa::Start() {
     if (MenuArea::Inst && MenuArea::Inst->TipoBoton) MenuArea::Inst->TipoBoton->spa = this;
     SumarAlHotel();
     if (GestorNave* nave = GestorNave::Inst) {
-        int max = 0, nivel = 0;
-        for (size_t e = 0; e < areas.size(); ++e) {
-            max += static_cast<int>(areas[e].mejoras.size());
-            nivel += NivelAreas[e];
-        }
-        nave->MaxSpa = max;
-        nave->NivelSpa = nivel;
+        nave->MaxSpa = PeldanosTotales();
+        nave->NivelSpa = NivelesTotales();
     }
     if (EnServicio()) EmpezarBurbujas();
 }
