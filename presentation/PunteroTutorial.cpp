@@ -63,8 +63,7 @@ void PunteroTutorial::Seguir() {
     const Vec2 centro = (rt->ScreenMin() + rt->ScreenSize() * 0.5f) * (1 / escala);
     if (halo) {
         halo->anchoredPosition = centro;
-        const float lado = std::max(tam.x, tam.y) + 2 * kHaloMargen;
-        halo->sizeDelta = {lado, lado};
+        halo->sizeDelta = {tam.x + 2 * kHaloMargen, tam.y + 2 * kHaloMargen};
     }
     if (flecha) {
         // The arrow stands on the side it points from, out of the target's way.

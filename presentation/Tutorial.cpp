@@ -36,6 +36,7 @@ namespace {
 
 constexpr float kOroInicial = 700;
 constexpr int kHabitacionSiguiente = 1;  // the room whose arrow the room lesson ends on
+constexpr float kMiradaHabitacion = 3;  // metres south of room 0 the camera looks from, so the room sits mid-screen
 
 // The guide's portraits by expression.
 constexpr int kRetratoNeutro = 0, kRetratoSaludo = 1, kRetratoExplica = 2, kRetratoMina = 3, kRetratoSorpresa = 4,
@@ -215,6 +216,7 @@ void Tutorial::FuncionBotonPrincipal() {
                 w->GuardarFecha();
             }
             Ver(kFlechaHabitacion, true);
+            MirarHabitacion0();
             break;
         case 5:
             Poner(TextoHabitacion, 6);
@@ -581,6 +583,16 @@ void Tutorial::CronometrosInvernadero(bool botones, bool relojes) {
         if (c.Boton) c.Boton->interactable = botones;
         if (!relojes && c.CronGame) c.CronGame->SetActive(false);
     }
+}
+
+// Room 0 lies at the hotel's west end, out of the entry view: the camera glides there so that the
+// arrow the guide has just spoken of is in sight.
+void Tutorial::MirarHabitacion0() {
+    Controles* c = Controles::Instance;
+    GestorHabitaciones* g = GestorHabitaciones::Inst;
+    if (!c || !c->SeguirCamara || !g || g->ListaHabitaciones.empty() || !g->ListaHabitaciones[0]) return;
+    const Vec3 sala = g->ListaHabitaciones[0]->gameObject().position();
+    c->DeslizarA({sala.x, c->SeguirCamara->localPosition.y, sala.z - kMiradaHabitacion});
 }
 
 void Tutorial::SonidoPaso() {

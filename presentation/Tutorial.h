@@ -81,6 +81,7 @@ private:
     void Bandera(const char* palabra, bool& campo, bool valor);
     void CronometrosInvernadero(bool botones, bool relojes);
     void SonidoPaso();
+    void MirarHabitacion0();
     std::string Clave(const char* palabra) const;
 
     RoutineHandle activar_;

@@ -25,16 +25,16 @@ constexpr const char* kTransicion = "TransicionTutorial";
 constexpr float kDuracionTransicion = 2.2f;
 
 constexpr Color kPanel{0.2f, 0.16f, 0.42f, 0.97f};
-constexpr Color kLeccion{0.27f, 0.22f, 0.55f, 0.98f};
+constexpr Color kLeccion{0.27f, 0.22f, 0.55f, 1};
 constexpr Color kBoton{0.95f, 0.55f, 0.2f, 1};
 constexpr Color kOro{1, 0.86f, 0.35f, 1};
 constexpr Color kClaro{0.93f, 0.92f, 1, 1};
 constexpr Color kMarcoRetrato{0.12f, 0.09f, 0.3f, 1};
 
 // The main dialogue stands at the top of the screen, clear of the menus that rise from below.
-constexpr Vec2 kDialogo{1060, 196};
+constexpr Vec2 kDialogo{1240, 196};  // as wide as the counters it covers
 constexpr float kDialogoY = -116;
-constexpr Vec2 kLeccionTam{880, 196};
+constexpr Vec2 kLeccionTam{1060, 196};  // leaves the continue button clear
 constexpr float kLeccionX = -(kDialogo.x - kLeccionTam.x) / 2;  // flush with the main dialogue's left edge
 
 void RegistrarTransicion(Engine& e) {
@@ -134,7 +134,7 @@ void DialogoPrincipal(Partes& p) {
     alien->raycastTarget = false;
     p.ui.Label(d, "Nombre", "Lumo", 22, {0, 0}, {104, 10}, {150, 26})->color = kOro;
     p.t->ImagenAlien = alien;
-    p.t->TextoPrincipal = Marcada(p, d, "TextoPrincipal", 27, {0, 0.5f}, {200 + 330, 0}, {660, 176}, 0);
+    p.t->TextoPrincipal = Marcada(p, d, "TextoPrincipal", 27, {0, 0.5f}, {216 + 420, 0}, {840, 176}, 0);
     GameObject* b = p.ui.Box(d, "BotonPrincipal", {1, 0.5f}, {-92, 0}, {150, 96}, "rounded", kBoton);
     auto* boton = b->AddComponent<Button>();
     Tutorial* t = p.t;
@@ -153,7 +153,7 @@ GameObject* Leccion(Partes& p, const std::string& name, const std::string& icono
     p.ui.Box(d, "Marco", {0, 0.5f}, {104, 0}, {150, 150}, "circle", kMarcoRetrato)->GetComponent<Image>()->raycastTarget =
         false;
     p.ui.Icon(d, icono, {0, 0.5f}, {104, 0}, {104, 104});
-    texto = Marcada(p, d, "Texto", 27, {0, 0.5f}, {196 + 330, 0}, {660, 176}, 0);
+    texto = Marcada(p, d, "Texto", 27, {0, 0.5f}, {196 + 420, 0}, {840, 176}, 0);
     d->SetActive(false);
     return d;
 }
@@ -175,7 +175,7 @@ GameObject* PunteroUI(Partes& p, GameObject* padre, int k, const TutorialPointer
     auto* pt = o->AddComponent<PunteroTutorial>();
     pt->objetivo = PorRuta(p.ctx.engine, d.objetivo);
     if (!pt->objetivo) Log::Warn("tutorial pointer " + std::to_string(k) + ": nothing at " + d.objetivo);
-    GameObject* halo = p.ui.Box(o, "Halo", {0, 0}, {}, {100, 100}, "circle", {1, 0.86f, 0.35f, 0.3f});
+    GameObject* halo = p.ui.Box(o, "Halo", {0, 0}, {}, {100, 100}, "rounded", {1, 0.9f, 0.45f, 0.22f});
     halo->GetComponent<Image>()->raycastTarget = false;
     pt->halo = halo->GetComponent<RectTransform>();
     if (d.flecha != "ninguna") {
