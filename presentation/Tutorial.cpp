@@ -1,5 +1,6 @@
 #include "presentation/Tutorial.h"
 
+#include <cmath>
 #include <string>
 
 #include "areas/GestorHabitaciones.h"
@@ -557,7 +558,21 @@ void Tutorial::Ver(int objeto, bool on) {
 }
 
 void Tutorial::VerDialogo(const Ref<GameObject>& d, bool on) {
-    if (d) d->SetActive(on);
+    if (!d) return;
+    if (on && d == DialogoPrincipal) Colocar();
+    d->SetActive(on);
+}
+
+// The dialogue stands at the top, clear of the menus that rise from below; over the crystal field,
+// whose drill works near the top, it stands at the bottom instead.
+void Tutorial::Colocar() {
+    auto* rt = DialogoPrincipal ? DialogoPrincipal->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    const GeneradorCristales* campo = GeneradorCristales::Inst;
+    const bool abajo = campo && campo->Juego && campo->Juego->activeInHierarchy();
+    const float y = std::fabs(rt->anchoredPosition.y);
+    rt->anchorMin = rt->anchorMax = {0.5f, abajo ? 0.0f : 1.0f};
+    rt->anchoredPosition.y = abajo ? y : -y;
 }
 
 void Tutorial::BotonActivo(int k, bool on) {

@@ -74,6 +74,7 @@ private:
     void Toques(bool on);  // the continue button takes taps
     void Ver(int objeto, bool on);
     void VerDialogo(const Ref<GameObject>& d, bool on);
+    void Colocar();
     void BotonesActivos(int desde, int hasta, bool on);
     void BotonActivo(int k, bool on);
     void TodosBotones(bool on);

@@ -91,16 +91,16 @@ void PanelIdioma(Partes& p) {
     auto* fondo = root->AddComponent<Image>();
     fondo->sprite = "gradient";
     fondo->color = {0.1f, 0.07f, 0.26f, 0.96f};
-    GameObject* panel = p.ui.Box(root, "Panel", {0.5f, 0.5f}, {0, -10}, {860, 470}, "panel", kPanel);
-    p.ui.Label(panel, "Titulo", "Nebula Inn", 64, {0.5f, 1}, {0, -70}, {800, 90})->color = kOro;
-    p.ui.Icon(panel, "guia:1", {0.5f, 1}, {0, -170}, {110, 110});
+    GameObject* panel = p.ui.Box(root, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 430}, "panel", kPanel);
+    p.ui.Label(panel, "Titulo", "Nebula Inn", 64, {0.5f, 1}, {0, -64}, {800, 90})->color = kOro;
+    p.ui.Icon(panel, "guia:1", {0.5f, 1}, {0, -160}, {110, 110});
     const struct {
         const char* name;
         int font;
     } idiomas[] = {{"Español", 0}, {"English", 0}, {"日本語", 1}, {"한국어", 2}, {"Русский", 0}, {"Deutsch", 0}};
     for (int l = 0; l < kLanguageCount; ++l) {
         const float x = -260.0f + 260.0f * static_cast<float>(l % 3);
-        const float y = l < 3 ? 112.0f : 32.0f;
+        const float y = l < 3 ? 142.0f : 62.0f;
         GameObject* b = p.ui.Box(panel, idiomas[l].name, {0.5f, 0}, {x, y}, {236, 66}, "rounded", kBoton);
         Tutorial* t = p.t;
         b->AddComponent<Button>()->AddListener([t, l] { t->Idiom(l); });
