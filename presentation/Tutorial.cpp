@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "areas/GestorHabitaciones.h"
 #include "areas/Habitacion.h"
@@ -515,7 +516,11 @@ void Tutorial::Cambio(int i) {
 
 // ---------------------------------------------------------------- helpers
 
-std::string Tutorial::Clave(const char* palabra) const { return std::string(Text) + palabra; }
+// The flags' keys come from the catalogue, whose prefix is this class's own.
+std::string Tutorial::Clave(const char* palabra) const {
+    static_assert(std::string_view(Text) == std::string_view(keys::kTutoPrefix));
+    return keys::Tuto(palabra);
+}
 
 void Tutorial::Bandera(const char* palabra, bool& campo, bool valor) {
     campo = valor;
