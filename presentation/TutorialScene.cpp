@@ -148,11 +148,11 @@ void DialogoPrincipal(Partes& p) {
 }
 
 // A lesson dialogue: its picture and its text, over the main dialogue's portrait and text.
-GameObject* Leccion(Partes& p, const std::string& name, const std::string& icono, Ref<Text>& texto) {
+GameObject* Leccion(Partes& p, const std::string& name, const std::string& icono, Ref<Text>& texto, float lado = 104) {
     GameObject* d = p.ui.Box(p.canvas, name, {0.5f, 1}, {kLeccionX, kDialogoY}, kLeccionTam, "panel", kLeccion);
     p.ui.Box(d, "Marco", {0, 0.5f}, {104, 0}, {150, 150}, "circle", kMarcoRetrato)->GetComponent<Image>()->raycastTarget =
         false;
-    p.ui.Icon(d, icono, {0, 0.5f}, {104, 0}, {104, 104});
+    p.ui.Icon(d, icono, {0, 0.5f}, {104, 0}, {lado, lado});
     texto = Marcada(p, d, "Texto", 27, {0, 0.5f}, {196 + 420, 0}, {840, 176}, 0);
     d->SetActive(false);
     return d;
@@ -162,7 +162,7 @@ void Lecciones(Partes& p) {
     Tutorial* t = p.t;
     t->DialogoAlmacen = Leccion(p, "DialogoAlmacen", "icon:box", t->TextoAlmacen);
     t->DialogoHabitacion = Leccion(p, "DialogoHabitacion", "icon:bed", t->TextoHabitacion);
-    t->DialogoSemillas = Leccion(p, "DialogoSemillas", "guia:4", t->TextoSemillas);
+    t->DialogoSemillas = Leccion(p, "DialogoSemillas", "guia:4", t->TextoSemillas, 142);  // the guide's own face
     t->ImagenSemillas = t->DialogoSemillas->Find("Icono")->GetComponent<Image>();
     t->DialogoInvernadero = Leccion(p, "DialogoInvernadero", "icon:plant", t->TextoInvernadero);
     t->DialogoMaqMad = Leccion(p, "DialogoMaqMad", "icon:wood", t->TextoMaqMad);
