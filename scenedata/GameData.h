@@ -18,6 +18,7 @@
 #include "scenedata/PlanetsData.h"
 #include "scenedata/ProductionData.h"
 #include "scenedata/ServicesData.h"
+#include "scenedata/ShopData.h"
 #include "scenedata/WelcomeData.h"
 
 namespace nebula {
@@ -148,6 +149,7 @@ struct GameData {
     ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
     PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
     WelcomeData welcome;    // welcome.json: daily gifts, welcome-back and settings labels, reminders, music
+    ShopData shop;          // shop.json: offer frames, the shop's title, the review panel's texts
 };
 
 // Loads and checks every file of `dir`. Throws DataError.
