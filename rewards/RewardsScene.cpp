@@ -26,15 +26,15 @@ void BuildReview(SceneContext& ctx, MenuReview* review) {
     GameObject* cartel = ui.Stretched(holder, "CartelReview");
     cartel->AddComponent<Image>()->color = kShade;  // takes the touches behind it
     review->CartelReview = cartel;
-    GameObject* box = ui.Box(cartel, "Marco", {0.5f, 0.5f}, {}, {640, 420}, "panel", kPanel);
-    GameObject* stars = ui.Group(box, "Estrellas", {0.5f, 1}, {0, -50}, {300, 56});
+    GameObject* box = ui.Box(cartel, "Marco", {0.5f, 0.5f}, {}, {680, 470}, "panel", kPanel);
+    GameObject* stars = ui.Group(box, "Estrellas", {0.5f, 1}, {0, -44}, {300, 56});
     auto* row = stars->AddComponent<LayoutGroup>();
     row->spacing = 8;
     row->center = true;
     for (int k = 0; k < 5; ++k) ui.Box(stars, "Estrella", {0.5f, 0.5f}, {}, {52, 52}, "icon:star", kStar);
 
-    review->TextoPrincipal = ui.Label(box, "TextoPrincipal", "", 30, {0.5f, 0.5f}, {0, 40}, {580, 170});
-    review->TextoSecundario = ui.Label(box, "TextoSecundario", "", 24, {0.5f, 0.5f}, {0, -70}, {580, 40});
+    review->TextoPrincipal = ui.Label(box, "TextoPrincipal", "", 30, {0.5f, 0.5f}, {0, 42}, {620, 220});
+    review->TextoSecundario = ui.Label(box, "TextoSecundario", "", 24, {0.5f, 0.5f}, {0, -100}, {620, 40});
     review->TextoSecundario->color = {0.85f, 0.82f, 1, 1};
 
     GameObject* later = ui.Box(box, "CerrarReview", {0.5f, 0}, {-150, 60}, {240, 72}, "rounded", kLater);

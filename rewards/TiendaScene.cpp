@@ -43,7 +43,7 @@ void BuildWindow(SceneContext& ctx, const UIBuilder& ui, MenuTienda* shop) {
     window->AddComponent<Image>()->color = kShade;  // dims the hotel and takes the touches behind
     shop->Tienda = window;
     // Below the counters, which come in at position 1 while the window is open.
-    GameObject* box = ui.Box(window, "Marco", {0.5f, 0.5f}, {0, -44}, {940, 540}, "panel", kPanel);
+    GameObject* box = ui.Box(window, "Marco", {0.5f, 0.5f}, {0, -50}, {940, 560}, "panel", kPanel);
     ui.Label(box, "Titulo", d.title[kEnglish], 40, {0, 1}, {150, -44}, {260, 60}, 0)->color = kGold;
 
     GameObject* clock = ui.Box(box, "Reloj", {0.5f, 1}, {40, -44}, {210, 58}, "rounded", kClock);
@@ -54,7 +54,7 @@ void BuildWindow(SceneContext& ctx, const UIBuilder& ui, MenuTienda* shop) {
     close->tag = "Close";
     close->AddComponent<Button>()->AddListener([shop] { shop->Cerrar(); });
 
-    GameObject* grid = ui.Group(box, "Ofertas", {0.5f, 0}, {0, 232}, {880, 412});
+    GameObject* grid = ui.Group(box, "Ofertas", {0.5f, 0}, {0, 240}, {880, 412});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
     layout->cellSize = kCardSize;
@@ -83,8 +83,11 @@ void BuildTienda(SceneContext& ctx) {
     for (const char* counter : {"Oro", "Gemas"})
         if (GameObject* o = ctx.hud->Find(counter)) shop->InvText.push_back(o);
 
-    GameObject* button = ui.Box(ctx.hud, "BotonTienda", {1, 1}, {-80, -330}, {112, 112}, "panel", kButton);
-    ui.Icon(button, "icon:cart", {0.5f, 0.5f}, {}, {76, 76});
+    // Left of the settings button's column, so that it stays clear of it at any height.
+    GameObject* button = ui.Box(ctx.hud, "BotonTienda", {1, 1}, {-180, -200}, {100, 100}, "panel", kButton);
+    // Furniture for gems.
+    ui.Icon(button, "icon:sofa", {0.5f, 0.5f}, {-6, 4}, {68, 68});
+    ui.Icon(button, "icon:gem", {1, 0}, {-22, 22}, {40, 40});
     button->AddComponent<Button>()->AddListener([] {
         if (MenuTienda::Inst) MenuTienda::Inst->Abrir();
     });
