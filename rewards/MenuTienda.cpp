@@ -13,7 +13,6 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "presentation/Controles.h"
-#include "presentation/Efectos.h"
 #include "presentation/SoundIds.h"
 #include "production/Tiempos.h"
 #include "startup/WroldTimeAPI.h"
@@ -37,10 +36,6 @@ DateTime Ahora(const Engine& e) {
 }
 
 DateTime Mediodia(DateTime now) { return now.Date() + TimeSpan::Hours(12); }
-
-void Sonido(int id) {
-    if (Efectos::Inst) Efectos::Inst->Sonido2D(id, 0.5f);
-}
 
 std::string Texto(const MenuTienda::Oferta& o) { return std::to_string(o[0]) + "-" + std::to_string(o[1]); }
 
@@ -209,7 +204,7 @@ Routine MenuTienda::Contador() {
 
 void MenuTienda::Abrir() {
     if (!Controles::Instance || !Controles::Instance->Moverse) return;
-    Sonido(sound::kWindowOpen);
+    tiempos::Sonido(sound::kWindowOpen, 0.5f);
     if (Tienda) Tienda->SetActive(true);
     Controles::Instance->Moverse = false;
     Segundos = SegundosHastaTarget();
@@ -222,7 +217,7 @@ void MenuTienda::Abrir() {
             o->SetSiblingIndex(1);
         }
     ReiniciarCambio(Segundos);
-    Sonido(sound::kWindowOpen);
+    tiempos::Sonido(sound::kWindowOpen, 0.5f);
 }
 
 void MenuTienda::Cerrar() {
@@ -246,7 +241,7 @@ void MenuTienda::CobroMueble(int i) {
     ClaseMueble& clase =
         inv->ListaTiposMueble[static_cast<size_t>(t)].ListaClaseMueble[static_cast<size_t>(c)];
     if (inv->Gemas < clase.PrecioGemas) {
-        Sonido(sound::kRefused);
+        tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
     inv->Gemas -= clase.PrecioGemas;
@@ -260,7 +255,7 @@ void MenuTienda::CobroMueble(int i) {
         if (static_cast<size_t>(c) < fila.size() && fila[static_cast<size_t>(c)])
             fila[static_cast<size_t>(c)]->text = std::to_string(clase.CantidadInventario);
     }
-    Sonido(sound::kCoin);
+    tiempos::Sonido(sound::kCoin, 0.5f);
 }
 
 void MenuTienda::Reflect(Reflector& r) {
