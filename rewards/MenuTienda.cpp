@@ -206,6 +206,9 @@ void MenuTienda::Abrir() {
     if (!Controles::Instance || !Controles::Instance->Moverse) return;
     tiempos::Sonido(sound::kWindowOpen, 0.5f);
     if (Tienda) Tienda->SetActive(true);
+    if (Titulo && Inventario::Inst && Inventario::Inst->Idioma >= 0 &&
+        static_cast<size_t>(Inventario::Inst->Idioma) < Titulos.size())
+        Titulo->text = Titulos[static_cast<size_t>(Inventario::Inst->Idioma)];
     Controles::Instance->Moverse = false;
     Segundos = SegundosHastaTarget();
     abierta_ = true;
@@ -272,6 +275,8 @@ void MenuTienda::Reflect(Reflector& r) {
     r.Field("InvText", InvText);
     r.Field("InterfazPrincipal", InterfazPrincipal);
     r.Field("ColoresMarco", ColoresMarco);
+    r.Field("Titulo", Titulo);
+    r.Field("Titulos", Titulos);
     r.Method("Abrir", [this] { Abrir(); });
     r.Method("Cerrar", [this] { Cerrar(); });
     r.Method("CobroMueble", [this](int i) { CobroMueble(i); });

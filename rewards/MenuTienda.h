@@ -36,6 +36,8 @@ public:
     std::vector<GameObject*> InvText;     // the HUD's currency counters, shown in the window while open
     GameObject* InterfazPrincipal = nullptr;  // the HUD, where those counters live otherwise
     std::vector<Color> ColoresMarco;      // tint of each frame of Marcos
+    Text* Titulo = nullptr;               // the window's title, in the player's language
+    std::vector<std::string> Titulos;     // by language
 
     void Awake() override;
     void Start() override;

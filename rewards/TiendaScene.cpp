@@ -44,7 +44,9 @@ void BuildWindow(SceneContext& ctx, const UIBuilder& ui, MenuTienda* shop) {
     shop->Tienda = window;
     // Below the counters, which come in at position 1 while the window is open.
     GameObject* box = ui.Box(window, "Marco", {0.5f, 0.5f}, {0, -50}, {940, 560}, "panel", kPanel);
-    ui.Label(box, "Titulo", d.title[kEnglish], 40, {0, 1}, {150, -44}, {260, 60}, 0)->color = kGold;
+    shop->Titulo = ui.Label(box, "Titulo", d.title[kEnglish], 40, {0, 1}, {150, -44}, {260, 60}, 0);
+    shop->Titulo->color = kGold;
+    shop->Titulos.assign(d.title.begin(), d.title.end());
 
     GameObject* clock = ui.Box(box, "Reloj", {0.5f, 1}, {40, -44}, {210, 58}, "rounded", kClock);
     ui.Icon(clock, "icon:clock", {0, 0.5f}, {32, 0}, {42, 42});
