@@ -151,7 +151,7 @@ TEST(Review, ServiceErrorsAreLoggedByName) {
     } cases[] = {
         {{"", ""}, 1, ""},
         {{"ReviewFlowUnavailable"}, 0, "ReviewFlowUnavailable"},
-        {{"", "PlayStoreNotFound"}, 1, "PlayStoreNotFound"},
+        {{"", "StoreNotFound"}, 1, "StoreNotFound"},
     };
     for (const auto& c : cases) {
         InventoryScene s;
