@@ -328,6 +328,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadPlanets(dir, *d);
     ReadWelcome(dir, *d);
     ReadTutorial(dir, *d);
+    ReadShop(dir, *d);
     return d;
 }
 

@@ -81,6 +81,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildMenus,         // the three panels and their dispatcher
     BuildRewards,
     BuildInventory,     // stock and pools; places the furniture of the rooms at Start
+    BuildTienda,        // the shop, which borrows the inventory's counters while open
     BuildProduction,    // greenhouse, machines, achievements, zone switch
     BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
