@@ -11,6 +11,7 @@
 
 #include "core/Math.h"
 #include "core/Shape.h"
+#include "scenedata/AdsData.h"
 #include "scenedata/AreasData.h"
 #include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
@@ -148,6 +149,7 @@ struct GameData {
     ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
     PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
     WelcomeData welcome;    // welcome.json: daily gifts, welcome-back and settings labels, reminders, music
+    AdsData ads;            // ads.json: the five-minute gift offer
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

@@ -327,6 +327,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadServices(dir, *d);
     ReadPlanets(dir, *d);
     ReadWelcome(dir, *d);
+    ReadAds(dir, *d);  // after the areas: a gift per level of the office
     return d;
 }
 

@@ -14,6 +14,7 @@
 #include "planets/PlanetasScene.h"
 #include "presentation/PresentationScene.h"
 #include "production/ProductionScene.h"
+#include "rewards/AdsScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "startup/WelcomeScene.h"
@@ -84,6 +85,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
     BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
+    BuildAds,           // the advert manager and the gift offer, over the HUD; tells the welcome-back screen
 };
 
 }  // namespace
