@@ -35,7 +35,7 @@ void Controladores(Engine& e) {
 void Oferta(SceneContext& ctx, GestorADS& g) {
     Engine& e = ctx.engine;
     const UIBuilder ui{e};
-    const Vec2 dentro{-200, -30}, fuera{220, -30};
+    const Vec2 dentro{-200, 20}, fuera{220, 20};
     GameObject* o = ui.Box(ctx.hud, "OfertaRegalo", {1, 0.5f}, fuera, {360, 300}, "panel", kPanel);
     auto* sacar = o->AddComponent<Animator>();
     sacar->controller = kSacarControlador;
