@@ -6,7 +6,6 @@
 
 #include "core/Engine.h"
 #include "core/EngineLog.h"
-#include "presentation/PorNombre.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "areas/Naves.h"

@@ -11,7 +11,6 @@
 #include "planets/GeneradorGrid.h"
 #include "planets/MusicaMini.h"
 #include "presentation/Controles.h"
-#include "presentation/PorNombre.h"
 #include "presentation/SoundIds.h"
 #include "rewards/GestorADS.h"
 #include "startup/WroldTimeAPI.h"
