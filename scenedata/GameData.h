@@ -11,6 +11,7 @@
 
 #include "core/Math.h"
 #include "core/Shape.h"
+#include "scenedata/AdsData.h"
 #include "scenedata/AreasData.h"
 #include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
@@ -152,6 +153,7 @@ struct GameData {
     WelcomeData welcome;    // welcome.json: daily gifts, welcome-back and settings labels, reminders, music
     TutorialData tutorial;  // tutorial.json and the guide's texts: portraits, pointers, locked buttons
     ShopData shop;          // shop.json: offer frames, the shop's title, the review panel's texts
+    AdsData ads;            // ads.json: the five-minute gift offer
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

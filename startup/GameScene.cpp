@@ -15,6 +15,7 @@
 #include "presentation/PresentationScene.h"
 #include "presentation/TutorialScene.h"
 #include "production/ProductionScene.h"
+#include "rewards/AdsScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "startup/WelcomeScene.h"
@@ -87,6 +88,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildPresentation,  // the camera and its tap table, over the buildings above
     BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
     BuildTutorial,      // the guide: points at the buttons and buildings of every part above
+    BuildAds,           // the advert manager and the gift offer, over the HUD; tells the welcome-back screen
 };
 
 }  // namespace

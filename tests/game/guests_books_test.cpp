@@ -28,6 +28,7 @@
 #include "guests/GestorNave.h"
 #include "guests/NPC.h"
 #include "inventory/Inventario.h"
+#include "rewards/GestorADS.h"
 #include "platform/Log.h"
 #include "driver/HotelCompleto.h"
 
@@ -35,7 +36,6 @@ namespace nebula {
 namespace {
 
 constexpr double kPaso = 0.5;        // seconds of game time per frame: a large step
-constexpr double kMultiplicador = 2;  // guests' payments are doubled
 constexpr double kHorasCortas = 1;
 
 double Horas() {
@@ -119,18 +119,19 @@ private:
     }
 
     void Cobrar(const NPC& g, const Foto& antes) {
+        const double multiplicador = GestorADS::Inst->x2;  // every guest payment is multiplied by it
         // Check-in: a room guest sent from the counter to its room.
         if (g.Estado == NPC::kHabitacion && g.Acciones == 0 && !antes.Habita && g.Habita)
-            pagos += GestorHabitaciones::Inst->ListaHabitaciones[static_cast<size_t>(g.Habitacion)]->OroHabitacion * kMultiplicador;
+            pagos += GestorHabitaciones::Inst->ListaHabitaciones[static_cast<size_t>(g.Habitacion)]->OroHabitacion * multiplicador;
         if (g.Acciones != antes.Acciones + 1) return;
-        if (g.Estado == NPC::kRestaurante && g.Acciones == 1) pagos += Leer("Restaurante.DineroComida") * kMultiplicador;
-        if (g.Estado == NPC::kSpa && g.Acciones == 1) pagos += Spa(g.Pos1) * kMultiplicador;
+        if (g.Estado == NPC::kRestaurante && g.Acciones == 1) pagos += Leer("Restaurante.DineroComida") * multiplicador;
+        if (g.Estado == NPC::kSpa && g.Acciones == 1) pagos += Spa(g.Pos1) * multiplicador;
         // A room guest's activity: its way back to the room starts where it was.
         if (g.Estado == NPC::kHabitacion && g.Acciones == 2 && g.Habita && !g.Ruta.empty()) {
-            if (g.Ruta.front() == 18) pagos += Leer("Restaurante.DineroComida") * kMultiplicador;
-            if (g.Ruta.front() == 14) pagos += Spa(g.Pos1) * kMultiplicador;
+            if (g.Ruta.front() == 18) pagos += Leer("Restaurante.DineroComida") * multiplicador;
+            if (g.Ruta.front() == 14) pagos += Spa(g.Pos1) * multiplicador;
             if (g.Ruta.front() == 17 && Recibidor::Inst->Posiciones.at(static_cast<size_t>(g.Pos1)).Tipo == 4)
-                pagos += Recibidor::Inst->PrecioMaquina * kMultiplicador;
+                pagos += Recibidor::Inst->PrecioMaquina * multiplicador;
         }
     }
 
@@ -228,6 +229,9 @@ TEST(LibroDelHotel, UnHotelCompletoCuadraTrasHorasDeHuespedes) {
     Log::SetEcho(false);
     test::PartidaHeadless p(20260310, true, kPaso);
     ASSERT_TRUE(test::HotelCompleto());
+    // A multiplier other than the usual 2, so that a payment that doubles on its own does not balance.
+    ASSERT_EQ(GestorADS::Inst->x2, 2);
+    GestorADS::Inst->x2 = 3;
     const Totales total = Tomar();
     ASSERT_EQ(GestorNave::Inst->Aterrizajes, 0);
     const double cota = Cota();
