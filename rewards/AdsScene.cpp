@@ -98,6 +98,8 @@ void BuildAds(SceneContext& ctx) {
         if (GestorADS::Inst) GestorADS::Inst->ComenzarAnuncioGemas();
     });
     g->BotonAnuncios = boton;
+    // The shop's HUD button, built before this part; the manager moves it on its first frame.
+    if (GameObject* tienda = ctx.hud->Find("BotonTienda")) g->BotonTienda = tienda->GetComponent<RectTransform>();
 }
 
 }  // namespace nebula
