@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace nebula {
@@ -23,7 +24,19 @@ struct Seconds { float s; };
 struct RealSeconds { float s; };
 struct NextFrame {};
 struct EndOfFrame {};
-struct Until { std::function<bool()> pred; };
+// GCC 12 destroys a temporary with a non-trivial destructor inside a co_await operand twice: a
+// condition lambda that captures a shared_ptr by value, written in place, frees what it holds a
+// second time. Such a condition must be named first (`auto done = [op] {...}; co_await
+// Until(done);`); written in place it does not compile. Conditions capturing `this` or
+// references are trivially destructible and may be written in place.
+struct Until {
+    template <class F>
+    Until(F&& f) : pred(std::forward<F>(f)) {  // NOLINT: implicit, so that co_await Until([&] {...}) reads well
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "name a condition that owns what it captures before awaiting it");
+    }
+    std::function<bool()> pred;
+};
 
 enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Nested };
 

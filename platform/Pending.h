@@ -1,6 +1,7 @@
 #pragma once
 // The result of an asynchronous platform request, polled by the routine that waits for it
-// (`co_await Until([op] { return op->IsDone(); })`). Completed on the main thread.
+// (`auto done = [op] { return op->IsDone(); }; co_await Until(done);` — named, see Until), or
+// checked once a frame. Completed on the main thread.
 #include <memory>
 #include <optional>
 #include <utility>

@@ -1,6 +1,7 @@
 // Lifecycle order, routines and activation, as the game's components rely on them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,39 @@ TEST(Routines, NestedRoutinesRunToTheirEndBeforeTheOuterGoesOn) {
     EXPECT_EQ(c->ticks, 2);
     EXPECT_TRUE(c->finished);
     EXPECT_EQ(e.routines.Count(), 0u);
+}
+
+// A wait condition that owns what it waits on (an asynchronous answer, say) lets it go exactly once,
+// whether the wait ends or the routine is stopped while waiting.
+class Waiter final : public Component {
+    NEBULA_COMPONENT(Waiter)
+public:
+    bool ended = false;
+    Routine WaitFor(std::shared_ptr<bool> answer) {
+        auto answered = [answer] { return *answer; };
+        co_await Until(answered);
+        ended = true;
+    }
+};
+
+TEST(Routines, AConditionOwningItsStateReleasesItOnce) {
+    for (const bool stopEarly : {false, true}) {
+        auto answer = std::make_shared<bool>(false);
+        {
+            Engine e;
+            Waiter* w = e.CreateObject("w")->AddComponent<Waiter>();
+            RoutineHandle h = w->StartCoroutine(w->WaitFor(answer));
+            e.Step(0.016);
+            EXPECT_GT(answer.use_count(), 1);
+            if (stopEarly) w->StopCoroutine(h);
+            *answer = true;
+            e.Step(0.016);
+            e.Step(0.016);
+            EXPECT_EQ(w->ended, !stopEarly);
+            EXPECT_EQ(answer.use_count(), 1) << (stopEarly ? "stopped" : "ended");
+        }
+        EXPECT_EQ(answer.use_count(), 1);
+    }
 }
 
 TEST(Routines, DestroyingTheObjectStopsItsRoutines) {
