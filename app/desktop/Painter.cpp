@@ -115,24 +115,17 @@ void Painter::Bar(SDL_FPoint from, SDL_FPoint to, float thickness, PaintColor co
     Triangle(a, c, d, col);
 }
 
-void Painter::Flush(SDL_Renderer* renderer) {
-    // Runs of opaque triangles are drawn without blending, which costs the software rasteriser
-    // about half; the order of the triangles is kept, so overlaps still come out right.
-    auto opaque = [this](size_t tri) {
-        const SDL_Vertex* v = &vertices_[tri * 3];
-        return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
-    };
-    const size_t triangles = vertices_.size() / 3;
-    for (size_t start = 0; start < triangles;) {
-        const bool solid = opaque(start);
-        size_t end = start + 1;
-        while (end < triangles && opaque(end) == solid) ++end;
-        SDL_SetRenderDrawBlendMode(renderer, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data() + start * 3, static_cast<int>((end - start) * 3),
-                           nullptr, 0);
-        start = end;
+void Painter::Flush(Rasteriser& raster) {
+    for (size_t i = 0; i + 2 < vertices_.size(); i += 3) {
+        const SDL_Vertex* v = &vertices_[i];
+        const SDL_FPoint p[3] = {v[0].position, v[1].position, v[2].position};
+        const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
+        auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+        if (same(c[0], c[1]) && same(c[1], c[2]))
+            raster.FillConvex(p, 3, Rasteriser::Pack(c[0]));
+        else
+            raster.FillShaded(p, c);
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     vertices_.clear();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Collects flat-coloured triangles in SDL's pixel space (origin top-left, y down) and draws them
-// in one call. Every vector drawing of the program (sprites, icons, widgets, the 3-D faces) is
+// Collects flat-coloured triangles in SDL's pixel space (origin top-left, y down) and fills them
+// into the frame in one go. Every vector drawing of the program (sprites, icons, widgets, the 3-D faces) is
 // built from these few shapes.
 #include <vector>
 
 #include <SDL.h>
+
+#include "app/desktop/Rasteriser.h"
 
 namespace nebula {
 
@@ -44,7 +46,7 @@ public:
     void Bar(SDL_FPoint from, SDL_FPoint to, float thickness, PaintColor col);
 
     // Draws what was collected and starts afresh.
-    void Flush(SDL_Renderer* renderer);
+    void Flush(Rasteriser& raster);
 
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/desktop/MeshLibrary.h"
+#include "app/desktop/Painter.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/Shape.h"
@@ -19,7 +20,12 @@ float SceneRenderer::Shade(Vec3 n) {
     return 0.42f + 0.6f * diffuse;
 }
 
-void SceneRenderer::Draw(Engine& engine, Painter& painter, int w, int h) {
+void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
+    Collect(engine, raster.w(), raster.h());
+    for (const Face& f : faces_) raster.FillConvex(&points_[f.first], f.count, f.color);
+}
+
+void SceneRenderer::Collect(Engine& engine, int w, int h) {
     faces_.clear();
     points_.clear();
     CameraRig* cam = engine.mainCamera;
@@ -36,22 +42,14 @@ void SceneRenderer::Draw(Engine& engine, Painter& painter, int w, int h) {
     view.h = static_cast<float>(h);
     if (view.halfH <= 0) return;
 
-    for (GameObject* root : engine.Roots()) Collect(*root, view);
+    for (GameObject* root : engine.Roots()) CollectObject(*root, nullptr, view);
 
     // Painter's algorithm: the farthest faces first.
     std::stable_sort(faces_.begin(), faces_.end(),
                      [](const Face& a, const Face& b) { return a.depth > b.depth; });
-    for (const Face& f : faces_) {
-        const SDL_FPoint* p = &points_[f.first];
-        for (uint32_t i = 1; i + 1 < f.count; ++i) {
-            const SDL_Color c = f.color;
-            const PaintColor pc{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-            painter.Triangle(p[0], p[i], p[i + 1], pc);
-        }
-    }
 }
 
-void SceneRenderer::AddFace(const Vec3* points, size_t count, SDL_Color color, const View& view) {
+void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, const View& view) {
     // A face sorts by its farthest point: what stands on a floor cell is drawn after the cell,
     // and a wall's cells before what stands in front of the wall.
     Face f;
@@ -70,13 +68,16 @@ void SceneRenderer::AddFace(const Vec3* points, size_t count, SDL_Color color, c
     faces_.push_back(f);
 }
 
-void SceneRenderer::Collect(const GameObject& o, const View& view) {
+void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
+    // The same product as GameObject::WorldMatrix, made once per object instead of once per
+    // shape up the whole chain of parents.
+    const Mat4 m = parentWorld != nullptr ? *parentWorld * o.LocalMatrix() : o.LocalMatrix();
+    const ComponentTypeTag shapeTag = TypeTagOf<MeshShape>();
     for (const auto& c : o.components()) {
-        auto* shape = dynamic_cast<const MeshShape*>(c.get());
-        if (shape == nullptr || !shape->enabled()) continue;
+        if (c->typeTag_ != shapeTag || !c->enabled()) continue;
+        const auto* shape = static_cast<const MeshShape*>(c.get());
         const UnitMesh& mesh = MeshFor(shape->kind, shape->size);
-        const Mat4 m = o.WorldMatrix();
         const Vec3 centre = m.TransformPoint(shape->offset);
         for (const MeshFace& face : mesh.faces) {
             world_.clear();
@@ -98,7 +99,7 @@ void SceneRenderer::Collect(const GameObject& o, const View& view) {
             }
             const Color& col = shape->color;
             const float k = Shade(n);
-            const SDL_Color shaded = ToSdl({col.r * k, col.g * k, col.b * k, col.a});
+            const uint32_t shaded = Rasteriser::Pack(ToSdl({col.r * k, col.g * k, col.b * k, col.a}));
             if (world_.size() == 4) {
                 // Large quads are cut into cells, so that each cell sorts near what stands on it.
                 const auto cells = [](float len) {
@@ -122,7 +123,7 @@ void SceneRenderer::Collect(const GameObject& o, const View& view) {
             }
         }
     }
-    for (const GameObject* child : o.children()) Collect(*child, view);
+    for (const GameObject* child : o.children()) CollectObject(*child, &m, view);
 }
 
 }  // namespace nebula

@@ -1,11 +1,13 @@
 #pragma once
 // The 3-D pass: every active MeshShape seen through the main camera rig, as flat-shaded
 // polygons lit from a fixed direction, drawn back to front (painter's algorithm, no depth
-// buffer).
+// buffer) by the span rasteriser.
 #include <cstdint>
 #include <vector>
 
-#include "app/desktop/Painter.h"
+#include <SDL.h>
+
+#include "app/desktop/Rasteriser.h"
 #include "core/Math.h"
 
 namespace nebula {
@@ -21,9 +23,11 @@ public:
     static constexpr float kCellSize = 1.0f;
     static constexpr int kMaxCells = 24;
 
-    // Adds the scene's faces to `painter` for a target of w × h pixels. Draws nothing without a
-    // main camera.
-    void Draw(Engine& engine, Painter& painter, int w, int h);
+    // Collects and orders the faces seen on a target of w × h pixels (none without a main
+    // camera), then fills them into `raster`.
+    void Draw(Engine& engine, Rasteriser& raster);
+    // Only the first half of Draw: the faces that a w × h frame would fill.
+    void Collect(Engine& engine, int w, int h);
     size_t FacesDrawn() const { return faces_.size(); }
 
     // Light falls along this direction (from above, front-left of the isometric view).
@@ -36,15 +40,15 @@ private:
         float depth;
         uint32_t first;
         uint32_t count;
-        SDL_Color color;
+        uint32_t color;  // 0xAARRGGBB
     };
     struct View {
         Vec3 eye, right, up, forward;
         float halfW, halfH;
         float w, h;
     };
-    void Collect(const GameObject& o, const View& view);
-    void AddFace(const Vec3* points, size_t count, SDL_Color color, const View& view);
+    void CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view);
+    void AddFace(const Vec3* points, size_t count, uint32_t color, const View& view);
 
     std::vector<Face> faces_;
     std::vector<SDL_FPoint> points_;

@@ -84,11 +84,10 @@ TEST_F(SceneTest, ClosedShapesShowOnlyTheFacesTurnedToTheCamera) {
     floor->gameObject().SetActive(false);
     MeshShape* box = Shape("Box", MeshShape::Kind::Box, {0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1});
     SceneRenderer scene;
-    Painter painter;
-    scene.Draw(engine, painter, 320, 240);
+    scene.Collect(engine, 320, 240);
     EXPECT_EQ(scene.FacesDrawn(), 3u);          // top and two sides of a unit box seen from above
     box->gameObject().localScale = {-1, 1, 1};  // a mirrored box still faces out
-    scene.Draw(engine, painter, 320, 240);
+    scene.Collect(engine, 320, 240);
     EXPECT_EQ(scene.FacesDrawn(), 3u);
 }
 
@@ -103,8 +102,7 @@ TEST_F(SceneTest, WithoutACameraOnlyTheBackgroundIsDrawn) {
     engine.DestroyImmediate(&rig->gameObject());
     ASSERT_EQ(engine.mainCamera, nullptr);
     SceneRenderer scene;
-    Painter painter;
-    scene.Draw(engine, painter, 320, 240);
+    scene.Collect(engine, 320, 240);
     EXPECT_EQ(scene.FacesDrawn(), 0u);
 }
 

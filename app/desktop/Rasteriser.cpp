@@ -1,0 +1,167 @@
+#include "app/desktop/Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace nebula {
+namespace {
+
+inline uint32_t Mix(uint32_t src, uint32_t dst, uint32_t a) {
+    return (src * a + dst * (255 - a) + 127) / 255;
+}
+
+inline uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    const uint32_t da = d >> 24;
+    return ((a + (da * (255 - a) + 127) / 255) << 24) | (Mix(r, (d >> 16) & 0xFF, a) << 16) |
+           (Mix(g, (d >> 8) & 0xFF, a) << 8) | Mix(b, d & 0xFF, a);
+}
+
+void FillSpan(uint32_t* p, int n, uint32_t color) {
+    const uint32_t a = color >> 24;
+    if (a == 255) {
+        std::fill(p, p + n, color);
+        return;
+    }
+    const uint32_t r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
+    for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], r, g, b, a);
+}
+
+}  // namespace
+
+void Rasteriser::Begin(uint32_t* pixels, int pitch, int w, int h) {
+    pixels_ = pixels;
+    pitch_ = pitch;
+    w_ = std::max(0, w);
+    h_ = std::max(0, h);
+    if (left_.size() < static_cast<size_t>(h_)) {
+        left_.resize(static_cast<size_t>(h_));
+        right_.resize(static_cast<size_t>(h_));
+    }
+    SetClip(nullptr);
+}
+
+void Rasteriser::SetClip(const SDL_Rect* r) {
+    const SDL_Rect all{0, 0, w_, h_};
+    if (r == nullptr || !SDL_IntersectRect(r, &all, &clip_)) clip_ = r == nullptr ? all : SDL_Rect{0, 0, 0, 0};
+}
+
+void Rasteriser::CopyImage(const uint32_t* image) {
+    if (pixels_ == nullptr) return;
+    for (int y = 0; y < h_; ++y)
+        std::memcpy(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, image + static_cast<ptrdiff_t>(y) * w_,
+                    static_cast<size_t>(w_) * 4);
+}
+
+bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
+    if (count < 3 || pixels_ == nullptr || clip_.w <= 0 || clip_.h <= 0) return false;
+    float top = pts[0].y, bottom = pts[0].y;
+    for (size_t i = 0; i < count; ++i) {
+        // A point thrown to infinity by a degenerate transform draws nothing rather than garbage.
+        if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y)) return false;
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
+    // Rows whose centre y + 0.5 lies in [top, bottom), within the clip.
+    const float cy0 = static_cast<float>(clip_.y), cy1 = static_cast<float>(clip_.y + clip_.h);
+    y0 = static_cast<int>(std::clamp(std::ceil(top - 0.5f), cy0, cy1));
+    y1 = static_cast<int>(std::clamp(std::ceil(bottom - 0.5f), cy0, cy1));
+    if (y0 >= y1) return false;
+    for (int y = y0; y < y1; ++y) {
+        left_[static_cast<size_t>(y)] = clip_.x + clip_.w;
+        right_[static_cast<size_t>(y)] = clip_.x;
+    }
+    // Every edge marks the rows it crosses; a convex polygon's row is the span between the
+    // leftmost and rightmost crossing. Each edge is walked downwards, so that an edge shared by
+    // two faces gives both the same x.
+    const float cx0 = static_cast<float>(clip_.x), cx1 = static_cast<float>(clip_.x + clip_.w);
+    for (size_t i = 0; i < count; ++i) {
+        SDL_FPoint a = pts[i], b = pts[(i + 1) % count];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
+        const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        for (int y = ea; y < eb; ++y) {
+            const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
+            // The first pixel whose centre is at or right of x.
+            const int px = static_cast<int>(std::clamp(std::ceil(x - 0.5f), cx0, cx1));
+            int& l = left_[static_cast<size_t>(y)];
+            int& r = right_[static_cast<size_t>(y)];
+            l = std::min(l, px);
+            r = std::max(r, px);
+        }
+    }
+    return true;
+}
+
+void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color) {
+    if ((color >> 24) == 0) return;
+    int y0 = 0, y1 = 0;
+    if (!Spans(pts, count, y0, y1)) return;
+    for (int y = y0; y < y1; ++y) {
+        const int l = left_[static_cast<size_t>(y)], r = right_[static_cast<size_t>(y)];
+        if (l < r) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + l, r - l, color);
+    }
+}
+
+void Rasteriser::FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]) {
+    int y0 = 0, y1 = 0;
+    if (!Spans(p, 3, y0, y1)) return;
+    // Each channel is a plane over the triangle: value = base + dx × x + dy × y, at pixel centres.
+    const float ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, vx = p[2].x - p[0].x, vy = p[2].y - p[0].y;
+    const float area = ux * vy - vx * uy;
+    if (area == 0) return;
+    float base[4], dx[4], dy[4];
+    for (int k = 0; k < 4; ++k) {
+        auto ch = [k](const SDL_Color& s) {
+            return static_cast<float>(k == 0 ? s.r : k == 1 ? s.g : k == 2 ? s.b : s.a);
+        };
+        const float du = ch(c[1]) - ch(c[0]), dv = ch(c[2]) - ch(c[0]);
+        dx[k] = (du * vy - dv * uy) / area;
+        dy[k] = (dv * ux - du * vx) / area;
+        base[k] = ch(c[0]) - dx[k] * p[0].x - dy[k] * p[0].y;
+    }
+    const bool rowsOnly = dx[0] == 0 && dx[1] == 0 && dx[2] == 0 && dx[3] == 0;
+    auto value = [&](int k, float x, float y) {
+        return static_cast<uint32_t>(std::clamp(base[k] + dx[k] * x + dy[k] * y + 0.5f, 0.0f, 255.0f));
+    };
+    for (int y = y0; y < y1; ++y) {
+        const int l = left_[static_cast<size_t>(y)], r = right_[static_cast<size_t>(y)];
+        if (l >= r) continue;
+        uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
+        const float fy = static_cast<float>(y) + 0.5f;
+        if (rowsOnly) {
+            // A vertical gradient: one colour per row.
+            const float fx = static_cast<float>(l) + 0.5f;
+            FillSpan(row + l, r - l,
+                     (value(3, fx, fy) << 24) | (value(0, fx, fy) << 16) | (value(1, fx, fy) << 8) | value(2, fx, fy));
+            continue;
+        }
+        for (int x = l; x < r; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f;
+            FillSpan(row + x, 1,
+                     (value(3, fx, fy) << 24) | (value(0, fx, fy) << 16) | (value(1, fx, fy) << 8) | value(2, fx, fy));
+        }
+    }
+}
+
+void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
+    if (pixels_ == nullptr || image == nullptr || alpha == 0) return;
+    SDL_Rect dst{x, y, image->w, image->h}, in;
+    if (!SDL_IntersectRect(&dst, &clip_, &in)) return;
+    for (int row = in.y; row < in.y + in.h; ++row) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) +
+                                                            static_cast<ptrdiff_t>(row - y) * image->pitch) +
+                          (in.x - x);
+        uint32_t* out = pixels_ + static_cast<ptrdiff_t>(row) * pitch_ + in.x;
+        for (int i = 0; i < in.w; ++i) {
+            const uint32_t s = src[i];
+            const uint32_t a = ((s >> 24) * alpha + 127) / 255;
+            if (a == 0) continue;
+            out[i] = a == 255 ? s | 0xFF000000u : BlendPixel(out[i], (s >> 16) & 0xFF, (s >> 8) & 0xFF, s & 0xFF, a);
+        }
+    }
+}
+
+}  // namespace nebula
