@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/bench/HotelLleno.h"
+#include "app/bench/ShotIfAsked.h"
 #include "app/desktop/OffscreenRenderer.h"
 #include "platform/Log.h"
 
@@ -18,7 +19,7 @@ void BM_RenderHotelLleno(benchmark::State& state) {
     }
     OffscreenRenderer renderer;
     std::string error;
-    if (!renderer.Render(p.app.engine(), error)) {
+    if (!renderer.Render(p.app.engine(), error) || !bench::ShotIfAsked(renderer, p.app.engine(), "hotel", error)) {
         state.SkipWithError(error.c_str());
         return;
     }
