@@ -7,14 +7,20 @@
 namespace nebula {
 namespace {
 
-inline uint32_t Mix(uint32_t src, uint32_t dst, uint32_t a) {
-    return (src * a + dst * (255 - a) + 127) / 255;
+// One pixel of "blend" mode, two channels at a time (red with blue, green with alpha, 16 bits
+// apart): each is round((src × a + dst × (255 − a)) / 255), exact, without a division.
+inline uint32_t Div255Pairs(uint32_t t) {
+    t += 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-inline uint32_t BlendPixel(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    const uint32_t da = d >> 24;
-    return ((a + (da * (255 - a) + 127) / 255) << 24) | (Mix(r, (d >> 16) & 0xFF, a) << 16) |
-           (Mix(g, (d >> 8) & 0xFF, a) << 8) | Mix(b, d & 0xFF, a);
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    const uint32_t rb = Div255Pairs((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * ia);
+    // Green (bits 8–15) and alpha (bits 24–31) moved down into the same two lanes; the source's
+    // alpha term is a itself (a × 255 / 255).
+    const uint32_t ga = Div255Pairs((((s >> 8) & 0xFFu) | 0x00FF0000u) * a + ((d >> 8) & 0x00FF00FFu) * ia);
+    return rb | (ga << 8);
 }
 
 void FillSpan(uint32_t* p, int n, uint32_t color) {
@@ -23,8 +29,7 @@ void FillSpan(uint32_t* p, int n, uint32_t color) {
         std::fill(p, p + n, color);
         return;
     }
-    const uint32_t r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
-    for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], r, g, b, a);
+    for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
 }
 
 }  // namespace
@@ -159,7 +164,7 @@ void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
             const uint32_t s = src[i];
             const uint32_t a = ((s >> 24) * alpha + 127) / 255;
             if (a == 0) continue;
-            out[i] = a == 255 ? s | 0xFF000000u : BlendPixel(out[i], (s >> 16) & 0xFF, (s >> 8) & 0xFF, s & 0xFF, a);
+            out[i] = a == 255 ? s | 0xFF000000u : BlendPixel(out[i], s, a);
         }
     }
 }
