@@ -57,6 +57,7 @@ void BM_RenderHotelWindow(benchmark::State& state, const char* driver) {
                 benchmark::DoNotOptimize(pixel);
             }
             state.counters["faces"] = static_cast<double>(renderer.scene().FacesDrawn());
+            state.SetLabel(std::string("video ") + SDL_GetCurrentVideoDriver());
         }
     }
     fonts.reset();

@@ -14,7 +14,15 @@ bool FrameTexture::Begin(int w, int h, Rasteriser& raster) {
     if (w <= 0 || h <= 0) return false;
     if (texture_ == nullptr || w_ != w || h_ != h) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // The frame is opaque, so ARGB pixels are also valid XRGB ones: a target that is XRGB
+        // (SDL's software renderer on most windows) then takes the frame as a plain copy instead
+        // of a conversion of every pixel.
+        SDL_RendererInfo info;
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 &&
+            info.texture_formats[0] == SDL_PIXELFORMAT_RGB888)
+            format = SDL_PIXELFORMAT_RGB888;
+        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
         w_ = w;
         h_ = h;
         if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);

@@ -59,13 +59,34 @@ void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, co
     f.first = static_cast<uint32_t>(points_.size());
     f.count = static_cast<uint32_t>(count);
     f.color = color;
+    float left = view.w, right = 0, top = view.h, bottom = 0;
     for (size_t i = 0; i < count; ++i) {
-        const Vec3 rel = points[i] - view.eye;
-        const float sx = (Vec3::Dot(rel, view.right) / view.halfW + 1.0f) * 0.5f * view.w;
-        const float sy = (Vec3::Dot(rel, view.up) / view.halfH + 1.0f) * 0.5f * view.h;
-        points_.push_back({sx, view.h - sy});
+        const SDL_FPoint p = view.Project(points[i]);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        points_.push_back(p);
+    }
+    // A face wholly off the frame is not kept: it would only cost its sort and its scan.
+    if (right < 0 || left > view.w || bottom < 0 || top > view.h) {
+        points_.resize(f.first);
+        return;
     }
     faces_.push_back(f);
+}
+
+SDL_FPoint SceneRenderer::View::Project(Vec3 world) const {
+    const Vec3 rel = world - eye;
+    const float sx = (Vec3::Dot(rel, right) / halfW + 1.0f) * 0.5f * w;
+    const float sy = (Vec3::Dot(rel, up) / halfH + 1.0f) * 0.5f * h;
+    return {sx, h - sy};
+}
+
+bool SceneRenderer::View::Sees(Vec3 centre, float radius) const {
+    const Vec3 rel = centre - eye;
+    const float x = Vec3::Dot(rel, right), y = Vec3::Dot(rel, up);
+    return std::fabs(x) <= halfW + radius && std::fabs(y) <= halfH + radius;
 }
 
 void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view) {
@@ -77,6 +98,12 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
     for (const auto& c : o.components()) {
         if (c->typeTag_ != shapeTag || !c->enabled()) continue;
         const auto* shape = static_cast<const MeshShape*>(c.get());
+        // Every unit shape lies inside the box of its extents; the box's corners reach at most
+        // the sum of its half-extents along the matrix's (scaled) axes from the centre.
+        const Vec3 axisX{m.m[0], m.m[1], m.m[2]}, axisY{m.m[4], m.m[5], m.m[6]}, axisZ{m.m[8], m.m[9], m.m[10]};
+        const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() + std::fabs(shape->size.y) * axisY.Length() +
+                                    std::fabs(shape->size.z) * axisZ.Length());
+        if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
         const UnitMesh& mesh = MeshFor(shape->kind, shape->size);
         const Vec3 centre = m.TransformPoint(shape->offset);
         for (const MeshFace& face : mesh.faces) {

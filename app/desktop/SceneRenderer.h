@@ -46,6 +46,9 @@ private:
         Vec3 eye, right, up, forward;
         float halfW, halfH;
         float w, h;
+        SDL_FPoint Project(Vec3 world) const;  // pixels, origin top-left
+        // Whether a ball around `centre` may show on the frame.
+        bool Sees(Vec3 centre, float radius) const;
     };
     void CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view);
     void AddFace(const Vec3* points, size_t count, uint32_t color, const View& view);
