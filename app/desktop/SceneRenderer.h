@@ -3,12 +3,14 @@
 // polygons lit from a fixed direction, drawn back to front (painter's algorithm, no depth
 // buffer) by the span rasteriser.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 
 #include "app/desktop/Rasteriser.h"
 #include "core/Math.h"
+#include "core/Shape.h"
 
 namespace nebula {
 
@@ -43,19 +45,34 @@ private:
         uint32_t color;  // 0xAARRGGBB
     };
     struct View {
-        Vec3 eye, right, up, forward;
-        float halfW, halfH;
-        float w, h;
+        Vec3 eye{}, right{}, up{}, forward{};
+        float halfW = 0, halfH = 0;
+        float w = 0, h = 0;
         SDL_FPoint Project(Vec3 world) const;  // pixels, origin top-left
         // Whether a ball around `centre` may show on the frame.
         bool Sees(Vec3 centre, float radius) const;
     };
+    // A shape's faces as last drawn, with what they were made from.
+    struct CachedShape {
+        Mat4 world;
+        MeshShape::Kind kind = MeshShape::Kind::Box;
+        Vec3 size, offset;
+        Color color;
+        uint64_t frame = 0;  // the last Collect that saw it; 0: not made yet
+        std::vector<Face> faces;  // `first` counts from the start of `points`
+        std::vector<SDL_FPoint> points;
+        bool Matches(const Mat4& m, const MeshShape& s) const;
+    };
     void CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view);
-    void AddFace(const Vec3* points, size_t count, uint32_t color, const View& view);
+    void ShapeFaces(const MeshShape& shape, const Mat4& m, const View& view, CachedShape& out);
+    void AddFace(const Vec3* points, size_t count, uint32_t color, const View& view, CachedShape& out);
 
     std::vector<Face> faces_;
     std::vector<SDL_FPoint> points_;
     std::vector<Vec3> world_;
+    std::unordered_map<const MeshShape*, CachedShape> cache_;
+    View cachedView_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace nebula
