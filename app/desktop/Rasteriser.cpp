@@ -76,25 +76,30 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         left_[static_cast<size_t>(y)] = clip_.x + clip_.w;
         right_[static_cast<size_t>(y)] = clip_.x;
     }
-    // Every edge marks the rows it crosses; a convex polygon's row is the span between the
-    // leftmost and rightmost crossing. Each edge is walked downwards, so that an edge shared by
-    // two faces gives both the same x.
+    // A convex polygon has a left and a right chain of edges; which one an edge is on follows
+    // from its direction and the winding. Each edge marks the rows it crosses on its side, walked
+    // downwards, so that an edge shared by two faces gives both the same x. A row that no edge
+    // reaches (rounding at a sliver) keeps the empty span set above.
+    float area2 = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const SDL_FPoint a = pts[i], b = pts[i + 1 == count ? 0 : i + 1];
+        area2 += a.x * b.y - b.x * a.y;
+    }
+    if (area2 == 0) return false;
     const float cx0 = static_cast<float>(clip_.x), cx1 = static_cast<float>(clip_.x + clip_.w);
     for (size_t i = 0; i < count; ++i) {
-        SDL_FPoint a = pts[i], b = pts[(i + 1) % count];
+        SDL_FPoint a = pts[i], b = pts[i + 1 == count ? 0 : i + 1];
         if (a.y == b.y) continue;
-        if (a.y > b.y) std::swap(a, b);
+        const bool down = a.y < b.y;
+        int* side = down == (area2 > 0) ? right_.data() : left_.data();
+        if (!down) std::swap(a, b);
         const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
         const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
         const float slope = (b.x - a.x) / (b.y - a.y);
         for (int y = ea; y < eb; ++y) {
             const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
             // The first pixel whose centre is at or right of x.
-            const int px = static_cast<int>(std::clamp(std::ceil(x - 0.5f), cx0, cx1));
-            int& l = left_[static_cast<size_t>(y)];
-            int& r = right_[static_cast<size_t>(y)];
-            l = std::min(l, px);
-            r = std::max(r, px);
+            side[y] = static_cast<int>(std::clamp(std::ceil(x - 0.5f), cx0, cx1));
         }
     }
     return true;
