@@ -61,7 +61,9 @@ TEST(Rasteriser, PiecesThatShareEdgesCoverEachPixelOnce) {
                 EXPECT_EQ(v, once) << x << "," << y;
                 ++covered;
             }
-        if (c.pixels >= 0) EXPECT_EQ(covered, c.pixels);
+        if (c.pixels >= 0) {
+            EXPECT_EQ(covered, c.pixels);
+        }
     }
 }
 

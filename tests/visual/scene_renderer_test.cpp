@@ -1,5 +1,5 @@
 #include <functional>
-#include <string>
+#include <optional>
 
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneRenderer.h"
@@ -104,25 +104,27 @@ TEST_F(SceneTest, AShapeThatChangesIsDrawnAnew) {
     struct Case {
         const char* name;
         std::function<void()> change;
-        Vec3 redAt, blueAt;  // where the box is now, and where the floor shows again
+        std::optional<Vec3> redAt;  // where the box shows now, when it is still red
+        Vec3 after;                 // where the floor (or, recoloured, the box) shows now
     };
     const Case cases[] = {
-        {"moved", [&] { o.localPosition = {-2, 0.5f, -2}; }, {-2, 0.5f, -2}, {2, 0.0f, 2}},
-        {"moved by its parent", [&] { engine.CreateObject("Parent")->localPosition = {1, 0, 3}; o.SetParent(engine.Find("Parent")); o.localPosition = {0, 0.5f, 0}; }, {1, 0.5f, 3}, {-2, 0.0f, -2}},
-        {"grown", [&] { box->size = {3, 1, 3}; }, {2, 0.5f, 4}, {-2, 0.0f, -2}},
-        {"recoloured", [&] { box->color = {0, 1, 0, 1}; }, {99, 0, 0}, {1, 0.5f, 3}},
+        {"moved", [&] { o.localPosition = {-2, 0.5f, -2}; }, Vec3{-2, 0.5f, -2}, {2, 0.0f, 2}},
+        {"moved by its parent", [&] { engine.CreateObject("Parent")->localPosition = {1, 0, 3}; o.SetParent(engine.Find("Parent")); o.localPosition = {0, 0.5f, 0}; }, Vec3{1, 0.5f, 3}, {-2, 0.0f, -2}},
+        {"grown", [&] { box->size = {3, 1, 3}; }, Vec3{2, 0.5f, 4}, {-2, 0.0f, -2}},
+        {"recoloured", [&] { box->color = {0, 1, 0, 1}; }, std::nullopt, {1, 0.5f, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Draw();
         c.change();
         Draw();
-        if (c.redAt.x != 99) EXPECT_TRUE(Reddish(At(c.redAt)));
-        const SDL_Color now = At(c.blueAt);
-        if (std::string(c.name) == "recoloured")
-            EXPECT_TRUE(now.g > 60 && now.g > 2 * now.r) << int{now.r} << "," << int{now.g};
-        else
+        const SDL_Color now = At(c.after);
+        if (c.redAt) {
+            EXPECT_TRUE(Reddish(At(*c.redAt)));
             EXPECT_TRUE(Bluish(now));
+        } else {
+            EXPECT_TRUE(now.g > 60 && now.g > 2 * now.r) << int{now.r} << "," << int{now.g};
+        }
     }
 }
 
