@@ -7,7 +7,7 @@ namespace nebula {
 PaintRect FrameTarget::Text(const std::string& s, const TextStyle& style, PaintRect r, int hAlign,
                             int vAlign) {
     TextStyle opaque = style;
-    opaque.color.a = 1;  // alpha is applied when drawing, so a fading text keeps its texture
+    opaque.color.a = 1;  // alpha is applied when drawing, so a fading text keeps its image
     opaque.outlineColor.a = 1;
     const TextImage t = text.Get(s, opaque);
     if (t.image == nullptr) return {r.x, r.y, 0, 0};
