@@ -2,12 +2,10 @@
 // use, guests walking, ships landing) at 1280 × 720, offscreen.
 #include <benchmark/benchmark.h>
 
+#include "app/bench/HotelLleno.h"
+#include "app/bench/ShotIfAsked.h"
 #include "app/desktop/OffscreenRenderer.h"
-#include "areas/GeneradorAire.h"
-#include "areas/Jardin.h"
-#include "guests/GestorNave.h"
 #include "platform/Log.h"
-#include "driver/HotelCompleto.h"
 
 namespace nebula {
 namespace {
@@ -15,21 +13,13 @@ namespace {
 void BM_RenderHotelLleno(benchmark::State& state) {
     Log::SetEcho(false);
     test::PartidaHeadless p(7, true, 1.0 / 60);
-    // A ship every half second until parking or air runs out, then the last guests appear.
-    bool lleno = false;
-    for (int f = 0; f < 600 * 60 && !lleno; ++f) {
-        if (f % 30 == 0) GestorNave::Inst->HacerAnimacionDespegar();
-        p.Paso();
-        lleno = Jardin::Inst->PlazasParking <= 0 || GeneradorAire::Inst->CapacidadO2 <= 0;
-    }
-    for (int k = 0; k < 180; ++k) p.Paso();
-    if (!lleno) {
-        state.SkipWithError("the complete hotel did not fill up");
+    if (const std::string err = bench::LlenarHotel(p); !err.empty()) {
+        state.SkipWithError(err.c_str());
         return;
     }
     OffscreenRenderer renderer;
     std::string error;
-    if (!renderer.Render(p.app.engine(), error)) {
+    if (!renderer.Render(p.app.engine(), error) || !bench::ShotIfAsked(renderer, p.app.engine(), "hotel", error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -1,6 +1,7 @@
 // The cost of drawing one frame of each mini-game at its busiest at 1280 × 720, offscreen.
 #include <benchmark/benchmark.h>
 
+#include "app/bench/ShotIfAsked.h"
 #include "app/desktop/OffscreenRenderer.h"
 #include "bench/PlanetasBench.h"
 #include "platform/Log.h"
@@ -9,7 +10,7 @@ namespace nebula {
 namespace {
 
 template <class Preparar>
-void Dibujar(benchmark::State& state, Preparar preparar) {
+void Dibujar(benchmark::State& state, const char* nombre, Preparar preparar) {
     Log::SetEcho(false);
     test::PartidaHeadless p(7, false, 1.0 / 60);
     if (auto err = preparar(p); !err.empty()) {
@@ -18,7 +19,7 @@ void Dibujar(benchmark::State& state, Preparar preparar) {
     }
     OffscreenRenderer renderer;
     std::string error;
-    if (!renderer.Render(p.app.engine(), error)) {
+    if (!renderer.Render(p.app.engine(), error) || !bench::ShotIfAsked(renderer, p.app.engine(), nombre, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -28,10 +29,10 @@ void Dibujar(benchmark::State& state, Preparar preparar) {
     }
 }
 
-void BM_RenderGridLleno(benchmark::State& state) { Dibujar(state, [](auto& p) { return bench::GridLleno(p); }); }
+void BM_RenderGridLleno(benchmark::State& state) { Dibujar(state, "grid", [](auto& p) { return bench::GridLleno(p); }); }
 BENCHMARK(BM_RenderGridLleno)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-void BM_RenderCampoLleno(benchmark::State& state) { Dibujar(state, [](auto& p) { return bench::CampoLleno(p, 90); }); }
+void BM_RenderCampoLleno(benchmark::State& state) { Dibujar(state, "campo", [](auto& p) { return bench::CampoLleno(p, 90); }); }
 BENCHMARK(BM_RenderCampoLleno)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,17 +1,18 @@
 #pragma once
-// What every drawing pass of a frame shares: the SDL renderer, the triangle batch, the text
-// textures and the size of the target in pixels.
+// What every drawing pass of a frame shares: the pixels being drawn, the triangle batch, the text
+// images and the size of the target in pixels.
 #include <string>
 
 #include <SDL.h>
 
 #include "app/desktop/Painter.h"
+#include "app/desktop/Rasteriser.h"
 #include "app/desktop/TextCache.h"
 
 namespace nebula {
 
 struct FrameTarget {
-    SDL_Renderer* renderer;
+    Rasteriser& raster;
     Painter& painter;
     TextCache& text;
     int w, h;

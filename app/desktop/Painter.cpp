@@ -23,15 +23,33 @@ SDL_Color ToSdl(PaintColor c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+size_t Painter::TriangleCount() const {
+    size_t n = 0;
+    for (const Shape& s : shapes_) n += s.count - 2;
+    return n;
+}
+
 void Painter::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, PaintColor ca, PaintColor cb,
                        PaintColor cc) {
-    vertices_.push_back({a, ToSdl(ca), {0, 0}});
-    vertices_.push_back({b, ToSdl(cb), {0, 0}});
-    vertices_.push_back({c, ToSdl(cc), {0, 0}});
+    const SDL_Color sa = ToSdl(ca), sb = ToSdl(cb), sc = ToSdl(cc);
+    auto same = [](SDL_Color x, SDL_Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    shapes_.push_back({static_cast<uint32_t>(vertices_.size()), 3, !same(sa, sb) || !same(sb, sc)});
+    vertices_.push_back({a, sa, {0, 0}});
+    vertices_.push_back({b, sb, {0, 0}});
+    vertices_.push_back({c, sc, {0, 0}});
+}
+
+void Painter::Convex(const SDL_FPoint* pts, size_t count, PaintColor col) {
+    if (count < 3) return;
+    const SDL_Color c = ToSdl(col);
+    shapes_.push_back({static_cast<uint32_t>(vertices_.size()), static_cast<uint32_t>(count), false});
+    for (size_t i = 0; i < count; ++i) vertices_.push_back({pts[i], c, {0, 0}});
 }
 
 void Painter::Rect(PaintRect r, PaintColor col) {
-    VerticalGradient(r, col, col);
+    if (r.w <= 0 || r.h <= 0) return;
+    const SDL_FPoint q[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    Convex(q, 4, col);
 }
 
 void Painter::VerticalGradient(PaintRect r, PaintColor top, PaintColor bottom) {
@@ -86,15 +104,22 @@ void Painter::Arc(SDL_FPoint c, float innerR, float outerR, float a0, float a1, 
         return SDL_FPoint{c.x + std::cos(a) * r, c.y + std::sin(a) * r};
     };
     for (int i = 0; i < n; ++i) {
-        const SDL_FPoint i0 = at(innerR, i), i1 = at(innerR, i + 1), o0 = at(outerR, i),
-                         o1 = at(outerR, i + 1);
-        Triangle(i0, o0, o1, col);
-        Triangle(i0, o1, i1, col);
+        const SDL_FPoint q[4] = {at(innerR, i), at(outerR, i), at(outerR, i + 1), at(innerR, i + 1)};
+        Convex(q, 4, col);
     }
 }
 
 void Painter::Polygon(const std::vector<SDL_FPoint>& pts, PaintColor col) {
     if (pts.size() < 3) return;
+    // Turning the same way at every corner: convex, one shape. A star is a fan from its centre.
+    bool left = false, right = false;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const SDL_FPoint a = pts[i], b = pts[(i + 1) % pts.size()], c = pts[(i + 2) % pts.size()];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        left = left || turn > 0;
+        right = right || turn < 0;
+    }
+    if (!(left && right)) return Convex(pts.data(), pts.size(), col);
     SDL_FPoint centre{0, 0};
     for (const auto& p : pts) {
         centre.x += p.x;
@@ -109,31 +134,25 @@ void Painter::Bar(SDL_FPoint from, SDL_FPoint to, float thickness, PaintColor co
     const float dx = to.x - from.x, dy = to.y - from.y, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
     const float nx = -dy / len * thickness * 0.5f, ny = dx / len * thickness * 0.5f;
-    const SDL_FPoint a{from.x + nx, from.y + ny}, b{to.x + nx, to.y + ny}, c{to.x - nx, to.y - ny},
-        d{from.x - nx, from.y - ny};
-    Triangle(a, b, c, col);
-    Triangle(a, c, d, col);
+    const SDL_FPoint q[4] = {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny},
+                             {from.x - nx, from.y - ny}};
+    Convex(q, 4, col);
 }
 
-void Painter::Flush(SDL_Renderer* renderer) {
-    // Runs of opaque triangles are drawn without blending, which costs the software rasteriser
-    // about half; the order of the triangles is kept, so overlaps still come out right.
-    auto opaque = [this](size_t tri) {
-        const SDL_Vertex* v = &vertices_[tri * 3];
-        return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
-    };
-    const size_t triangles = vertices_.size() / 3;
-    for (size_t start = 0; start < triangles;) {
-        const bool solid = opaque(start);
-        size_t end = start + 1;
-        while (end < triangles && opaque(end) == solid) ++end;
-        SDL_SetRenderDrawBlendMode(renderer, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data() + start * 3, static_cast<int>((end - start) * 3),
-                           nullptr, 0);
-        start = end;
+void Painter::Flush(Rasteriser& raster) {
+    for (const Shape& s : shapes_) {
+        const SDL_Vertex* v = &vertices_[s.first];
+        if (s.shaded) {
+            const SDL_FPoint p[3] = {v[0].position, v[1].position, v[2].position};
+            const SDL_Color c[3] = {v[0].color, v[1].color, v[2].color};
+            raster.FillShaded(p, c);
+            continue;
+        }
+        points_.clear();
+        for (uint32_t i = 0; i < s.count; ++i) points_.push_back(v[i].position);
+        raster.FillConvex(points_.data(), points_.size(), Rasteriser::Pack(v[0].color));
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    vertices_.clear();
+    Clear();
 }
 
 }  // namespace nebula

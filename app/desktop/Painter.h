@@ -1,10 +1,13 @@
 #pragma once
-// Collects flat-coloured triangles in SDL's pixel space (origin top-left, y down) and draws them
-// in one call. Every vector drawing of the program (sprites, icons, widgets, the 3-D faces) is
+// Collects flat-coloured triangles in SDL's pixel space (origin top-left, y down) and fills them
+// into the frame in one go. Every vector drawing of the program (sprites, icons, widgets, the 3-D faces) is
 // built from these few shapes.
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
+
+#include "app/desktop/Rasteriser.h"
 
 namespace nebula {
 
@@ -24,9 +27,13 @@ struct PaintRect {
 
 class Painter final {
 public:
-    void Clear() { vertices_.clear(); }
-    bool Empty() const { return vertices_.empty(); }
-    size_t TriangleCount() const { return vertices_.size() / 3; }
+    void Clear() {
+        vertices_.clear();
+        shapes_.clear();
+    }
+    bool Empty() const { return shapes_.empty(); }
+    // The triangles the collected shapes amount to (a convex polygon of n corners is n − 2).
+    size_t TriangleCount() const;
 
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, PaintColor ca, PaintColor cb, PaintColor cc);
     void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, PaintColor col) {
@@ -41,15 +48,26 @@ public:
     void Arc(SDL_FPoint centre, float innerR, float outerR, float a0, float a1, PaintColor col);
     // A polygon that every point sees from its centroid (convex shapes, stars).
     void Polygon(const std::vector<SDL_FPoint>& points, PaintColor col);
+    // A convex polygon, filled as one shape (either winding).
+    void Convex(const SDL_FPoint* points, size_t count, PaintColor col);
     void Bar(SDL_FPoint from, SDL_FPoint to, float thickness, PaintColor col);
 
     // Draws what was collected and starts afresh.
-    void Flush(SDL_Renderer* renderer);
+    void Flush(Rasteriser& raster);
 
+    // The corners of every collected shape, in order.
     const std::vector<SDL_Vertex>& Vertices() const { return vertices_; }
 
 private:
+    // Corners [first, first + count) of vertices_; one colour, or (shaded) a triangle whose
+    // corners each have their own.
+    struct Shape {
+        uint32_t first, count;
+        bool shaded;
+    };
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Shape> shapes_;
+    std::vector<SDL_FPoint> points_;  // scratch of Flush
 };
 
 SDL_Color ToSdl(PaintColor c);

@@ -1,14 +1,19 @@
 #pragma once
 // Draws one frame of the engine onto an SDL renderer: the space background, the 3-D scene seen
-// through the main camera, then the UI canvases, then the program's own overlays.
+// through the main camera, then the UI canvases, then the program's own overlays. All of it is
+// drawn on the CPU into one frame texture, which is what reaches the SDL renderer.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
 #include "app/desktop/FontLibrary.h"
 #include "app/desktop/FrameTarget.h"
+#include "app/desktop/FrameTexture.h"
 #include "app/desktop/Painter.h"
+#include "app/desktop/Rasteriser.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/TextCache.h"
 #include "app/desktop/UiRenderer.h"
@@ -33,15 +38,17 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
-    void Background(FrameTarget& t);
+    void MakeSky(int w, int h);
 
     SDL_Renderer* renderer_;
     Painter painter_;
     TextCache text_;
     SceneRenderer scene_;
     UiRenderer ui_;
-    SDL_Texture* background_ = nullptr;
-    int backgroundW_ = 0, backgroundH_ = 0;
+    Rasteriser raster_;
+    FrameTexture frame_;
+    std::vector<uint32_t> sky_;  // skyW_ × skyH_, ARGB
+    int skyW_ = 0, skyH_ = 0;
 };
 
 }  // namespace nebula

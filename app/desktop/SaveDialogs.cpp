@@ -11,10 +11,15 @@ std::vector<PaintRect> WindowDialog::Draw(const std::string& title, const std::s
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     text_.BeginFrame();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 14, 12, 34, 255);
     SDL_RenderClear(renderer_);
-    FrameTarget t{renderer_, painter_, text_, w, h};
+    std::vector<PaintRect> boxes;
+    if (!frame_.Begin(w, h, raster_)) {
+        SDL_RenderPresent(renderer_);
+        return boxes;
+    }
+    FrameTarget t{raster_, painter_, text_, w, h};
+    painter_.Rect({0, 0, static_cast<float>(w), static_cast<float>(h)}, {14 / 255.0f, 12 / 255.0f, 34 / 255.0f, 1});
     const float k = static_cast<float>(h) / 720.0f;
     const float pw = std::min(static_cast<float>(w) - 40 * k, 760 * k), ph = 360 * k;
     const PaintRect panel{(static_cast<float>(w) - pw) * 0.5f, (static_cast<float>(h) - ph) * 0.5f, pw, ph};
@@ -31,7 +36,6 @@ std::vector<PaintRect> WindowDialog::Draw(const std::string& title, const std::s
     body.wrapWidth = static_cast<int>(panel.w - 60 * k);
     t.Text(text, body, {panel.x + 30 * k, panel.y + 76 * k, panel.w - 60 * k, 170 * k}, 1, 0);
 
-    std::vector<PaintRect> boxes;
     const float bw = 260 * k, bh = 58 * k, gap = 24 * k;
     const float total = static_cast<float>(buttons.size()) * bw + static_cast<float>(buttons.size() - 1) * gap;
     TextStyle label;
@@ -47,7 +51,8 @@ std::vector<PaintRect> WindowDialog::Draw(const std::string& title, const std::s
         t.Text(buttons[i], label, b, 1, 1);
         boxes.push_back(b);
     }
-    painter_.Flush(renderer_);
+    painter_.Flush(raster_);
+    frame_.End();
     SDL_RenderPresent(renderer_);
     return boxes;
 }

@@ -11,13 +11,14 @@
 
 #include "app/desktop/FontLibrary.h"
 #include "app/desktop/FrameTarget.h"
+#include "app/desktop/FrameTexture.h"
 #include "platform/SaveFile.h"
 
 namespace nebula {
 
 class WindowDialog final {
 public:
-    WindowDialog(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), text_(renderer, fonts) {}
+    WindowDialog(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), text_(fonts), frame_(renderer) {}
 
     // Shows `text` under `title` with the buttons, until one is pressed (a click, or Return for
     // `defaultButton`); closing the window or Escape picks the last. Returns the button's index.
@@ -31,6 +32,8 @@ private:
     SDL_Renderer* renderer_;
     Painter painter_;
     TextCache text_;
+    Rasteriser raster_;
+    FrameTexture frame_;
 };
 
 // Opens the save at `path`. When it will not open and `dialog` is given, it says why; for a damaged

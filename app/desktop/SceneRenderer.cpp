@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/desktop/MeshLibrary.h"
+#include "app/desktop/Painter.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/Shape.h"
@@ -19,7 +21,12 @@ float SceneRenderer::Shade(Vec3 n) {
     return 0.42f + 0.6f * diffuse;
 }
 
-void SceneRenderer::Draw(Engine& engine, Painter& painter, int w, int h) {
+void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
+    Collect(engine, raster.w(), raster.h());
+    for (const Face& f : faces_) raster.FillConvex(&points_[f.first], f.count, f.color);
+}
+
+void SceneRenderer::Collect(Engine& engine, int w, int h) {
     faces_.clear();
     points_.clear();
     CameraRig* cam = engine.mainCamera;
@@ -36,93 +43,151 @@ void SceneRenderer::Draw(Engine& engine, Painter& painter, int w, int h) {
     view.h = static_cast<float>(h);
     if (view.halfH <= 0) return;
 
-    for (GameObject* root : engine.Roots()) Collect(*root, view);
+    // Faces are kept per shape while the view stays: a shape that did not move or change is
+    // not transformed, lit and projected again.
+    if (std::memcmp(&view, &cachedView_, sizeof view) != 0) {
+        cache_.clear();
+        cachedView_ = view;
+    }
+    ++frame_;
+    for (GameObject* root : engine.Roots()) CollectObject(*root, nullptr, view);
+    std::erase_if(cache_, [this](const auto& entry) { return entry.second.frame != frame_; });
 
     // Painter's algorithm: the farthest faces first.
     std::stable_sort(faces_.begin(), faces_.end(),
                      [](const Face& a, const Face& b) { return a.depth > b.depth; });
-    for (const Face& f : faces_) {
-        const SDL_FPoint* p = &points_[f.first];
-        for (uint32_t i = 1; i + 1 < f.count; ++i) {
-            const SDL_Color c = f.color;
-            const PaintColor pc{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-            painter.Triangle(p[0], p[i], p[i + 1], pc);
-        }
-    }
 }
 
-void SceneRenderer::AddFace(const Vec3* points, size_t count, SDL_Color color, const View& view) {
+void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, const View& view, CachedShape& out) {
     // A face sorts by its farthest point: what stands on a floor cell is drawn after the cell,
     // and a wall's cells before what stands in front of the wall.
     Face f;
     f.depth = -1e30f;
     for (size_t i = 0; i < count; ++i)
         f.depth = std::max(f.depth, Vec3::Dot(points[i] - view.eye, view.forward));
-    f.first = static_cast<uint32_t>(points_.size());
+    f.first = static_cast<uint32_t>(out.points.size());
     f.count = static_cast<uint32_t>(count);
     f.color = color;
+    float left = view.w, right = 0, top = view.h, bottom = 0;
     for (size_t i = 0; i < count; ++i) {
-        const Vec3 rel = points[i] - view.eye;
-        const float sx = (Vec3::Dot(rel, view.right) / view.halfW + 1.0f) * 0.5f * view.w;
-        const float sy = (Vec3::Dot(rel, view.up) / view.halfH + 1.0f) * 0.5f * view.h;
-        points_.push_back({sx, view.h - sy});
+        const SDL_FPoint p = view.Project(points[i]);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        out.points.push_back(p);
     }
-    faces_.push_back(f);
+    // A face wholly off the frame is not kept: it would only cost its sort and its scan.
+    if (right < 0 || left > view.w || bottom < 0 || top > view.h) {
+        out.points.resize(f.first);
+        return;
+    }
+    out.faces.push_back(f);
 }
 
-void SceneRenderer::Collect(const GameObject& o, const View& view) {
+SDL_FPoint SceneRenderer::View::Project(Vec3 world) const {
+    const Vec3 rel = world - eye;
+    const float sx = (Vec3::Dot(rel, right) / halfW + 1.0f) * 0.5f * w;
+    const float sy = (Vec3::Dot(rel, up) / halfH + 1.0f) * 0.5f * h;
+    return {sx, h - sy};
+}
+
+bool SceneRenderer::View::Sees(Vec3 centre, float radius) const {
+    const Vec3 rel = centre - eye;
+    const float x = Vec3::Dot(rel, right), y = Vec3::Dot(rel, up);
+    return std::fabs(x) <= halfW + radius && std::fabs(y) <= halfH + radius;
+}
+
+void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
+    // The same product as GameObject::WorldMatrix, made once per object instead of once per
+    // shape up the whole chain of parents.
+    const Mat4 m = parentWorld != nullptr ? *parentWorld * o.LocalMatrix() : o.LocalMatrix();
+    const ComponentTypeTag shapeTag = TypeTagOf<MeshShape>();
     for (const auto& c : o.components()) {
-        auto* shape = dynamic_cast<const MeshShape*>(c.get());
-        if (shape == nullptr || !shape->enabled()) continue;
-        const UnitMesh& mesh = MeshFor(shape->kind, shape->size);
-        const Mat4 m = o.WorldMatrix();
-        const Vec3 centre = m.TransformPoint(shape->offset);
-        for (const MeshFace& face : mesh.faces) {
-            world_.clear();
-            Vec3 mid;
-            for (const Vec3& v : face.points) {
-                const Vec3 local{shape->offset.x + v.x * shape->size.x, shape->offset.y + v.y * shape->size.y,
-                                 shape->offset.z + v.z * shape->size.z};
-                world_.push_back(m.TransformPoint(local));
-                mid += world_.back();
-            }
-            mid = mid * (1.0f / static_cast<float>(world_.size()));
-            Vec3 n = Vec3::Cross(world_[1] - world_[0], world_[2] - world_[0]).Normalized();
-            if (mesh.closed) {
-                // Faces of a convex shape point away from its centre, whatever the winding or scale.
-                if (Vec3::Dot(n, mid - centre) < 0) n = -n;
-                if (Vec3::Dot(n, view.forward) >= 0) continue;  // turned away from the camera
-            } else if (Vec3::Dot(n, view.forward) > 0) {
-                n = -n;  // a quad is lit on the side we see
-            }
-            const Color& col = shape->color;
-            const float k = Shade(n);
-            const SDL_Color shaded = ToSdl({col.r * k, col.g * k, col.b * k, col.a});
-            if (world_.size() == 4) {
-                // Large quads are cut into cells, so that each cell sorts near what stands on it.
-                const auto cells = [](float len) {
-                    return std::clamp(static_cast<int>(std::ceil(len / kCellSize)), 1, kMaxCells);
-                };
-                const int nu = cells(Vec3::Distance(world_[0], world_[1]));
-                const int nv = cells(Vec3::Distance(world_[0], world_[3]));
-                auto at = [&](int i, int j) {
-                    const float u = static_cast<float>(i) / static_cast<float>(nu);
-                    const float v = static_cast<float>(j) / static_cast<float>(nv);
-                    return Vec3::Lerp(Vec3::Lerp(world_[0], world_[1], u),
-                                      Vec3::Lerp(world_[3], world_[2], u), v);
-                };
-                for (int j = 0; j < nv; ++j)
-                    for (int i = 0; i < nu; ++i) {
-                        const Vec3 cell[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
-                        AddFace(cell, 4, shaded, view);
-                    }
-            } else {
-                AddFace(world_.data(), world_.size(), shaded, view);
-            }
+        if (c->typeTag_ != shapeTag || !c->enabled()) continue;
+        const auto* shape = static_cast<const MeshShape*>(c.get());
+        // Every unit shape lies inside the box of its extents; the box's corners reach at most
+        // the sum of its half-extents along the matrix's (scaled) axes from the centre.
+        const Vec3 axisX{m.m[0], m.m[1], m.m[2]}, axisY{m.m[4], m.m[5], m.m[6]}, axisZ{m.m[8], m.m[9], m.m[10]};
+        const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() + std::fabs(shape->size.y) * axisY.Length() +
+                                    std::fabs(shape->size.z) * axisZ.Length());
+        if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
+        CachedShape& cached = cache_[shape];
+        if (cached.frame == 0 || !cached.Matches(m, *shape)) {
+            cached.world = m;
+            cached.kind = shape->kind;
+            cached.size = shape->size;
+            cached.offset = shape->offset;
+            cached.color = shape->color;
+            cached.faces.clear();
+            cached.points.clear();
+            ShapeFaces(*shape, m, view, cached);
+        }
+        cached.frame = frame_;
+        const auto base = static_cast<uint32_t>(points_.size());
+        points_.insert(points_.end(), cached.points.begin(), cached.points.end());
+        for (Face f : cached.faces) {
+            f.first += base;
+            faces_.push_back(f);
         }
     }
-    for (const GameObject* child : o.children()) Collect(*child, view);
+    for (const GameObject* child : o.children()) CollectObject(*child, &m, view);
+}
+
+void SceneRenderer::ShapeFaces(const MeshShape& shape, const Mat4& m, const View& view, CachedShape& out) {
+    const UnitMesh& mesh = MeshFor(shape.kind, shape.size);
+    const Vec3 centre = m.TransformPoint(shape.offset);
+    for (const MeshFace& face : mesh.faces) {
+        world_.clear();
+        Vec3 mid;
+        for (const Vec3& v : face.points) {
+            const Vec3 local{shape.offset.x + v.x * shape.size.x, shape.offset.y + v.y * shape.size.y,
+                             shape.offset.z + v.z * shape.size.z};
+            world_.push_back(m.TransformPoint(local));
+            mid += world_.back();
+        }
+        mid = mid * (1.0f / static_cast<float>(world_.size()));
+        Vec3 n = Vec3::Cross(world_[1] - world_[0], world_[2] - world_[0]).Normalized();
+        if (mesh.closed) {
+            // Faces of a convex shape point away from its centre, whatever the winding or scale.
+            if (Vec3::Dot(n, mid - centre) < 0) n = -n;
+            if (Vec3::Dot(n, view.forward) >= 0) continue;  // turned away from the camera
+        } else if (Vec3::Dot(n, view.forward) > 0) {
+            n = -n;  // a quad is lit on the side we see
+        }
+        const Color& col = shape.color;
+        const float k = Shade(n);
+        const uint32_t shaded = Rasteriser::Pack(ToSdl({col.r * k, col.g * k, col.b * k, col.a}));
+        if (world_.size() == 4) {
+            // Large quads are cut into cells, so that each cell sorts near what stands on it.
+            const auto cells = [](float len) {
+                return std::clamp(static_cast<int>(std::ceil(len / kCellSize)), 1, kMaxCells);
+            };
+            const int nu = cells(Vec3::Distance(world_[0], world_[1]));
+            const int nv = cells(Vec3::Distance(world_[0], world_[3]));
+            auto at = [&](int i, int j) {
+                const float u = static_cast<float>(i) / static_cast<float>(nu);
+                const float v = static_cast<float>(j) / static_cast<float>(nv);
+                return Vec3::Lerp(Vec3::Lerp(world_[0], world_[1], u),
+                                  Vec3::Lerp(world_[3], world_[2], u), v);
+            };
+            for (int j = 0; j < nv; ++j)
+                for (int i = 0; i < nu; ++i) {
+                    const Vec3 cell[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                    AddFace(cell, 4, shaded, view, out);
+                }
+        } else {
+            AddFace(world_.data(), world_.size(), shaded, view, out);
+        }
+    }
+}
+
+bool SceneRenderer::CachedShape::Matches(const Mat4& m, const MeshShape& s) const {
+    // Compared bit for bit: what a face looks like depends on nothing else while the view stays.
+    return std::memcmp(world.m, m.m, sizeof world.m) == 0 && kind == s.kind &&
+           std::memcmp(&size, &s.size, sizeof size) == 0 && std::memcmp(&offset, &s.offset, sizeof offset) == 0 &&
+           std::memcmp(&color, &s.color, sizeof color) == 0;
 }
 
 }  // namespace nebula

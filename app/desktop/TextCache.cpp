@@ -77,7 +77,7 @@ void PopUtf8(std::string& s) {
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_)
-        if (e.tex.texture != nullptr) SDL_DestroyTexture(e.tex.texture);
+        if (e.tex.image != nullptr) SDL_FreeSurface(e.tex.image);
 }
 
 void TextCache::BeginFrame() {
@@ -85,7 +85,7 @@ void TextCache::BeginFrame() {
     rasterised_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            if (it->second.tex.texture != nullptr) SDL_DestroyTexture(it->second.tex.texture);
+            if (it->second.tex.image != nullptr) SDL_FreeSurface(it->second.tex.image);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -93,7 +93,7 @@ void TextCache::BeginFrame() {
     }
 }
 
-TextTexture TextCache::Get(const std::string& text, const TextStyle& style) {
+TextImage TextCache::Get(const std::string& text, const TextStyle& style) {
     if (text.empty() || style.pixelSize <= 0) return {};
     const std::string key = KeyOf(text, style);
     auto it = entries_.find(key);
@@ -118,7 +118,7 @@ int TextCache::CoveringSet(const std::string& text, int preferred) {
     return preferred;
 }
 
-TextTexture TextCache::Rasterise(const std::string& text, const TextStyle& style) {
+TextImage TextCache::Rasterise(const std::string& text, const TextStyle& style) {
     ++rasterised_;
     // A text the chosen font cannot show (Japanese in the Latin set, say) takes a set that can.
     const int set = CoveringSet(text, style.fontSet);
@@ -145,12 +145,17 @@ TextTexture TextCache::Rasterise(const std::string& text, const TextStyle& style
             result = outline;
         }
     }
-    TextTexture out;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, result);
+    // Blended glyphs come as ARGB8888 already; anything else is converted once here, not per frame.
+    if (result->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(result, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(result);
+        if (argb == nullptr) return {};
+        result = argb;
+    }
+    TextImage out;
+    out.image = result;
     out.w = result->w;
     out.h = result->h;
-    SDL_FreeSurface(result);
-    if (out.texture != nullptr) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Rendered text as textures, kept while they are drawn: an ordinary frame whose texts have not
-// changed rasterises nothing. A texture unused for kKeepFrames frames is freed.
+// Rendered text as images, kept while they are drawn: an ordinary frame whose texts have not
+// changed rasterises nothing. An image unused for kKeepFrames frames is freed.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,8 +22,8 @@ struct TextStyle {
     int hAlign = 1;     // of the lines within a wrapped block: 0 left, 1 centre, 2 right
 };
 
-struct TextTexture {
-    SDL_Texture* texture = nullptr;
+struct TextImage {
+    SDL_Surface* image = nullptr;  // ARGB8888 with the glyphs' coverage as alpha; owned by the cache
     int w = 0, h = 0;
 };
 
@@ -31,15 +31,15 @@ class TextCache final {
 public:
     static constexpr int64_t kKeepFrames = 120;
 
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    explicit TextCache(FontLibrary& fonts) : fonts_(fonts) {}
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     // Starts a frame: frees what has not been used for kKeepFrames frames.
     void BeginFrame();
-    // The texture of `text` in `style`; an empty texture for empty text or a font failure.
-    TextTexture Get(const std::string& text, const TextStyle& style);
+    // The image of `text` in `style`; an empty image for empty text or a font failure.
+    TextImage Get(const std::string& text, const TextStyle& style);
 
     int RasterisedThisFrame() const { return rasterised_; }
     size_t Size() const { return entries_.size(); }
@@ -50,12 +50,11 @@ public:
 
 private:
     struct Entry {
-        TextTexture tex;
+        TextImage tex;
         int64_t lastUsed = 0;
     };
-    TextTexture Rasterise(const std::string& text, const TextStyle& style);
+    TextImage Rasterise(const std::string& text, const TextStyle& style);
 
-    SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> entries_;
     int64_t frame_ = 0;

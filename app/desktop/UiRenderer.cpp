@@ -91,7 +91,7 @@ int UiRenderer::PixelSize(int fontSize, float scale) {
 void UiRenderer::Draw(Engine& engine, FrameTarget& t) {
     for (Canvas* canvas : engine.ui().SortedCanvases())
         DrawObject(canvas->gameObject(), t, engine.time.realtimeSinceStartup);
-    t.painter.Flush(t.renderer);
+    t.painter.Flush(t.raster);
 }
 
 void UiRenderer::DrawObject(const GameObject& o, FrameTarget& t, double realTime) {
@@ -123,43 +123,10 @@ void UiRenderer::DrawObject(const GameObject& o, FrameTarget& t, double realTime
     for (const GameObject* child : o.children()) DrawObject(*child, t, realTime);
 }
 
-UiRenderer::~UiRenderer() {
-    if (gradient_ != nullptr) SDL_DestroyTexture(gradient_);
-}
-
-bool UiRenderer::DrawCachedGradient(PaintRect r, PaintColor tint, FrameTarget& t) {
-    const int h = std::max(1, static_cast<int>(std::lround(r.h)));
-    const SDL_Color key = ToSdl(tint);
-    const bool same = gradient_ != nullptr && gradientOwner_ == t.renderer && gradientH_ == h &&
-                      key.r == gradientTint_.r && key.g == gradientTint_.g && key.b == gradientTint_.b &&
-                      key.a == gradientTint_.a;
-    if (!same) {
-        if (gradient_ != nullptr) SDL_DestroyTexture(gradient_);
-        gradient_ = SDL_CreateTexture(t.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, h);
-        gradientOwner_ = t.renderer;
-        gradientH_ = h;
-        gradientTint_ = key;
-        if (gradient_ == nullptr) return false;
-        // The same colours the triangles would give: the tint at the top, 0.6 of it at the bottom.
-        std::vector<Uint32> strip(static_cast<size_t>(h));
-        const PaintColor bottom = tint.Scaled(0.6f);
-        for (int y = 0; y < h; ++y) {
-            const SDL_Color c = ToSdl(tint.Mix(bottom, h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0));
-            strip[static_cast<size_t>(y)] = (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-        }
-        SDL_UpdateTexture(gradient_, nullptr, strip.data(), 4);
-        SDL_SetTextureBlendMode(gradient_, key.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
-    t.painter.Flush(t.renderer);  // what lies under the gradient is drawn first
-    const SDL_FRect dst{r.x, r.y, r.w, r.h};
-    return SDL_RenderCopyF(t.renderer, gradient_, nullptr, &dst) == 0;
-}
-
 void UiRenderer::DrawSprite(const Engine& engine, const std::string& sprite, PaintRect r, PaintColor tint,
                             FrameTarget& t) {
     const LayeredSprite* layers = engine.FindSprite(sprite);
     if (!layers) {
-        if (sprite == "gradient" && r.w > 0 && r.h > 0 && DrawCachedGradient(r, tint, t)) return;
         sprites_.Draw(t.painter, sprite, r, tint);
         return;
     }

@@ -18,7 +18,6 @@ public:
     UiRenderer() = default;
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
-    ~UiRenderer();
 
     void Draw(Engine& engine, FrameTarget& target);
 
@@ -33,16 +32,8 @@ private:
     // A picture registered by scene data, or else one of our own drawings.
     void DrawSprite(const Engine& engine, const std::string& sprite, PaintRect r, PaintColor tint, FrameTarget& t);
     void DrawText(const Text& text, PaintRect r, float scale, FrameTarget& t);
-    // The "gradient" sprite from a cached strip texture; false when no texture can be made.
-    bool DrawCachedGradient(PaintRect r, PaintColor tint, FrameTarget& t);
 
     SpriteArt sprites_;
-    // A one-pixel-wide strip of the last gradient drawn, stretched across its rectangle: a
-    // full-screen gradient interpolated as triangles is most of a frame in software.
-    SDL_Texture* gradient_ = nullptr;
-    SDL_Renderer* gradientOwner_ = nullptr;
-    int gradientH_ = 0;
-    SDL_Color gradientTint_{};
 };
 
 }  // namespace nebula

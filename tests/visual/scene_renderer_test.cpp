@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneRenderer.h"
 #include "core/Camera.h"
@@ -39,11 +42,13 @@ protected:
         return Pixel(static_cast<int>(p.x), engine.screenHeight - 1 - static_cast<int>(p.y));
     }
     void Draw() { drawer->Draw(engine); }
+    SceneRenderer& scene() { return sceneOnly; }
 
     Engine engine;
     CameraRig* rig = nullptr;
     MeshShape* floor = nullptr;
     std::unique_ptr<Renderer> drawer;
+    SceneRenderer sceneOnly;
 };
 
 bool Reddish(SDL_Color c) {
@@ -84,12 +89,68 @@ TEST_F(SceneTest, ClosedShapesShowOnlyTheFacesTurnedToTheCamera) {
     floor->gameObject().SetActive(false);
     MeshShape* box = Shape("Box", MeshShape::Kind::Box, {0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1});
     SceneRenderer scene;
-    Painter painter;
-    scene.Draw(engine, painter, 320, 240);
+    scene.Collect(engine, 320, 240);
     EXPECT_EQ(scene.FacesDrawn(), 3u);          // top and two sides of a unit box seen from above
     box->gameObject().localScale = {-1, 1, 1};  // a mirrored box still faces out
-    scene.Draw(engine, painter, 320, 240);
+    scene.Collect(engine, 320, 240);
     EXPECT_EQ(scene.FacesDrawn(), 3u);
+}
+
+// Faces are kept between frames while nothing changes: every change that shows must still show.
+// The changes follow one another on the same box.
+TEST_F(SceneTest, AShapeThatChangesIsDrawnAnew) {
+    MeshShape* box = Shape("Box", MeshShape::Kind::Box, {2, 0.5f, 2}, {1, 1, 1}, {1, 0, 0, 1});
+    GameObject& o = box->gameObject();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::optional<Vec3> redAt;  // where the box shows now, when it is still red
+        Vec3 after;                 // where the floor (or, recoloured, the box) shows now
+    };
+    const Case cases[] = {
+        {"moved", [&] { o.localPosition = {-2, 0.5f, -2}; }, Vec3{-2, 0.5f, -2}, {2, 0.0f, 2}},
+        {"moved by its parent", [&] { engine.CreateObject("Parent")->localPosition = {1, 0, 3}; o.SetParent(engine.Find("Parent")); o.localPosition = {0, 0.5f, 0}; }, Vec3{1, 0.5f, 3}, {-2, 0.0f, -2}},
+        {"grown", [&] { box->size = {3, 1, 3}; }, Vec3{2, 0.5f, 4}, {-2, 0.0f, -2}},
+        {"recoloured", [&] { box->color = {0, 1, 0, 1}; }, std::nullopt, {1, 0.5f, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw();
+        c.change();
+        Draw();
+        const SDL_Color now = At(c.after);
+        if (c.redAt) {
+            EXPECT_TRUE(Reddish(At(*c.redAt)));
+            EXPECT_TRUE(Bluish(now));
+        } else {
+            EXPECT_TRUE(now.g > 60 && now.g > 2 * now.r) << int{now.r} << "," << int{now.g};
+        }
+    }
+}
+
+TEST_F(SceneTest, TheCameraMovingRedrawsEverything) {
+    Shape("Box", MeshShape::Kind::Box, {0, 0.5f, 0}, {1, 1, 1}, {1, 0, 0, 1});
+    Draw();
+    ASSERT_TRUE(Reddish(At({0, 0.5f, 0})));
+    rig->gameObject().localPosition = rig->gameObject().localPosition + Vec3{3, 0, 0};
+    Draw();
+    EXPECT_TRUE(Reddish(At({0, 0.5f, 0})));  // the same world point, now elsewhere on screen
+    EXPECT_TRUE(Bluish(At({3, 0, 3})));
+}
+
+// What lies off the frame costs nothing, but a shape that reaches into it from outside is drawn.
+TEST_F(SceneTest, OnlyWhatReachesTheFrameIsKept) {
+    floor->gameObject().SetActive(false);
+    Shape("Far", MeshShape::Kind::Box, {200, 0, 200}, {1, 1, 1}, {1, 0, 0, 1});
+    scene().Collect(engine, 320, 240);
+    EXPECT_EQ(scene().FacesDrawn(), 0u);
+    // A long bar whose middle is far off to the side but whose end lies under the camera.
+    MeshShape* bar = Shape("Bar", MeshShape::Kind::Box, {40, 0.5f, 0}, {82, 1, 1}, {1, 0, 0, 1});
+    Draw();
+    EXPECT_TRUE(Reddish(At({0, 0.5f, 0})));
+    bar->gameObject().localScale = {0.01f, 1, 1};  // now it ends far from the frame
+    scene().Collect(engine, 320, 240);
+    EXPECT_EQ(scene().FacesDrawn(), 0u);
 }
 
 TEST_F(SceneTest, FacesAreLitByTheirTurnToTheLight) {
@@ -103,8 +164,7 @@ TEST_F(SceneTest, WithoutACameraOnlyTheBackgroundIsDrawn) {
     engine.DestroyImmediate(&rig->gameObject());
     ASSERT_EQ(engine.mainCamera, nullptr);
     SceneRenderer scene;
-    Painter painter;
-    scene.Draw(engine, painter, 320, 240);
+    scene.Collect(engine, 320, 240);
     EXPECT_EQ(scene.FacesDrawn(), 0u);
 }
 

@@ -11,7 +11,7 @@ class TextCacheTest : public OffscreenTest {
 protected:
     void SetUp() override {
         OffscreenTest::SetUp();
-        cache = std::make_unique<TextCache>(renderer, fonts());
+        cache = std::make_unique<TextCache>(fonts());
     }
     void Release() override { cache.reset(); }
     std::unique_ptr<TextCache> cache;
@@ -24,8 +24,8 @@ TEST_F(TextCacheTest, AnUnchangedFrameRasterisesNothing) {
     gold.color = {1, 0.8f, 0.2f, 1};
     for (int frame = 0; frame < 3; ++frame) {
         cache->BeginFrame();
-        EXPECT_NE(cache->Get("Gold 1200", gold).texture, nullptr);
-        EXPECT_NE(cache->Get("Gems 15", hud).texture, nullptr);
+        EXPECT_NE(cache->Get("Gold 1200", gold).image, nullptr);
+        EXPECT_NE(cache->Get("Gems 15", hud).image, nullptr);
         EXPECT_EQ(cache->RasterisedThisFrame(), frame == 0 ? 2 : 0) << "frame " << frame;
     }
 }
@@ -64,7 +64,9 @@ TEST_F(TextCacheTest, AnOutlinedTextKeepsItsLinesAndGrowsByItsOutline) {
 
 TEST_F(TextCacheTest, AFadingTextKeepsItsTexture) {
     Painter painter;
-    FrameTarget target{renderer, painter, *cache, 320, 240};
+    Rasteriser raster;
+    raster.Begin(static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, 320, 240);
+    FrameTarget target{raster, painter, *cache, 320, 240};
     TextStyle style;
     style.pixelSize = 18;
     for (float alpha : {1.0f, 0.6f, 0.2f}) {

@@ -1,0 +1,177 @@
+#include "app/desktop/Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace nebula {
+namespace {
+
+// One pixel of "blend" mode, two channels at a time (red with blue, green with alpha, 16 bits
+// apart): each is round((src × a + dst × (255 − a)) / 255), exact, without a division.
+inline uint32_t Div255Pairs(uint32_t t) {
+    t += 0x00800080u;
+    return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    const uint32_t rb = Div255Pairs((s & 0x00FF00FFu) * a + (d & 0x00FF00FFu) * ia);
+    // Green (bits 8–15) and alpha (bits 24–31) moved down into the same two lanes; the source's
+    // alpha term is a itself (a × 255 / 255).
+    const uint32_t ga = Div255Pairs((((s >> 8) & 0xFFu) | 0x00FF0000u) * a + ((d >> 8) & 0x00FF00FFu) * ia);
+    return rb | (ga << 8);
+}
+
+void FillSpan(uint32_t* p, int n, uint32_t color) {
+    const uint32_t a = color >> 24;
+    if (a == 255) {
+        std::fill(p, p + n, color);
+        return;
+    }
+    for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
+}
+
+}  // namespace
+
+void Rasteriser::Begin(uint32_t* pixels, int pitch, int w, int h) {
+    pixels_ = pixels;
+    pitch_ = pitch;
+    w_ = std::max(0, w);
+    h_ = std::max(0, h);
+    if (left_.size() < static_cast<size_t>(h_)) {
+        left_.resize(static_cast<size_t>(h_));
+        right_.resize(static_cast<size_t>(h_));
+    }
+    SetClip(nullptr);
+}
+
+void Rasteriser::SetClip(const SDL_Rect* r) {
+    const SDL_Rect all{0, 0, w_, h_};
+    if (r == nullptr || !SDL_IntersectRect(r, &all, &clip_)) clip_ = r == nullptr ? all : SDL_Rect{0, 0, 0, 0};
+}
+
+void Rasteriser::CopyImage(const uint32_t* image) {
+    if (pixels_ == nullptr) return;
+    for (int y = 0; y < h_; ++y)
+        std::memcpy(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, image + static_cast<ptrdiff_t>(y) * w_,
+                    static_cast<size_t>(w_) * 4);
+}
+
+bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
+    if (count < 3 || pixels_ == nullptr || clip_.w <= 0 || clip_.h <= 0) return false;
+    float top = pts[0].y, bottom = pts[0].y;
+    for (size_t i = 0; i < count; ++i) {
+        // A point thrown to infinity by a degenerate transform draws nothing rather than garbage.
+        if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y)) return false;
+        top = std::min(top, pts[i].y);
+        bottom = std::max(bottom, pts[i].y);
+    }
+    // Rows whose centre y + 0.5 lies in [top, bottom), within the clip.
+    const float cy0 = static_cast<float>(clip_.y), cy1 = static_cast<float>(clip_.y + clip_.h);
+    y0 = static_cast<int>(std::clamp(std::ceil(top - 0.5f), cy0, cy1));
+    y1 = static_cast<int>(std::clamp(std::ceil(bottom - 0.5f), cy0, cy1));
+    if (y0 >= y1) return false;
+    for (int y = y0; y < y1; ++y) {
+        left_[static_cast<size_t>(y)] = clip_.x + clip_.w;
+        right_[static_cast<size_t>(y)] = clip_.x;
+    }
+    // A convex polygon has a left and a right chain of edges; which one an edge is on follows
+    // from its direction and the winding. Each edge marks the rows it crosses on its side, walked
+    // downwards, so that an edge shared by two faces gives both the same x. A row that no edge
+    // reaches (rounding at a sliver) keeps the empty span set above.
+    float area2 = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const SDL_FPoint a = pts[i], b = pts[i + 1 == count ? 0 : i + 1];
+        area2 += a.x * b.y - b.x * a.y;
+    }
+    if (area2 == 0) return false;
+    const float cx0 = static_cast<float>(clip_.x), cx1 = static_cast<float>(clip_.x + clip_.w);
+    for (size_t i = 0; i < count; ++i) {
+        SDL_FPoint a = pts[i], b = pts[i + 1 == count ? 0 : i + 1];
+        if (a.y == b.y) continue;
+        const bool down = a.y < b.y;
+        int* side = down == (area2 > 0) ? right_.data() : left_.data();
+        if (!down) std::swap(a, b);
+        const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
+        const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        for (int y = ea; y < eb; ++y) {
+            const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
+            // The first pixel whose centre is at or right of x.
+            side[y] = static_cast<int>(std::clamp(std::ceil(x - 0.5f), cx0, cx1));
+        }
+    }
+    return true;
+}
+
+void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color) {
+    if ((color >> 24) == 0) return;
+    int y0 = 0, y1 = 0;
+    if (!Spans(pts, count, y0, y1)) return;
+    for (int y = y0; y < y1; ++y) {
+        const int l = left_[static_cast<size_t>(y)], r = right_[static_cast<size_t>(y)];
+        if (l < r) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + l, r - l, color);
+    }
+}
+
+void Rasteriser::FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]) {
+    int y0 = 0, y1 = 0;
+    if (!Spans(p, 3, y0, y1)) return;
+    // Each channel is a plane over the triangle: value = base + dx × x + dy × y, at pixel centres.
+    const float ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, vx = p[2].x - p[0].x, vy = p[2].y - p[0].y;
+    const float area = ux * vy - vx * uy;
+    if (area == 0) return;
+    float base[4], dx[4], dy[4];
+    for (int k = 0; k < 4; ++k) {
+        auto ch = [k](const SDL_Color& s) {
+            return static_cast<float>(k == 0 ? s.r : k == 1 ? s.g : k == 2 ? s.b : s.a);
+        };
+        const float du = ch(c[1]) - ch(c[0]), dv = ch(c[2]) - ch(c[0]);
+        dx[k] = (du * vy - dv * uy) / area;
+        dy[k] = (dv * ux - du * vx) / area;
+        base[k] = ch(c[0]) - dx[k] * p[0].x - dy[k] * p[0].y;
+    }
+    const bool rowsOnly = dx[0] == 0 && dx[1] == 0 && dx[2] == 0 && dx[3] == 0;
+    auto value = [&](int k, float x, float y) {
+        return static_cast<uint32_t>(std::clamp(base[k] + dx[k] * x + dy[k] * y + 0.5f, 0.0f, 255.0f));
+    };
+    for (int y = y0; y < y1; ++y) {
+        const int l = left_[static_cast<size_t>(y)], r = right_[static_cast<size_t>(y)];
+        if (l >= r) continue;
+        uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
+        const float fy = static_cast<float>(y) + 0.5f;
+        if (rowsOnly) {
+            // A vertical gradient: one colour per row.
+            const float fx = static_cast<float>(l) + 0.5f;
+            FillSpan(row + l, r - l,
+                     (value(3, fx, fy) << 24) | (value(0, fx, fy) << 16) | (value(1, fx, fy) << 8) | value(2, fx, fy));
+            continue;
+        }
+        for (int x = l; x < r; ++x) {
+            const float fx = static_cast<float>(x) + 0.5f;
+            FillSpan(row + x, 1,
+                     (value(3, fx, fy) << 24) | (value(0, fx, fy) << 16) | (value(1, fx, fy) << 8) | value(2, fx, fy));
+        }
+    }
+}
+
+void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
+    if (pixels_ == nullptr || image == nullptr || alpha == 0) return;
+    SDL_Rect dst{x, y, image->w, image->h}, in;
+    if (!SDL_IntersectRect(&dst, &clip_, &in)) return;
+    for (int row = in.y; row < in.y + in.h; ++row) {
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) +
+                                                            static_cast<ptrdiff_t>(row - y) * image->pitch) +
+                          (in.x - x);
+        uint32_t* out = pixels_ + static_cast<ptrdiff_t>(row) * pitch_ + in.x;
+        for (int i = 0; i < in.w; ++i) {
+            const uint32_t s = src[i];
+            const uint32_t a = ((s >> 24) * alpha + 127) / 255;
+            if (a == 0) continue;
+            out[i] = a == 255 ? s | 0xFF000000u : BlendPixel(out[i], s, a);
+        }
+    }
+}
+
+}  // namespace nebula

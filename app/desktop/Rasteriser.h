@@ -1,0 +1,54 @@
+#pragma once
+// Draws a frame on the CPU into a 32-bit ARGB pixel buffer: flat and shaded polygons one span per
+// row, and text images blended in. The 3-D pass alone is tens of thousands of small faces, and
+// the UI has large translucent panels: handed to SDL as triangles, each costs a bounding-box scan
+// (and a scratch surface when blended) in software, and a vertex stream every frame on a GPU.
+// Spans cost only the pixels they cover, and the frame reaches SDL as one texture.
+//
+// Coverage follows pixel centres with half-open edges (a centre on the left or top edge is in, on
+// the right or bottom edge is out), so faces that share an edge leave no gap and no pixel twice.
+// Blending is SDL's "blend" mode: colour = src × a + dst × (1 − a), alpha = a + dst × (1 − a).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+namespace nebula {
+
+class Rasteriser final {
+public:
+    // Draws into `pixels` (rows of `pitch` pixels) of w × h until the next Begin, unclipped.
+    // The buffer is not cleared.
+    void Begin(uint32_t* pixels, int pitch, int w, int h);
+    int w() const { return w_; }
+    int h() const { return h_; }
+
+    // Drawing stays inside `r` (null: the whole buffer).
+    void SetClip(const SDL_Rect* r);
+    // Copies a whole w × h image (tightly packed rows) over the buffer.
+    void CopyImage(const uint32_t* image);
+
+    // A convex polygon (either winding) in pixel space, origin top-left, y down. `color` is
+    // 0xAARRGGBB; below full alpha it blends over what is there.
+    void FillConvex(const SDL_FPoint* points, size_t count, uint32_t color);
+    // A triangle whose colour runs smoothly between its corners' colours.
+    void FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]);
+    // An ARGB8888 image with its own alpha, blended at (x, y) with its alpha scaled by `alpha`.
+    void Blend(const SDL_Surface* image, int x, int y, Uint8 alpha);
+
+    static uint32_t Pack(SDL_Color c) {
+        return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    }
+
+private:
+    // Marks, per row, the spans of the convex polygon: rows [y0, y1) with pixels [left, right).
+    bool Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1);
+
+    uint32_t* pixels_ = nullptr;
+    int pitch_ = 0, w_ = 0, h_ = 0;
+    SDL_Rect clip_{0, 0, 0, 0};
+    std::vector<int> left_, right_;
+};
+
+}  // namespace nebula
