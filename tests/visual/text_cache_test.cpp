@@ -55,8 +55,8 @@ TEST_F(TextCacheTest, AnOutlinedTextKeepsItsLinesAndGrowsByItsOutline) {
     for (int wrap : {0, 400}) {
         SCOPED_TRACE(wrap);
         plain.wrapWidth = outlined.wrapWidth = wrap;
-        const TextTexture p = cache->Get("Nebula Inn", plain), o = cache->Get("Nebula Inn", outlined);
-        ASSERT_NE(o.texture, nullptr);
+        const TextImage p = cache->Get("Nebula Inn", plain), o = cache->Get("Nebula Inn", outlined);
+        ASSERT_NE(o.image, nullptr);
         EXPECT_EQ(o.h, p.h + 4);
         EXPECT_GE(o.w, p.w);
     }
