@@ -78,12 +78,7 @@ bool Pagar(float precio) {
 }
 
 void RefrescarStock(int type, int cls) {
-    if (!MenuInventario::Inst) return;
-    auto& rows = MenuInventario::Inst->TextosMuebles;
-    if (static_cast<size_t>(type) >= rows.size() || static_cast<size_t>(cls) >= rows[static_cast<size_t>(type)].Texto.size())
-        return;
-    if (Text* t = rows[static_cast<size_t>(type)].Texto[static_cast<size_t>(cls)])
-        t->text = std::to_string(Clase(type, cls).CantidadInventario);
+    if (Inventario::Inst) Inventario::Inst->MostrarStock(type, cls);
 }
 
 }  // namespace

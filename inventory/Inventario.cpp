@@ -109,16 +109,32 @@ void Inventario::Start() {
 
     ColocarMuebles();
 
-    if (MenuInventario::Inst) {
-        auto& rows = MenuInventario::Inst->TextosMuebles;
-        for (size_t t = 0; t < std::min(rows.size(), ListaTiposMueble.size()); ++t) {
-            const auto& clases = ListaTiposMueble[t].ListaClaseMueble;
-            for (size_t c = 0; c < std::min(rows[t].Texto.size(), clases.size()); ++c)
-                rows[t].Texto[c]->text = std::to_string(clases[c].CantidadInventario);
-        }
-    }
+    for (size_t t = 0; t < ListaTiposMueble.size(); ++t)
+        for (size_t c = 0; c < ListaTiposMueble[t].ListaClaseMueble.size(); ++c)
+            MostrarStock(static_cast<int>(t), static_cast<int>(c));
     CheckGemas();
     CheckOro();
+}
+
+bool Inventario::SumarMueble(int tipo, int clase) {
+    if (tipo < 0 || static_cast<size_t>(tipo) >= ListaTiposMueble.size() || clase < 0 ||
+        static_cast<size_t>(clase) >= ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble.size())
+        return false;
+    const std::string key = keys::Mueble(tipo, clase);
+    SavedGame::SetInt(key, SavedGame::GetInt(key) + 1);
+    ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble[static_cast<size_t>(clase)].CantidadInventario += 1;
+    MostrarStock(tipo, clase);
+    return true;
+}
+
+void Inventario::MostrarStock(int tipo, int clase) {
+    if (!MenuInventario::Inst || tipo < 0 || clase < 0) return;
+    const auto t = static_cast<size_t>(tipo), c = static_cast<size_t>(clase);
+    auto& rows = MenuInventario::Inst->TextosMuebles;
+    if (t >= rows.size() || c >= rows[t].Texto.size() || t >= ListaTiposMueble.size() ||
+        c >= ListaTiposMueble[t].ListaClaseMueble.size())
+        return;
+    if (Text* label = rows[t].Texto[c]) label->text = std::to_string(ListaTiposMueble[t].ListaClaseMueble[c].CantidadInventario);
 }
 
 // The saved furniture of every open room is taken from the stock and the pools and put in place.

@@ -60,6 +60,12 @@ public:
     void Dine();
     // Adds earned gold, keeps it within 0 … the office's cap, saves it and refreshes the counter.
     void SumarDinero(float oro);
+    // A piece of furniture joins the stock (a gift, the shop, a chest): its saved count "Mueble"+t+"."+c
+    // and its stock rise by one and the inventory window's label follows. False, and nothing changes,
+    // for a class that does not exist.
+    bool SumarMueble(int tipo, int clase);
+    // Writes the stock of one class into the inventory window's label.
+    void MostrarStock(int tipo, int clase);
 
     // ---- furniture pools: one per class template, under PadresMuebles ----
     void PreLoad(const Prefab& objectToPool, int amount);

@@ -192,14 +192,7 @@ void GestorMaquinaMuebles::Recoger() {
         if (k >= 0 && static_cast<size_t>(k) < clases.size()) {
             ClaseMueble& cls = clases[static_cast<size_t>(k)];
             if (ImaMue) ImaMue->sprite = cls.Imagen2D;
-            const std::string key = keys::Mueble(b, k);
-            SavedGame::SetInt(key, SavedGame::GetInt(key) + 1);
-            cls.CantidadInventario += 1;
-            if (MenuInventario::Inst && static_cast<size_t>(b) < MenuInventario::Inst->TextosMuebles.size()) {
-                auto& row = MenuInventario::Inst->TextosMuebles[static_cast<size_t>(b)].Texto;
-                if (static_cast<size_t>(k) < row.size() && row[static_cast<size_t>(k)])
-                    row[static_cast<size_t>(k)]->text = std::to_string(cls.CantidadInventario);
-            }
+            inv->SumarMueble(b, k);
         }
         UltimoTipo = b;
         UltimaClase = k;

@@ -250,14 +250,7 @@ void MenuTienda::CobroMueble(int i) {
     inv->Gemas -= clase.PrecioGemas;
     SavedGame::SetInt(keys::kGemas, inv->Gemas);
     inv->CheckGemas();
-    const std::string key = keys::Mueble(t, c);
-    SavedGame::SetInt(key, SavedGame::GetInt(key) + 1);
-    clase.CantidadInventario += 1;
-    if (MenuInventario::Inst && static_cast<size_t>(t) < MenuInventario::Inst->TextosMuebles.size()) {
-        auto& fila = MenuInventario::Inst->TextosMuebles[static_cast<size_t>(t)].Texto;
-        if (static_cast<size_t>(c) < fila.size() && fila[static_cast<size_t>(c)])
-            fila[static_cast<size_t>(c)]->text = std::to_string(clase.CantidadInventario);
-    }
+    inv->SumarMueble(t, c);
     tiempos::Sonido(sound::kCoin, 0.5f);
 }
 

@@ -153,19 +153,7 @@ void MenuInicial::Reclamar() {
             SavedGame::SetInt(keys::kGemas, inv->Gemas);
             inv->CheckGemas();
         }
-        for (const auto& [tipo, clase] : g.Muebles) {
-            const std::string key = keys::Mueble(tipo, clase);
-            SavedGame::SetInt(key, SavedGame::GetInt(key) + 1);
-            const auto t = static_cast<size_t>(tipo), c = static_cast<size_t>(clase);
-            if (t < inv->ListaTiposMueble.size() && c < inv->ListaTiposMueble[t].ListaClaseMueble.size()) {
-                ClaseMueble& cm = inv->ListaTiposMueble[t].ListaClaseMueble[c];
-                cm.CantidadInventario += 1;
-                if (MenuInventario::Inst && t < MenuInventario::Inst->TextosMuebles.size() &&
-                    c < MenuInventario::Inst->TextosMuebles[t].Texto.size())
-                    if (Text* label = MenuInventario::Inst->TextosMuebles[t].Texto[c])
-                        label->text = std::to_string(cm.CantidadInventario);
-            }
-        }
+        for (const auto& [tipo, clase] : g.Muebles) inv->SumarMueble(tipo, clase);
     }
     SavedGame::SetInt(keys::kReclamadoDia, 1);
     NumRecompensas += 1;
