@@ -40,7 +40,8 @@ void BuildHud(SceneContext& ctx, Ui& ui, Inventario* inv) {
     ui.Label(convertir, "Texto", "+", 34, {0.5f, 0.5f}, {}, {44, 44});
     ui.MakeButton(convertir)->AddListener([inv] { inv->ConversionGemas(); });
 
-    GameObject* abrir = ui.Box(ctx.hud, "BotonInventario", {1, 0}, {-80, 80}, {112, 112}, "panel", kTab);
+    // Left of the zone switch, which takes the bottom-right corner.
+    GameObject* abrir = ui.Box(ctx.hud, "BotonInventario", {1, 0}, {-215, 80}, {112, 112}, "panel", kTab);
     ui.Icon(abrir, "icon:bed", {0.5f, 0.5f}, {}, {80, 80});
     ui.MakeButton(abrir)->AddListener([] {
         if (MenuInventario::Inst) MenuInventario::Inst->Abrir();
