@@ -275,5 +275,51 @@ TEST(Lifecycle, AnObjectDestroyedAtOnceDuringUpdateIsNotUpdatedAfterwards) {
     EXPECT_EQ(e.ObjectCount(), 2u);
 }
 
+// Frames skip the components whose class has no Update or LateUpdate of its own; the others keep
+// theirs, every frame and in creation order, also when shown again after the skipped ones were dropped.
+class Ticker final : public Component {
+    NEBULA_COMPONENT(Ticker)
+public:
+    std::string id;
+    bool late = false;  // ticks in LateUpdate instead of Update
+    void Update() override {
+        if (!late) g_events.push_back(id);
+    }
+    void LateUpdate() override {
+        if (late) g_events.push_back(id);
+    }
+};
+
+class Silent final : public Component {
+    NEBULA_COMPONENT(Silent)
+};
+
+TEST(Lifecycle, ComponentsWithoutAnUpdateAreSkippedAndTheOthersKeepTheirOrder) {
+    Engine e;
+    GameObject* hidden = nullptr;
+    e.Build([&] {
+        auto* a = e.CreateObject("a");
+        a->AddComponent<Silent>();
+        a->AddComponent<Ticker>()->id = "a";
+        e.CreateObject("quiet")->AddComponent<Silent>();
+        hidden = e.CreateObject("b");
+        hidden->AddComponent<Ticker>()->id = "b";
+        auto* c = e.CreateObject("c")->AddComponent<Ticker>();
+        c->id = "c";
+        c->late = true;
+    });
+    for (int f = 0; f < 3; ++f) {
+        g_events.clear();
+        e.Step(0.016);
+        EXPECT_EQ(g_events, (std::vector<std::string>{"a", "b", "c"})) << "frame " << f;
+    }
+    hidden->SetActive(false);
+    e.Step(0.016);
+    hidden->SetActive(true);
+    g_events.clear();
+    e.Step(0.016);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 }  // namespace
 }  // namespace nebula

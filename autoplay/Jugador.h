@@ -1,0 +1,100 @@
+#pragma once
+// The patient player of the autoplayer: plays a new game through the operations the game's buttons
+// and taps call, in sessions spread over the day (morning, lunch, evening, a late look), and keeps
+// the game closed in between, so offline earnings, their cap and the timers on trusted time are part
+// of every day. It records the hotel's state every game minute into the report.
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/Estrategia.h"
+#include "autoplay/Informe.h"
+#include "autoplay/Libro.h"
+#include "autoplay/Partida.h"
+
+namespace nebula::autoplay {
+
+struct OpcionesJuego {
+    double dias = 1;
+    uint64_t seed = 1;
+    std::string estrategia = "greedy";
+    std::string informe;    // report folder; empty: none written
+    std::string datos;      // scene data folder; empty: the built-in one
+    std::string guardado = ":memory:";
+    double dt = 0.25;       // seconds per frame while the hotel runs
+    bool barra = false;     // a progress bar on stderr
+};
+
+// A session of play: when it starts (minutes after midnight) and how long it lasts.
+struct Sesion {
+    double inicio = 0, minutos = 0;
+};
+// The sessions of day `dia`, drawn from the run's seed: a short morning look, lunch, a long evening
+// and a late look, each a little earlier or later and longer or shorter than the day before.
+std::vector<Sesion> SesionesDelDia(uint64_t seed, int dia);
+
+struct Resultado {
+    bool cargo = true;                  // every launch reached the game scene
+    std::vector<std::string> fallosLibro;
+    std::vector<Tramo> callejones;
+    int64_t minutos = 0;
+    int sesiones = 0;
+    bool Bien() const { return cargo && fallosLibro.empty() && callejones.empty(); }
+};
+
+class Jugador {
+public:
+    explicit Jugador(const OpcionesJuego& o);
+    ~Jugador();
+    Resultado Jugar();
+    const Resumidor& resumen() const { return resumen_; }
+
+private:
+    // ---- time ----
+    bool Abrir();
+    void Cerrar();
+    void Frame(double dt);
+    void Correr(double segundos, double dt);
+    int64_t MinutoAhora();
+    int64_t MinutoFin() const;
+    void Registrar();
+    void RellenarCerrado(int64_t hasta, double oroCierre, double ganado, double segundosFuera);
+
+    // ---- play ----
+    void Bienvenida();
+    void Sesion(double segundos);
+    void Actuar();
+    std::vector<Paso> Pasos();
+    bool Comprar();
+    void ReclamarLogros();
+    void Amueblar();
+    void Producir();
+    void CerrarMenus();
+    bool Llamar(const std::string& path, int argumento = -1);
+    Fila Estado();
+
+    OpcionesJuego o_;
+    std::unique_ptr<Estrategia> estrategia_;
+    Partida partida_;
+    DateTime inicio_, fin_;
+    Resultado r_;
+    Resumidor resumen_;
+    std::ofstream csv_;
+    libro::Libro libro_;
+    double cobroAntes_ = 0;
+    double ganado_ = 0;        // gold the frames added (guests' payments), the cap's clamping aside
+    double sinExplicar_ = 0;   // gold a frame changed beyond what the hotel's tally paid
+    double ausencia_ = 0;      // gold collected on the welcome-back screen
+    long servidos_ = 0;        // guests served in earlier launches
+    int64_t siguienteMinuto_ = 0;
+    bool rellenando_ = false;  // between a return and the filling in of the minutes away
+    Fila ultima_;
+    double ultimaCompraMin_ = 0;
+    int actos_ = 0;
+    std::vector<std::string> avisados_;  // operations that failed, logged once each
+    int ultimoPorcentaje_ = -1;
+};
+
+}  // namespace nebula::autoplay
