@@ -25,6 +25,10 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
         for (const std::string& f : res.fallosLibro) s << "  - " << f << "\n";
     }
     if (!res.cargo) s << "a launch did not reach the game scene\n";
+    s << "planet trips played: " << res.viajes << "\n";
+    for (const std::string& n : res.notas) s << "note: " << n << "\n";
+    s << "steps on offer at the end: " << res.enOferta.size() << "\n";
+    for (const std::string& p : res.enOferta) s << "  " << p << "\n";
     std::cout << s.str();
     if (dir.empty()) return;
     std::ofstream(dir + "/summary.txt") << s.str();

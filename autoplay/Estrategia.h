@@ -17,6 +17,7 @@ struct Paso {
     double oro = 0;       // the gold this payment takes
     // Gold alone will not do: a requirement is unmet or minerals or plants are short.
     bool bloqueado = false;
+    std::string falta;    // what it lacks besides gold, for the report: "mineral 3 40/60", "requirement 9"
     bool habitacion() const { return tipo == Tipo::AbrirHabitacion || tipo == Tipo::MejorarHabitacion; }
 };
 

@@ -25,7 +25,7 @@ double Fila::Ingresos() const {
 void CabeceraCsv(std::ostream& out) {
     out << "minute,day,open,gold,gems,wood,minerals,stock,stars,level,max_level,guests";
     for (const char* c : kColumnasPago) out << ',' << c;
-    out << ",cheapest_step,affordable_steps\n";
+    out << ",cheapest_step,affordable_steps,steps_on_offer\n";
 }
 
 void FilaCsv(std::ostream& out, const Fila& f) {
@@ -35,7 +35,7 @@ void FilaCsv(std::ostream& out, const Fila& f) {
         << f.madera << ',' << f.minerales << ',' << f.stock << ',' << Num(f.estrellas) << ',' << f.nivel << ','
         << f.maxNivel << ',' << f.huespedes;
     for (double p : f.pagos) out << ',' << Num(p);
-    out << ',' << Num(f.barato) << ',' << f.asequibles << '\n';
+    out << ',' << Num(f.barato) << ',' << f.asequibles << ',' << f.quedan << '\n';
 }
 
 std::string Dias(double minutos) {
@@ -51,8 +51,9 @@ void Resumidor::Anadir(const Fila& f) {
         if (estrella_[static_cast<size_t>(k - 1)] < 0 && f.estrellas >= k) estrella_[static_cast<size_t>(k - 1)] = dia;
     if (completo_ < 0 && f.maxNivel > 0 && f.nivel >= f.maxNivel) completo_ = dia;
 
-    // Waiting: a step is left to buy with gold, and none is affordable.
-    if (f.barato >= 0 && f.asequibles == 0) {
+    // Waiting: steps are on offer and none is affordable (short of gold, minerals, plants or a
+    // requirement).
+    if (f.quedan > 0 && f.asequibles == 0) {
         if (espera_.minutos == 0) espera_.desde = f.minuto;
         ++espera_.minutos;
         if (espera_.minutos > esperaMax_.minutos) esperaMax_ = espera_;
@@ -62,7 +63,7 @@ void Resumidor::Anadir(const Fila& f) {
 
     const double ingreso = f.Ingresos();
     const bool sinIngreso = ingresoPrevio_ >= 0 && ingreso <= ingresoPrevio_;
-    if (f.abierto && sinIngreso && f.asequibles == 0 && f.barato >= 0) {
+    if (f.abierto && sinIngreso && f.asequibles == 0 && f.quedan > 0) {
         if (callejon_.minutos == 0) callejon_.desde = f.minuto;
         ++callejon_.minutos;
         if (callejon_.minutos == kMinutosCallejon) callejones_.push_back(callejon_);

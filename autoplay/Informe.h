@@ -23,6 +23,7 @@ struct Fila {
     std::array<double, kFuentes> pagos{};
     double barato = -1;  // gold of the cheapest step gold alone buys; −1 when none is left
     int asequibles = 0;  // steps affordable now
+    int quedan = 0;      // steps on offer, affordable or not
 
     double Ingresos() const;  // every payment so far
 };
@@ -58,7 +59,7 @@ public:
     // Days to reach k stars (k = 1 … 5), −1 when not reached.
     double DiasEstrella(int k) const { return estrella_[static_cast<size_t>(k - 1)]; }
     double DiasCompleto() const { return completo_; }
-    // The longest stretch in which no step was affordable though one was left to buy.
+    // The longest stretch in which no step was affordable though some were on offer.
     Tramo EsperaMasLarga() const;
     std::vector<Tramo> Callejones() const;
     const std::vector<Muestra>& PorHora() const { return horas_; }

@@ -161,6 +161,7 @@ Fila Jugador::Estado() {
     const std::vector<Paso> pasos = Pasos();
     const int barato = MasBarato(pasos);
     f.barato = barato < 0 ? -1 : pasos[static_cast<size_t>(barato)].oro;
+    f.quedan = static_cast<int>(pasos.size());
     for (const Paso& p : pasos) f.asequibles += Asequible(p, f.oro) ? 1 : 0;
     return f;
 }
@@ -212,6 +213,12 @@ void Jugador::RellenarCerrado(int64_t hasta, double oroCierre, double ganado, do
 
 // ------------------------------------------------------------------ play
 
+void Jugador::Nota(const std::string& texto) {
+    Log::Warn("autoplay: " + texto);
+    if (std::find(r_.notas.begin(), r_.notas.end(), texto) == r_.notas.end() && r_.notas.size() < 50)
+        r_.notas.push_back(texto);
+}
+
 bool Jugador::Llamar(const std::string& path, int argumento) {
     try {
         std::vector<Value> args;
@@ -221,7 +228,7 @@ bool Jugador::Llamar(const std::string& path, int argumento) {
     } catch (const std::exception& e) {
         if (std::find(avisados_.begin(), avisados_.end(), path) == avisados_.end()) {
             avisados_.push_back(path);
-            Log::Warn("autoplay: " + path + " failed: " + e.what());
+            Nota(path + " failed: " + e.what());
         }
         return false;
     }
@@ -270,13 +277,17 @@ std::vector<Paso> Jugador::Pasos() {
             pasos.push_back(p);
         }
     }
-    auto enough = [](const std::vector<Vec2>& costs, const std::vector<int>& stock) {
+    auto falta = [](const char* que, const std::vector<Vec2>& costs, const std::vector<int>& stock) {
+        std::string f;
         for (const Vec2& c : costs) {
             const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
             if (y == 0) continue;
-            if (x < 0 || static_cast<size_t>(x) >= stock.size() || stock[static_cast<size_t>(x)] < y) return false;
+            const int hay = x >= 0 && static_cast<size_t>(x) < stock.size() ? stock[static_cast<size_t>(x)] : 0;
+            if (hay < y)
+                f += std::string(f.empty() ? "" : ", ") + que + " " + std::to_string(x) + " " + std::to_string(hay) + "/" +
+                     std::to_string(y);
         }
-        return true;
+        return f;
     };
     for (AreaMejorable* a : AreaMejorable::Todas()) {
         const bool propio = a == GeneradorAire::Inst || a == Invernadero::Inst;
@@ -292,34 +303,35 @@ std::vector<Paso> Jugador::Pasos() {
             p.nombre = a->Texto + "[" + std::to_string(i) + "] level " + std::to_string(a->NivelAreas[e] + 1);
             const int n = static_cast<int>(m->OroFases.size());
             const int paid = std::min(a->Lvl[e], n);
-            const bool ok = a->Desbloqueado(i);
+            if (!a->Desbloqueado(i)) p.falta = "requirement " + std::to_string(m->Requisito);
             if (paid < n) {
                 p.oro = m->OroFases[static_cast<size_t>(paid)];
-                p.bloqueado = !ok;
                 p.nombre += " part " + std::to_string(paid + 1);
             } else {
                 p.oro = m->Oro;
-                p.bloqueado = !ok || !enough(m->Mineral, inv->Minerales) || !enough(m->Vegetales, inv->Plantas);
+                for (const std::string& f : {falta("mineral", m->Mineral, inv->Minerales), falta("plant", m->Vegetales, inv->Plantas)})
+                    if (!f.empty()) p.falta += (p.falta.empty() ? "" : ", ") + f;
             }
+            p.bloqueado = !p.falta.empty();
             pasos.push_back(p);
         }
     }
     if (Restaurante* r = Restaurante::Inst; r && !r->EnServicio())
-        pasos.push_back({Paso::Tipo::Area, "Restaurante repair", "Restaurante.Reparar", -1, double(r->PrecioReparar), false});
+        pasos.push_back({Paso::Tipo::Area, "Restaurante repair", "Restaurante.Reparar", -1, double(r->PrecioReparar), false, ""});
     if (Spa* s = Spa::Inst; s && !s->EnServicio())
-        pasos.push_back({Paso::Tipo::Area, "Spa repair", "Spa.Reparar", -1, double(s->PrecioReparar), false});
+        pasos.push_back({Paso::Tipo::Area, "Spa repair", "Spa.Reparar", -1, double(s->PrecioReparar), false, ""});
     if (Lavanderia* l = Lavanderia::Inst) {
         const int w = l->NivelAreas[Lavanderia::kTrabajadores];
         const auto& rungs = l->areas[Lavanderia::kTrabajadores].mejoras;
         if (w < l->NivelMaximo(Lavanderia::kTrabajadores) && static_cast<size_t>(w) < rungs.size())
             pasos.push_back({Paso::Tipo::Area, "Lavanderia worker " + std::to_string(w + 1), "Lavanderia.MejorarReparacion",
-                             -1, double(rungs[static_cast<size_t>(w)].Oro), false});
+                             -1, double(rungs[static_cast<size_t>(w)].Oro), false, ""});
     }
     if (GeneradorAire* g = GeneradorAire::Inst) {
         const size_t next = static_cast<size_t>(g->CualMejorar + 1);
         if (g->CualMejorar < static_cast<int>(g->OroAnadir.size()) && next < g->NivelAreas.size() && g->NivelAreas[next] == 0)
             pasos.push_back({Paso::Tipo::ConstruirGenerador, "GeneradorAire build " + std::to_string(next),
-                             "GeneradorAire.AnadirGen", -1, double(g->OroAnadir[static_cast<size_t>(g->CualMejorar)]), false});
+                             "GeneradorAire.AnadirGen", -1, double(g->OroAnadir[static_cast<size_t>(g->CualMejorar)]), false, ""});
     }
     return pasos;
 }
@@ -338,7 +350,7 @@ bool Jugador::Comprar() {
     if (!pagado) {
         if (std::find(avisados_.begin(), avisados_.end(), p.nombre) == avisados_.end()) {
             avisados_.push_back(p.nombre);
-            Log::Warn("autoplay: " + p.nombre + " was offered for " + std::to_string(p.oro) + " gold but not bought");
+            Nota(p.nombre + " was offered for " + std::to_string(p.oro) + " gold but not bought");
         }
         return false;
     }
@@ -487,9 +499,11 @@ void Jugador::Actuar() {
     for (int k = 0; k < 20 && Comprar(); ++k) compro = true;
     if (compro) CerrarMenus();
     if (compro || actos_ % kLogrosCada == 0) ReclamarLogros();
+    Viajar();
 }
 
 void Jugador::Sesion(double segundos) {
+    viajesSesion_ = 0;
     double siguiente = 0;
     for (double t = 0; t < segundos && partida_.Abierta() && partida_.Ahora() < fin_; t += o_.dt) {
         if (t >= siguiente) {
@@ -542,6 +556,11 @@ Resultado Jugador::Jugar() {
     }
     if (o_.barra) std::fprintf(stderr, "\n");
     r_.minutos = resumen_.Minutos();
+    for (const Paso& p : Pasos()) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.0f gold", p.oro);
+        r_.enOferta.push_back(p.nombre + ": " + b + (p.falta.empty() ? "" : ", lacks " + p.falta));
+    }
     r_.callejones = resumen_.Callejones();
 
     // The books: the hotel drains, then a fresh load of the same save must hold the same totals.

@@ -41,6 +41,9 @@ struct Resultado {
     std::vector<Tramo> callejones;
     int64_t minutos = 0;
     int sesiones = 0;
+    int viajes = 0;                     // planet trips played to their end
+    std::vector<std::string> notas;     // what the player could not do, once each
+    std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
     bool Bien() const { return cargo && fallosLibro.empty() && callejones.empty(); }
 };
 
@@ -72,6 +75,18 @@ private:
     void Amueblar();
     void Producir();
     void CerrarMenus();
+    // ---- trips (Expedicion.cpp) ----
+    // Of the planets on offer, the one whose minerals the due final payments lack most, or −1.
+    int PlanetaNecesario(int abiertos);
+    int PlanetasAbiertos() const;  // planets the hangar offers
+    void Tutoria();                // presses the guide's continue button while its dialogue is up
+    bool Partir(int planeta, bool semillas);
+    void Volver(const std::string& boton);
+    bool Minar(int planeta);
+    bool Excavar(int planeta);
+    void Viajar();
+    // Something the player could not do as the game offered it: logged, and kept for the summary.
+    void Nota(const std::string& texto);
     bool Llamar(const std::string& path, int argumento = -1);
     Fila Estado();
 
@@ -93,6 +108,10 @@ private:
     Fila ultima_;
     double ultimaCompraMin_ = 0;
     int actos_ = 0;
+    static constexpr int kViajesPorSesion = 3;
+    int viajesSesion_ = 0;
+    bool viajesPosibles_ = true;  // off once a trip could not be played to its end
+    double gastoViajes_ = 0;
     std::vector<std::string> avisados_;  // operations that failed, logged once each
     int ultimoPorcentaje_ = -1;
 };

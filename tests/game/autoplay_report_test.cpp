@@ -15,13 +15,13 @@
 namespace nebula::autoplay {
 namespace {
 
-Fila Minuto(int64_t m, bool abierto, double pagos, int asequibles, double barato = 100) {
+Fila Minuto(int64_t m, bool abierto, double pagos, int asequibles, int quedan = 5) {
     Fila f;
+    f.quedan = quedan;
     f.minuto = m;
     f.abierto = abierto;
     f.pagos[kPagoHabitacion] = pagos;
     f.asequibles = asequibles;
-    f.barato = barato;
     f.estrellas = 1;
     f.maxNivel = 10;
     return f;
@@ -47,10 +47,10 @@ TEST(AutoplayReport, WaitsAndDeadEnds) {
     Resumidor r;
     double pagos = 0;
     int64_t m = 0;
-    auto tramo = [&](int minutos, bool abierto, bool ingresos, int asequibles, double barato = 100) {
+    auto tramo = [&](int minutos, bool abierto, bool ingresos, int asequibles, int quedan = 5) {
         for (int k = 0; k < minutos; ++k, ++m) {
             if (ingresos) pagos += 5;
-            r.Anadir(Minuto(m, abierto, pagos, asequibles, barato));
+            r.Anadir(Minuto(m, abierto, pagos, asequibles, quedan));
         }
     };
     tramo(10, true, true, 2);    // buying
@@ -59,7 +59,7 @@ TEST(AutoplayReport, WaitsAndDeadEnds) {
     tramo(90, false, true, 0);   // ... the game closed, earning offline: the wait goes on
     tramo(40, true, false, 0);   // a dead end of 40 minutes
     tramo(5, true, true, 1);
-    tramo(45, true, false, 0, -1);  // nothing left to buy at all: neither a wait nor a dead end
+    tramo(45, true, false, 0, 0);  // nothing left to buy at all: neither a wait nor a dead end
     const Tramo w = r.EsperaMasLarga();
     EXPECT_EQ(w.desde, 10);
     EXPECT_EQ(w.minutos, 200);
