@@ -82,6 +82,9 @@ public:
     int RungModelo(int L) const override { return L - 1; }
     int NivelMostrado(int L) const override { return L; }
 
+    // The guide arrow: shown while the restaurant is broken, once the opening is over.
+    void MostrarFlecha();
+
 protected:
     void AntesDelPagoFinal(int i) override;
     void AlSubirNivel(int i, int L) override;
@@ -92,7 +95,6 @@ private:
     void AnadirAsientos(int desde, int hasta);
     void AnadirCocinero(int k);
     void PrepararPlatos(int nivelMenu);
-    void MostrarFlecha();
     Routine Cocinar(int cocinero, int mesa);
     Routine BucleSonido(int cocinero);
     Routine Comer(int mesa, GameObject* plato, int nivelPlato);

@@ -149,27 +149,34 @@ void ExportSaveFile(const std::string& savePath, const std::string& file) {
     Log::Info("saved game " + savePath + " exported to " + file);
 }
 
-void ImportSaveFile(const std::string& savePath, const std::string& file) {
+std::vector<Store::Entry> ReadSaveDocument(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) Wrong("cannot read " + file);
     std::stringstream ss;
     ss << in.rdbuf();
-    std::vector<Store::Entry> entries;
     try {
-        entries = ParseSaveDocument(ss.str());
+        return ParseSaveDocument(ss.str());
     } catch (const SaveTransferError& e) {
         Wrong(file + ": " + e.what() + "; the saved game is not changed");
     }
-    auto save = OpenForTransfer(savePath);
-    if (!save->store().Dump().empty() && !save->Backup())
+}
+
+void ImportInto(SaveFile& save, const std::vector<Store::Entry>& entries, const std::string& from) {
+    if (!save.store().Dump().empty() && !save.Backup())
         Wrong("cannot back up the current saved game first, so it is not changed (see the log)");
     try {
-        save->store().file().Apply(true, entries);
+        save.store().file().Apply(true, entries);
     } catch (const StoreError& e) {
         Wrong(std::string("cannot write the saved game: ") + (e.reason().empty() ? e.what() : e.reason()) +
               "; it is not changed");
     }
-    Log::Info("saved game " + savePath + " loaded from " + file + " (" + std::to_string(entries.size()) + " keys)");
+    Log::Info("saved game " + save.path() + " loaded from " + from + " (" + std::to_string(entries.size()) + " keys)");
+}
+
+void ImportSaveFile(const std::string& savePath, const std::string& file) {
+    const std::vector<Store::Entry> entries = ReadSaveDocument(file);
+    auto save = OpenForTransfer(savePath);
+    ImportInto(*save, entries, file);
 }
 
 }  // namespace nebula

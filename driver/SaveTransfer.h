@@ -12,6 +12,8 @@
 
 namespace nebula {
 
+class SaveFile;
+
 class SaveTransferError final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -32,5 +34,11 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text);
 // SaveTransferError with a message for the player.
 void ExportSaveFile(const std::string& savePath, const std::string& file);
 void ImportSaveFile(const std::string& savePath, const std::string& file);
+
+// The two steps of an import, for a program that holds the save open (the window): read and check
+// the whole document first, then back up the save and replace its keys in one transaction. The game
+// must not be running between them, or its next writes would mix with the imported hotel.
+std::vector<Store::Entry> ReadSaveDocument(const std::string& file);
+void ImportInto(SaveFile& save, const std::vector<Store::Entry>& entries, const std::string& from);
 
 }  // namespace nebula

@@ -125,7 +125,7 @@ void Ajustes::Importar() {
     try {
         const std::string desde = f();
         if (Mensaje) Mensaje->text = desde;
-        Log::Info("saved game imported from " + desde);
+        Log::Info("saved game offered for import from " + desde);
     } catch (const std::exception& e) {
         if (Mensaje) Mensaje->text = e.what();
         Log::Error(std::string("import of the saved game failed: ") + e.what());

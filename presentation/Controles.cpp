@@ -159,10 +159,12 @@ void Controles::EmpezarTuto() {
     CalcularLimites();
 }
 
+// The guide's first words are said over the player's ship, so the glide closes in on its deck.
 void Controles::IniciarTuto() {
-    ZoomA(15);
+    ZoomA(kZoomTutorial);
     const float altura = SeguirCamara ? SeguirCamara->localPosition.y : 0;
-    DeslizarA({132.834f, altura, -9.239f});
+    const Vec3 nave = PosicionTransporte[1];
+    DeslizarA({nave.x, altura, nave.z});
 }
 
 void Controles::Update() {

@@ -30,6 +30,7 @@ public:
     static constexpr float kDeslizarPorSegundo = 8;         // share of the way a point glide closes per second
     static constexpr float kLlegadaDeslizar = 0.02f;        // a point glide ends this close to its target
     static constexpr float kZoomPorSegundo = 30;            // lens units a zoom glide moves per second
+    static constexpr float kZoomTutorial = 15;              // lens size of the tutorial's opening glide
 
     // What a tap on a building's layer does before its action.
     enum class ModoMenu { Igual, Hotel, Nave };           // area menu mode: unchanged, hotel, ship

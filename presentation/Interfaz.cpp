@@ -14,6 +14,21 @@ namespace nebula {
 namespace {
 
 constexpr int kTutoZona = 0;
+constexpr int kPistaZona = 17;      // the tutorial's pointer at the zone switch, in the hotel
+constexpr int kPistaPlanetas = 15;  // its pointer at the planets button, in the ship
+
+// While a planet lesson is on, the guide points at the way there from whichever zone is shown.
+void PistasDeZona(bool nave) {
+    const WroldTimeAPI* w = WroldTimeAPI::Inst;
+    Tutorial* t = Tutorial::Inst;
+    if (!w || !t || !(w->Guia || w->GuiaSemillas)) return;
+    auto ver = [t](int k, bool on) {
+        if (k < static_cast<int>(t->Objetos.size()) && t->Objetos[static_cast<size_t>(k)])
+            t->Objetos[static_cast<size_t>(k)]->SetActive(on);
+    };
+    ver(kPistaZona, !nave);
+    ver(kPistaPlanetas, nave);
+}
 
 void Ver(const std::vector<GameObject*>& v, bool on) {
     for (GameObject* o : v)
@@ -69,7 +84,6 @@ void Interfaz::RealizarCambio() {
     if (anim) anim->SetBool("Cambio", false);
     if (Controles::Instance) Controles::Instance->CambiarPosicion();
     if (WroldTimeAPI::Inst && WroldTimeAPI::Inst->Primero == 0 && Tutorial::Inst) Tutorial::Inst->Cambio(kTutoZona);
-    // Tutorial objects 15 and 17 arrive with the tutorial; the zone's own sets swap here.
     if (Estado == 1) {
         Musica("PauseSong");
         Musica("PlayNave");
@@ -79,6 +93,8 @@ void Interfaz::RealizarCambio() {
         Musica("PausaNave");
         Mostrar(true);
     }
+    PistasDeZona(Estado == 1);
+    engine().ReleaseUnusedAssets();
 }
 
 void Interfaz::ActivarMovimiento() {
@@ -108,8 +124,10 @@ void AnimTrans::Empezar() {
     if (Controles::Instance) Controles::Instance->IniciarTuto();
 }
 
-// The tutorial's main dialogue arrives with the tutorial; the transition object goes all the same.
-void AnimTrans::Destruir() { engine().Destroy(&gameObject()); }
+void AnimTrans::Destruir() {
+    if (Tutorial::Inst) Tutorial::Inst->MostrarPrincipal();
+    engine().Destroy(&gameObject());
+}
 
 void AnimTrans::Apagar() { gameObject().SetActive(false); }
 

@@ -4,7 +4,6 @@
 #include "presentation/Controles.h"
 #include "presentation/Efectos.h"
 #include "presentation/GestorFocu.h"
-#include "presentation/Tutorial.h"
 
 namespace nebula {
 
@@ -22,7 +21,6 @@ void BuildPresentation(SceneContext& ctx) {
 
     e.CreateObject("Efectos")->AddComponent<Efectos>();
     e.CreateObject("GestorFocu")->AddComponent<GestorFocu>();
-    e.CreateObject("Tutorial")->AddComponent<Tutorial>();
 }
 
 }  // namespace nebula

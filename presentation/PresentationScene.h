@@ -1,6 +1,6 @@
 #pragma once
 // The presentation subsystem's part of the game scene: the camera rig with its focus point and the
-// camera controls, sound effects, the focus-return hook and the tutorial's entry point. Built last,
+// camera controls, sound effects, the focus-return hook. Built last,
 // after the buildings it taps.
 #include "scenedata/SceneContext.h"
 

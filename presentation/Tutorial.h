@@ -1,20 +1,91 @@
 #pragma once
-// Stand-in for the tutorial until it is built: Cambio only records the events raised, so that a
-// scenario can see a tap on a building raise its lesson. It keeps no lesson state and shows nothing.
+// The guide: a character who talks in dialogue boxes and points at things. The continue button
+// (FuncionBotonPrincipal) walks the dialogue by `Paso`; other parts of the game raise events
+// (Cambio) when the player has done what the guide asked. Progress lives in the start-up
+// component's flags, saved as "Tuto" + flag word, so every lesson is taught once and a restart in
+// the middle of one resumes from what was saved.
+#include <string>
 #include <vector>
 
+#include "core/Physics.h"
+#include "core/Ref.h"
+#include "core/Routine.h"
 #include "core/Singleton.h"
+#include "core/UI.h"
+#include "inventory/RaidTexto.h"
 
 namespace nebula {
+
+class Ajustes;
+class Interfaz;
 
 class Tutorial final : public Singleton<Tutorial> {
     NEBULA_COMPONENT(Tutorial)
 public:
-    std::vector<int> Cambios;  // events raised so far, in order
+    static constexpr int kEventos = 18;     // Cambio(0) … Cambio(17)
+    static constexpr int kTextos = 26;      // the guide's texts, by number
+    static constexpr float kEspera = 0.5f;  // presses closer than this are one press
 
+    Ref<Ajustes> ajus;
+    Ref<Interfaz> Inter;
+    Ref<GameObject> TutorialIdioma;
+    Ref<GameObject> TransFondo;
+    std::vector<Ref<GameObject>> Objetos;    // pointers and highlights, by number
+    std::vector<Ref<Collider>> Coliders;     // the hotel's tap areas
+    std::vector<RaidTexto> DialogosTexto;    // by language, then text number
+    Ref<nebula::Text> TextoPrincipal, TextoAlmacen, TextoHabitacion, TextoSemillas, TextoInvernadero, TextoMaqMad;
+    Ref<GameObject> DialogoPrincipal;
+    Ref<GameObject> DialogoAlmacen, DialogoHabitacion, DialogoSemillas, DialogoInvernadero, DialogoMaqMad,
+        DialogoPlanetas;
+    Ref<Button> BotonPrincipal;
+    Ref<Image> ImagenAlien;
+    Ref<Image> ImagenBoton;
+    Ref<Image> ImagenSemillas;
+    std::vector<std::string> Reacciones;     // the guide's expressions (pictures)
+    int Paso = 0;
+    std::vector<Ref<Button>> Botones;        // HUD and menu buttons the lessons lock by number
+    bool Pulsar = false;
+    int NumRec = 0;
+
+    void Start() override;
+
+    void FuncionBotonPrincipal();
     void Cambio(int i);
+    void Idiom(int i);
+    // The transition's end: the main dialogue with the current step's text and portrait 1.
+    void MostrarPrincipal();
 
     void Reflect(Reflector& r) override;
+
+private:
+    static constexpr const char* Text = "Tuto";
+
+    void NuevaPartida();
+    void Volver();
+    Routine Activar();
+    Routine MineralesACero();
+    Routine RelojesInvernadero();
+
+    const std::string& Texto(int k) const;
+    void Principal(int k);
+    void Poner(const Ref<nebula::Text>& label, int k);
+    void Retrato(int k);
+    void VerRetrato(bool on);
+    void Toques(bool on);  // the continue button takes taps
+    void Ver(int objeto, bool on);
+    void VerDialogo(const Ref<GameObject>& d, bool on);
+    void Colocar();
+    void BotonesActivos(int desde, int hasta, bool on);
+    void BotonActivo(int k, bool on);
+    void TodosBotones(bool on);
+    void TapAreas(bool on);
+    void Bandera(const char* palabra, bool& campo, bool valor);
+    void CronometrosInvernadero(bool botones, bool relojes);
+    void SonidoPaso();
+    void MirarHabitacion0();
+    std::string Clave(const char* palabra) const;
+
+    RoutineHandle activar_;
 };
 
 }  // namespace nebula

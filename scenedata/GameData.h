@@ -18,6 +18,7 @@
 #include "scenedata/PlanetsData.h"
 #include "scenedata/ProductionData.h"
 #include "scenedata/ServicesData.h"
+#include "scenedata/TutorialData.h"
 #include "scenedata/WelcomeData.h"
 
 namespace nebula {
@@ -148,6 +149,7 @@ struct GameData {
     ServicesData services;  // services.json: restaurant, spa, reception line and progress bars
     PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
     WelcomeData welcome;    // welcome.json: daily gifts, welcome-back and settings labels, reminders, music
+    TutorialData tutorial;  // tutorial.json and the guide's texts: portraits, pointers, locked buttons
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

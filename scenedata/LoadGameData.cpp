@@ -240,7 +240,7 @@ void ReadPlants(const std::string& dir, GameData& d) {
 void ReadTexts(const std::string& dir, GameData& d) {
     const nlohmann::json j = ReadFile(dir, kTextsFile);
     const DataReader root(kTextsFile, j);
-    root.Keys({"requirements"});
+    root.Keys({"requirements", "tutorial"});  // the guide's texts are read with the tutorial
     for (auto& r : root["requirements"].Items(GameData::kRequirements, GameData::kRequirements,
                                               "entry r - 1 describes requirement r"))
         d.requirementTexts.push_back(r.Languages());
@@ -327,6 +327,7 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadServices(dir, *d);
     ReadPlanets(dir, *d);
     ReadWelcome(dir, *d);
+    ReadTutorial(dir, *d);
     return d;
 }
 

@@ -13,6 +13,7 @@
 #include "inventory/InventoryScene.h"
 #include "planets/PlanetasScene.h"
 #include "presentation/PresentationScene.h"
+#include "presentation/TutorialScene.h"
 #include "production/ProductionScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
@@ -84,6 +85,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
     BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
+    BuildTutorial,      // the guide: points at the buttons and buildings of every part above
 };
 
 }  // namespace

@@ -104,10 +104,10 @@ void MenuInicial::Start() {
 
     WroldTimeAPI* api = WroldTimeAPI::Inst;
     if (!api || api->Primero == 0) {
-        // Hidden until the tutorial opens it. While the tutorial is a stand-in the camera stays
-        // free, or a new player could never move it.
+        // Hidden until the tutorial opens it at the end of its opening, which frees the camera.
         Mostrar(Fondo, false);
         for (auto& p : Menus) Mostrar(p, false);
+        if (api) Camara(false);
         return;
     }
     const bool quedan = NumRecompensas < kDias;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,6 +37,19 @@ const auto kLaunched = std::chrono::steady_clock::now();
 
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFrameCapSeconds = 1.0 / 60;
+
+// The newest "export-*.json" in `dir` (the names sort by their date), or "" when there is none.
+std::string NewestExport(const std::filesystem::path& dir) {
+    std::string best;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("export-", 0) == 0 && entry.path().extension() == ".json" &&
+            (best.empty() || name > std::filesystem::path(best).filename().string()))
+            best = entry.path().string();
+    }
+    return best;
+}
 
 int Fail(const std::string& message) {
     std::cerr << "nebula-inn: " << message << "\n";
@@ -171,6 +186,23 @@ int RunWindow(const CommandLine& cl) {
         if (!out) throw std::runtime_error("cannot write " + file.string());
         return file.string();
     };
+    // Import: the file the player dropped on the window, or else the newest export beside the save.
+    // The document is checked at once (a wrong one is named in the settings window and changes
+    // nothing); the swap itself waits for the end of the frame and the player's yes, because the
+    // running game must be closed first so that none of its writes land in the imported hotel.
+    std::string dropped;
+    std::string importFrom;
+    std::vector<Store::Entry> importEntries;
+    ajustes.importar = [&]() -> std::string {
+        std::string file = dropped;
+        if (file.empty()) file = NewestExport(dataDir);
+        if (file.empty())
+            throw std::runtime_error("no exported game found: drop one on the window, or put an export-*.json in " +
+                                     dataDir.string());
+        importEntries = ReadSaveDocument(file);
+        importFrom = file;
+        return file;
+    };
     // The settings window's hooks point into this frame loop; they go with it.
     struct Unhook {
         ~Unhook() { AjustesEscritorio::Get() = {}; }
@@ -187,6 +219,19 @@ int RunWindow(const CommandLine& cl) {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
                 if (quitAsked()) return 0;
+                continue;
+            }
+            if (e.type == SDL_DROPFILE) {
+                // A dropped saved-game document is offered for import, as the settings button does.
+                dropped = e.drop.file ? e.drop.file : "";
+                SDL_free(e.drop.file);
+                try {
+                    ajustes.importar();
+                } catch (const std::exception& ex) {
+                    Log::Error(std::string("import of the saved game failed: ") + ex.what());
+                    dialog.Ask("Import saved game", ex.what(), {"OK"}, 0);
+                }
+                dropped.clear();
                 continue;
             }
             if (e.type == SDL_WINDOWEVENT) {
@@ -228,6 +273,31 @@ int RunWindow(const CommandLine& cl) {
             firstDrawn = true;
             const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched);
             Log::Info("first frame drawn " + std::to_string(std::lround(ms.count())) + " ms after launch");
+        }
+        if (!importFrom.empty()) {
+            const std::string from = std::exchange(importFrom, {});
+            const auto entries = std::exchange(importEntries, {});
+            const int answer = dialog.Ask("Import saved game",
+                                          "Replace this hotel with the one in " + from +
+                                              "? The current saved game is backed up first.",
+                                          {"Import", "Keep this hotel"}, 1);
+            if (answer == 0) {
+                // The running game saves and closes, the save takes the document, the game starts again.
+                if (!app.CommitSaves()) Log::Warn("import with progress that could not be saved: " + app.SaveProblem());
+                app.Quit();
+                std::string failed;
+                try {
+                    ImportInto(*platform->save, entries, from);
+                } catch (const std::exception& ex) {
+                    failed = ex.what();
+                    Log::Error(std::string("import of the saved game failed: ") + failed);
+                }
+                app.Launch(cl.scene);
+                app.engine().onRender = [&renderer](Engine& en) { renderer.Draw(en); };
+                if (!failed.empty()) dialog.Ask("Import saved game", failed, {"OK"}, 0);
+                last = SDL_GetPerformanceCounter();
+                continue;
+            }
         }
         platform->ads.Tick(dt);
         overlays.Tick(dt);

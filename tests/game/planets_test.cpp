@@ -282,8 +282,9 @@ TEST_F(Expedicion, WithTheSeedLessonUndoneTheGridStaysBlockedAfterTheTransition)
     WroldTimeAPI::Inst->Semilla = false;
     Viajar(true, 0);
     EXPECT_TRUE(grid->Fin);
-    const auto& cambios = Tutorial::Inst->Cambios;
-    EXPECT_NE(std::find(cambios.begin(), cambios.end(), Planetas::kTutoGrid), cambios.end());
+    // The seed lesson took over: its first words, and the grid waits for them.
+    EXPECT_EQ(Tutorial::Inst->Paso, 18);
+    EXPECT_TRUE(Tutorial::Inst->DialogoSemillas->activeSelf());
     const int bateria = grid->Bateria;
     Tocar(Centro(grid->Grid[0][5][2].CasillaObj));
     EXPECT_EQ(grid->Bateria, bateria);
@@ -442,7 +443,15 @@ TEST_F(Campo, AFirstRunWithTheDrillLessonUndoneCreditsNothingUnlessItMinedEnough
     // The first show waits for the lesson to set the run going.
     EXPECT_TRUE(campo->Tala->Fin);
     EXPECT_EQ(campo->VelocidadAnim, 0);
-    campo->EmpezarTuto2();
+    // The guide's words on the field, half a second apart; the fourth press sets the run going.
+    for (int k = 0; k < 3; ++k) {
+        Tutorial::Inst->FuncionBotonPrincipal();
+        Segundos(Tutorial::kEspera + 0.1);
+    }
+    EXPECT_EQ(campo->VelocidadAnim, 0);
+    Tutorial::Inst->FuncionBotonPrincipal();
+    EXPECT_EQ(Tutorial::Inst->Paso, 15);
+    EXPECT_EQ(campo->VelocidadAnim, 1);
     campo->FrecuenciaBomba = {1000, 1000};
     campo->InfoMin = {4, 0};  // no big crystal
     for (int i = 0; i < 3; ++i) campo->Impacto();
@@ -450,8 +459,10 @@ TEST_F(Campo, AFirstRunWithTheDrillLessonUndoneCreditsNothingUnlessItMinedEnough
     EXPECT_TRUE(campo->Tala->Fin);
     EXPECT_EQ(Inventario::Inst->Minerales[0], 0);
     EXPECT_EQ(Segmentos(), 3);
-    const auto& cambios = Tutorial::Inst->Cambios;
-    EXPECT_NE(std::find(cambios.begin(), cambios.end(), GeneradorCristales::kTutoRepetir), cambios.end());
+    // The guide asks for another run: the next press of its button starts it.
+    EXPECT_EQ(Tutorial::Inst->Paso, 14);
+    EXPECT_TRUE(Tutorial::Inst->DialogoPrincipal->activeSelf());
+    EXPECT_EQ(Tutorial::Inst->TextoPrincipal->text, Tutorial::Inst->DialogosTexto[0].Texto[15]);
     campo->EmpezarTuto2();
     campo->InfoMin = {4, 1};
     for (int i = 0; i < 3; ++i) campo->Impacto();
