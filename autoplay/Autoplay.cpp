@@ -26,6 +26,10 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
     }
     if (!res.cargo) s << "a launch did not reach the game scene\n";
     s << "planet trips played: " << res.viajes << "\n";
+    s << "the guide's lessons done: " << res.lecciones.size() << " of " << res.lecciones.size() + res.leccionesPendientes.size();
+    for (size_t i = 0; i < res.leccionesPendientes.size(); ++i)
+        s << (i ? ", " : " (not yet: ") << res.leccionesPendientes[i] << (i + 1 == res.leccionesPendientes.size() ? ")" : "");
+    s << "\n";
     for (const std::string& n : res.notas) s << "note: " << n << "\n";
     s << "steps on offer at the end: " << res.enOferta.size() << "\n";
     for (const std::string& p : res.enOferta) s << "  " << p << "\n";

@@ -108,14 +108,16 @@ bool Jugador::Minar(int planeta) {
     Engine& e = partida_.engine();
     bool dedo = false;
     int frame = 0;
-    for (double t = 0; t < kMaxViaje && g && drill; t += kPasoJuego, ++frame) {
+    const DateTime limite = partida_.Ahora() + TimeSpan::Seconds(kMaxViaje);
+    for (; partida_.Ahora() < limite && g && drill; ++frame) {
         if (Visible(g->MenuFinal)) {
             Volver("Mineria/Juego/MenuFinal/Volver");
             ++r_.viajes;
             return true;
         }
-        if (drill->Fin) {
-            // Not running: the guide explains the field first, or the end panel is on its way.
+        if (drill->Fin || Leer("Tutorial.DialogoPrincipal.active", false)) {
+            // Not running, or the guide is speaking: it explains the field first, or the end panel
+            // is on its way.
             if (dedo) e.input.Release(0, Centro(&drill->gameObject())), dedo = false;
             Tutoria();
             Frame(kPasoJuego);
@@ -161,13 +163,15 @@ bool Jugador::Excavar(int planeta) {
     Engine& e = partida_.engine();
     std::vector<Vec2> puntos;
     size_t siguiente = 0;
-    for (double t = 0; t < kMaxViaje && g; t += kPasoJuego) {
+    const DateTime limite = partida_.Ahora() + TimeSpan::Seconds(kMaxViaje);
+    while (partida_.Ahora() < limite && g) {
         if (Visible(g->MenuFinal)) {
             Volver("Excavacion/Juego/MenuFinal/Volver");
             ++r_.viajes;
             return true;
         }
-        if (g->Fin) {
+        if (g->Fin || g->Bateria <= 0 || Leer("Tutorial.DialogoPrincipal.active", false)) {
+            // Blocked until the guide has spoken, or out of battery until the end panel shows.
             Tutoria();
             Frame(kPasoJuego);
             continue;

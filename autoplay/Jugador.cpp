@@ -19,11 +19,11 @@
 #include "areas/Spa.h"
 #include "core/GameObject.h"
 #include "core/Reflect.h"
+#include "driver/Toque.h"
 #include "guests/Cobro.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
-#include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
 #include "production/GestorMaquinaMadera.h"
@@ -234,6 +234,51 @@ bool Jugador::Llamar(const std::string& path, int argumento) {
     }
 }
 
+bool Jugador::Tocar(const std::string& layer) {
+    const std::optional<Vec2> p = partida_.Abierta() ? PuntoDeCapa(partida_.engine(), layer) : std::nullopt;
+    if (!p) return false;
+    Engine& e = partida_.engine();
+    e.input.Press(0, *p);
+    Frame(kPasoMenu);
+    e.input.Release(0, *p);
+    Frame(kPasoMenu);
+    Frame(kPasoMenu);
+    return true;
+}
+
+bool Jugador::Apertura() {
+    const WroldTimeAPI* w = WroldTimeAPI::Inst;
+    auto paso = [] { return static_cast<int>(ReadPath("Tutorial.Paso").AsInt()); };
+    auto dialogo = [] { return ReadPath("Tutorial.DialogoPrincipal.active").AsBool(); };
+    try {
+        if (!partida_.Pulsar("Tutorial/TutorialIdioma/Panel/English")) Llamar("Tutorial.Idiom", 1);
+        for (int k = 0; k < 180 && !dialogo(); ++k) Frame(kPasoMenu);
+        for (int k = 0; k < 20 && w->Primero == 0; ++k) {
+            if (paso() == 2) {
+                // The guide waits for the trip from the ship down to the hotel.
+                if (!partida_.Pulsar("HUD/Zona/IrHotel")) Llamar("Interfaz.Cambio");
+                for (int f = 0; f < 180 && paso() == 2; ++f) Frame(kPasoMenu);
+                Correr(1.5, kPasoMenu);
+            } else {
+                if (!partida_.Pulsar("Tutorial/DialogoPrincipal/BotonPrincipal")) Llamar("Tutorial.FuncionBotonPrincipal");
+                Correr(0.6, kPasoMenu);
+            }
+        }
+    } catch (const std::exception& e) {
+        Nota(std::string("the guide's opening: ") + e.what());
+    }
+    if (w->Primero == 0) {
+        Nota("the guide's opening did not end");
+        r_.cargo = false;
+        return false;
+    }
+    Bienvenida();  // the day's gift the opening offers
+    // The room lesson: a tap on room 0.
+    if (Tocar("Habitacion")) Tutoria();
+    CerrarMenus();
+    return true;
+}
+
 void Jugador::Bienvenida() {
     MenuInicial* mi = MenuInicial::Inst;
     if (!mi) return;
@@ -437,9 +482,11 @@ void Jugador::Producir() {
         bool semillas = false;
         for (const InfoPlanta& p : inv->ListaTiposPlantas) semillas |= p.CantidadInventarioSemillas > 0;
         const bool maduras = !g->MacetasRecoger.empty();
-        if (maduras || (semillas && !g->MacetasLibres.empty())) {
-            Llamar("Invernadero.Subir");
+        const bool leccion = WroldTimeAPI::Inst && (WroldTimeAPI::Inst->Invernadero == 0 || WroldTimeAPI::Inst->Invernadero == 2);
+        if (maduras || (semillas && !g->MacetasLibres.empty()) || (leccion && semillas)) {
+            if (!Tocar("Invernadero")) Llamar("Invernadero.Subir");
             Frame(kPasoMenu);
+            Tutoria();
             if (!g->MacetasRecoger.empty()) Llamar("Invernadero.Recoger");
             for (size_t t = 0; t < inv->ListaTiposPlantas.size(); ++t)
                 while (!g->MacetasLibres.empty() && inv->ListaTiposPlantas[t].CantidadInventarioSemillas > 0) {
@@ -447,6 +494,8 @@ void Jugador::Producir() {
                     Llamar("Invernadero.PonerSemilla", static_cast<int>(t));
                     if (inv->ListaTiposPlantas[t].CantidadInventarioSemillas >= antes) break;
                 }
+            if (g->RegarBoton && g->RegarBoton->interactable) Llamar("Invernadero.Regar");
+            Tutoria();
             Llamar("Invernadero.Bajar");
             Correr(1.1, kPasoMenu);
         }
@@ -456,7 +505,7 @@ void Jugador::Producir() {
         for (const HueMaqMad& h : m->huecos) libre |= h.Vacio;
         const bool plantas = Total(inv->Plantas) > 0;
         if (!m->Recoger.empty() || (libre && plantas)) {
-            Llamar("GestorMaquinaMadera.Subir");
+            if (!Tocar("Troncos")) Llamar("GestorMaquinaMadera.Subir");
             Frame(kPasoMenu);
             for (int i = 0; i < GestorMaquinaMadera::kHuecos; ++i) {
                 if (std::find(m->Recoger.begin(), m->Recoger.end(), i) != m->Recoger.end())
@@ -472,6 +521,7 @@ void Jugador::Producir() {
                 partida_.Pulsar("MenuMaquinaMadera/Huecos/Hueco" + std::to_string(i));
                 partida_.Pulsar("MenuMaquinaMadera/Eleccion/Planta" + std::to_string(mejor));
             }
+            Tutoria();
             Llamar("GestorMaquinaMadera.Bajar");
             Correr(1.1, kPasoMenu);
         }
@@ -481,10 +531,11 @@ void Jugador::Producir() {
         for (size_t k = 0; k < f->caracteristicas.size(); ++k)
             if (f->caracteristicas[k].RecursosNecesarios <= inv->Madera) cofre = static_cast<int>(k);
         if (f->ESTADO == 2 || (f->ESTADO == 0 && cofre >= 0)) {
-            Llamar("GestorMaquinaMuebles.Subir");
+            if (!Tocar("Muebles")) Llamar("GestorMaquinaMuebles.Subir");
             Frame(kPasoMenu);
             if (f->ESTADO == 2) partida_.Pulsar("MenuMaquinaMuebles/Listo/Cofre");
             if (f->ESTADO == 0 && cofre >= 0) partida_.Pulsar("MenuMaquinaMuebles/Eleccion/Cofre" + std::to_string(cofre));
+            Tutoria();
             Llamar("GestorMaquinaMuebles.Bajar");
             Correr(1.1, kPasoMenu);
         }
@@ -493,6 +544,12 @@ void Jugador::Producir() {
 
 void Jugador::Actuar() {
     ++actos_;
+    Tutoria();
+    // The warehouse lesson comes with a tap on the warehouse once the first mining run is done.
+    if (const WroldTimeAPI* w = WroldTimeAPI::Inst; w && w->Taladro && !w->Almacen && Tocar("Almacen")) {
+        Tutoria();
+        CerrarMenus();
+    }
     Producir();
     Amueblar();
     bool compro = false;
@@ -515,14 +572,12 @@ void Jugador::Sesion(double segundos) {
 }
 
 Resultado Jugador::Jugar() {
-    // A new game: the first launch seeds it.
+    // A new game: the first launch seeds it and the guide's opening starts it.
     if (!Abrir()) return r_;
     ++r_.sesiones;
     if (WroldTimeAPI::Inst && WroldTimeAPI::Inst->Primero == 0) {
-        // The opening marks the game as started; the later launches are a returning player's.
-        Cerrar();
-        partida_.plataforma().store->SetInt(keys::kPrimero, 1);
-        if (!Abrir()) return r_;
+        if (!Apertura()) return r_;
+    } else {
         Bienvenida();
     }
     bool acabado = false;
@@ -556,6 +611,13 @@ Resultado Jugador::Jugar() {
     }
     if (o_.barra) std::fprintf(stderr, "\n");
     r_.minutos = resumen_.Minutos();
+    if (const WroldTimeAPI* w = WroldTimeAPI::Inst) {
+        const std::pair<const char*, bool> lecciones[] = {
+            {"opening", w->Primero == 1}, {"room", w->Habitacion}, {"upgrade", w->Mejora},
+            {"mining", w->Taladro},      {"warehouse", w->Almacen}, {"digging", w->Semilla},
+            {"greenhouse", w->Invernadero >= 4}, {"wood machine", w->MaqMad}, {"furniture machine", w->MaqMue}};
+        for (const auto& [nombre, hecha] : lecciones) (hecha ? r_.lecciones : r_.leccionesPendientes).push_back(nombre);
+    }
     for (const Paso& p : Pasos()) {
         char b[64];
         std::snprintf(b, sizeof b, "%.0f gold", p.oro);

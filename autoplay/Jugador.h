@@ -44,6 +44,7 @@ struct Resultado {
     int viajes = 0;                     // planet trips played to their end
     std::vector<std::string> notas;     // what the player could not do, once each
     std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
+    std::vector<std::string> lecciones, leccionesPendientes;  // the guide's lessons done and not
     bool Bien() const { return cargo && fallosLibro.empty() && callejones.empty(); }
 };
 
@@ -67,6 +68,8 @@ private:
 
     // ---- play ----
     void Bienvenida();
+    bool Apertura();  // the guide's opening of a new game, then its day's gift and the room lesson
+    bool Tocar(const std::string& layer);
     void Sesion(double segundos);
     void Actuar();
     std::vector<Paso> Pasos();

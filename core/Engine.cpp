@@ -143,11 +143,13 @@ void Engine::ComponentAdded(Component* c) {
     components_.push_back(c);
     c->seq_ = nextSeq_++;
     unstarted_.push_back(c);
+    mayStart_ = true;
     physics.Consider(c);
     ui_->Consider(c);
 }
 
 void Engine::AwakeComponent(Component* c) {
+    mayStart_ = true;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->BindInstance(true);
@@ -185,6 +187,7 @@ void Engine::AwakeTree(GameObject* root) {
 }
 
 void Engine::Activated(GameObject* root) {
+    mayStart_ = true;
     if (building()) return;  // the build's own Awake wave handles it
     AwakeTree(root);
 }
@@ -278,6 +281,8 @@ void Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::StartPending() {
+    if (!mayStart_) return;
+    mayStart_ = false;  // a Start that shows or adds something sets it again
     std::vector<Component*> started;
     const uint64_t epoch = freeEpoch_;
     ForEachIn(unstarted_, [&started](Component* c) {

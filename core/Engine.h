@@ -127,6 +127,8 @@ public:
     void AwakeTree(GameObject* root);
     void Activated(GameObject* root);    // became active in hierarchy
     void Deactivated(GameObject* root);  // stopped being active in hierarchy
+    // Something may have become ready to start (awoken, shown, switched on): the next frame looks.
+    void MayStart() { mayStart_ = true; }
 
 private:
     void StartPending();
@@ -144,6 +146,7 @@ private:
     std::vector<Component*> ticking_;
     // The components not started yet (inactive ones wait here until shown), in creation order.
     std::vector<Component*> unstarted_;
+    bool mayStart_ = true;  // unstarted_ is walked only after something may have become startable
     uint64_t nextSeq_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, std::function<void(Engine&)>> scenes_;

@@ -276,7 +276,8 @@ TEST(Lifecycle, AnObjectDestroyedAtOnceDuringUpdateIsNotUpdatedAfterwards) {
 }
 
 // Frames skip the components whose class has no Update or LateUpdate of its own; the others keep
-// theirs, every frame and in creation order, also when shown again after the skipped ones were dropped.
+// theirs, every frame and in creation order, also when shown again after the skipped ones were
+// dropped, and those that start late (hidden, or switched off, at first) take their place in that order.
 class Ticker final : public Component {
     NEBULA_COMPONENT(Ticker)
 public:
@@ -296,14 +297,21 @@ class Silent final : public Component {
 
 TEST(Lifecycle, ComponentsWithoutAnUpdateAreSkippedAndTheOthersKeepTheirOrder) {
     Engine e;
-    GameObject* hidden = nullptr;
+    GameObject *hidden = nullptr, *later = nullptr;
+    Ticker* off = nullptr;
     e.Build([&] {
         auto* a = e.CreateObject("a");
         a->AddComponent<Silent>();
         a->AddComponent<Ticker>()->id = "a";
+        later = e.CreateObject("shown later");
+        later->AddComponent<Ticker>()->id = "later";
+        later->SetActive(false);
         e.CreateObject("quiet")->AddComponent<Silent>();
         hidden = e.CreateObject("b");
         hidden->AddComponent<Ticker>()->id = "b";
+        off = e.CreateObject("off")->AddComponent<Ticker>();
+        off->id = "off";
+        off->SetEnabled(false);
         auto* c = e.CreateObject("c")->AddComponent<Ticker>();
         c->id = "c";
         c->late = true;
@@ -319,6 +327,11 @@ TEST(Lifecycle, ComponentsWithoutAnUpdateAreSkippedAndTheOthersKeepTheirOrder) {
     g_events.clear();
     e.Step(0.016);
     EXPECT_EQ(g_events, (std::vector<std::string>{"a", "b", "c"}));
+    later->SetActive(true);
+    off->SetEnabled(true);
+    g_events.clear();
+    e.Step(0.016);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a", "later", "b", "off", "c"}));
 }
 
 }  // namespace
