@@ -81,7 +81,7 @@ Libro::Foto Libro::FotoDe(const NPC& g, double t) {
 }
 
 void Libro::Sumar(Fuente f, double oro) {
-    const double pagado = oro * cobro::kMultiplicador;
+    const double pagado = oro * cobro::Multiplicador();  // the advert manager's x2 on every guest payment
     pagos += pagado;
     porFuente[f] += pagado;
 }

@@ -2,6 +2,7 @@
 
 #include "guests/Servicios.h"
 #include "inventory/Inventario.h"
+#include "rewards/GestorADS.h"
 
 namespace nebula::cobro {
 namespace {
@@ -9,8 +10,10 @@ double total = 0;
 long pagos = 0;
 }  // namespace
 
+float Multiplicador() { return GestorADS::Inst ? static_cast<float>(GestorADS::Inst->x2) : 1.0f; }
+
 float Cobrar(float precio, Vec3 donde) {
-    const float oro = precio * kMultiplicador;
+    const float oro = precio * Multiplicador();
     total += oro;
     ++pagos;
     if (Inventario::Inst) Inventario::Inst->SumarDinero(oro);

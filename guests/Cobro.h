@@ -6,7 +6,8 @@
 
 namespace nebula::cobro {
 
-inline constexpr float kMultiplicador = 2;  // the income multiplier on guests' payments
+// The income multiplier on guests' payments: the advert manager's x2; 1 in a game without one.
+float Multiplicador();
 
 // Pays `precio` × the multiplier; returns the amount paid.
 float Cobrar(float precio, Vec3 donde);

@@ -6,7 +6,6 @@
 
 #include "core/Engine.h"
 #include "core/EngineLog.h"
-#include "presentation/PorNombre.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "areas/Naves.h"
@@ -16,6 +15,7 @@
 #include "planets/MusicaMini.h"
 #include "planets/Planetas.h"
 #include "presentation/SoundIds.h"
+#include "rewards/GestorADS.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -473,13 +473,13 @@ void GeneradorGrid::DespuesDeAnuncio() {
 }
 
 void GeneradorGrid::PedirAnuncio() {
-    // The adverts' manager starts the seed advert and calls DespuesDeAnuncio once it was watched.
-    if (InstanciaPorNombre("GestorADS")) {
-        expedicion::Llamar("GestorADS", "ComenzarSemilla");
+    // The advert manager shows the advert and calls DespuesDeAnuncio once it was watched to the end.
+    if (GestorADS::Inst) {
+        GestorADS::Inst->ComenzarSemilla();
         return;
     }
     Sonido(sound::kRefused, 0.5f);
-    EngineLog::Info("seed advert refused: no advert service in this game yet");
+    EngineLog::Info("seed advert refused: there is no advert manager");
 }
 
 void GeneradorGrid::Pulsar(int ID) {

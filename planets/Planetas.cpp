@@ -11,8 +11,8 @@
 #include "planets/GeneradorGrid.h"
 #include "planets/MusicaMini.h"
 #include "presentation/Controles.h"
-#include "presentation/PorNombre.h"
 #include "presentation/SoundIds.h"
+#include "rewards/GestorADS.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -37,8 +37,10 @@ void Ver(GameObject* o, bool on) {
 bool Guia() { return WroldTimeAPI::Inst && WroldTimeAPI::Inst->Guia; }
 bool GuiaSemillas() { return WroldTimeAPI::Inst && WroldTimeAPI::Inst->GuiaSemillas; }
 
-// The advert manager's hold on the periodic gift offer while the player is away from the hotel.
-void Retener(bool on) { expedicion::Escribir("GestorADS.Planetas", Value::Bool(on)); }
+// The advert manager holds the periodic gift offer back while the player is away from the hotel.
+void Retener() {
+    if (GestorADS::Inst) GestorADS::Inst->Planetas = true;
+}
 
 }  // namespace
 
@@ -79,7 +81,7 @@ void Planetas::Abrir() {
     // The hangar's level only rises; offering what it has opened on every opening keeps the menu
     // right without the hangar having to call back.
     ComprobarAcceso();
-    Retener(true);
+    Retener();
     Ver(MenuPlaneta, true);
     Ver(Atras, true);
     if (c) c->Moverse = false;
@@ -126,11 +128,8 @@ void Planetas::Minar() {
 }
 
 void Planetas::LiberarAnuncio() {
-    Retener(false);
-    if (expedicion::LeerBool("GestorADS.Cargado", false)) {
-        expedicion::Escribir("GestorADS.Cargado", Value::Bool(false));
-        expedicion::Llamar("GestorADS", "SacarAnuncio");
-    }
+    // The advert manager shows a gift offer that fell due while the screen was open.
+    if (GestorADS::Inst) GestorADS::Inst->CheckSalirPlanetas();
 }
 
 void Planetas::IrPlaneta(int Id) {

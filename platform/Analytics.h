@@ -1,5 +1,6 @@
 #pragma once
 // The analytics service: initialise (asynchronous), then start data collection.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,18 +23,21 @@ public:
 };
 
 // Collects nothing and sends nothing: writes each call to the log (desktop and headless). Tests may
-// make the next initialisation fail, as it does without a network.
+// make the next initialisation fail; given a network probe, it also fails while the probe says the
+// network is down, as a real service's would.
 class LogAnalytics final : public AnalyticsService {
 public:
     std::shared_ptr<const Pending<AnalyticsResult>> Initialize() override;
     AnalyticsResult StartDataCollection() override;
 
     void FailNextInitialization(AnalyticsResult failure) { nextInit_ = std::move(failure); }
+    void SetNetworkProbe(std::function<bool()> online) { online_ = std::move(online); }
     bool Initialized() const { return initialized_; }
     bool Collecting() const { return collecting_; }
 
 private:
     AnalyticsResult nextInit_;
+    std::function<bool()> online_;
     bool initialized_ = false, collecting_ = false;
 };
 

@@ -21,7 +21,10 @@ std::unique_ptr<SaveFile> OpenSave(const std::string& path) {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(const std::string& storePath)
-    : save(OpenSave(storePath)), store(&save->store()), http([this] { return trueTime.Now(); }) {}
+    : save(OpenSave(storePath)), store(&save->store()), http([this] { return trueTime.Now(); }) {
+    // The scripted network (`net fail`) is down for the analytics too.
+    analytics.SetNetworkProbe([this] { return http.GetMode() != ScriptedHttpClient::Mode::Fail; });
+}
 
 Platform HeadlessPlatform::View() {
     return Platform{store, save.get(), &clock, &http, &ads, &notifications, &review, &analytics, &audio, settings};

@@ -5,6 +5,7 @@ namespace nebula {
 
 std::shared_ptr<const Pending<AnalyticsResult>> LogAnalytics::Initialize() {
     AnalyticsResult result = std::exchange(nextInit_, AnalyticsResult{});
+    if (result.Ok() && online_ && !online_()) result = {AnalyticsResult::Error::Other, "no network"};
     initialized_ = result.Ok();
     if (result.Ok())
         Log::Info("analytics: initialised (local log only; nothing is collected or sent)");

@@ -11,6 +11,7 @@
 
 #include "core/Math.h"
 #include "core/Shape.h"
+#include "scenedata/AdsData.h"
 #include "scenedata/AreasData.h"
 #include "scenedata/LaundryData.h"
 #include "scenedata/MapData.h"
@@ -19,6 +20,7 @@
 #include "scenedata/ProductionData.h"
 #include "scenedata/ServicesData.h"
 #include "scenedata/TutorialData.h"
+#include "scenedata/ShopData.h"
 #include "scenedata/WelcomeData.h"
 
 namespace nebula {
@@ -150,6 +152,8 @@ struct GameData {
     PlanetsData planets;    // planets.json: planet looks, the digging grid and the crystal field
     WelcomeData welcome;    // welcome.json: daily gifts, welcome-back and settings labels, reminders, music
     TutorialData tutorial;  // tutorial.json and the guide's texts: portraits, pointers, locked buttons
+    ShopData shop;          // shop.json: offer frames, the shop's title, the review panel's texts
+    AdsData ads;            // ads.json: the five-minute gift offer
 };
 
 // Loads and checks every file of `dir`. Throws DataError.

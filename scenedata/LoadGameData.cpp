@@ -328,6 +328,8 @@ std::shared_ptr<GameData> LoadGameData(const std::string& dir) {
     ReadPlanets(dir, *d);
     ReadWelcome(dir, *d);
     ReadTutorial(dir, *d);
+    ReadShop(dir, *d);
+    ReadAds(dir, *d);  // after the areas: a gift per level of the office
     return d;
 }
 

@@ -15,6 +15,7 @@
 #include "presentation/PresentationScene.h"
 #include "presentation/TutorialScene.h"
 #include "production/ProductionScene.h"
+#include "rewards/AdsScene.h"
 #include "rewards/RewardsScene.h"
 #include "scenedata/GameData.h"
 #include "startup/WelcomeScene.h"
@@ -81,11 +82,13 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildMenus,         // the three panels and their dispatcher
     BuildRewards,
     BuildInventory,     // stock and pools; places the furniture of the rooms at Start
+    BuildTienda,        // the shop, which borrows the inventory's counters while open
     BuildProduction,    // greenhouse, machines, achievements, zone switch
     BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
     BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
     BuildTutorial,      // the guide: points at the buttons and buildings of every part above
+    BuildAds,           // the advert manager and the gift offer, over the HUD; tells the welcome-back screen
 };
 
 }  // namespace

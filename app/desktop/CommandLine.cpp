@@ -70,6 +70,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (!value(v)) return std::nullopt;
             if (v.empty()) return fail("--time-server needs an address");
             cl.timeServer = v;
+        } else if (arg == "--ads-game-id") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) return fail("--ads-game-id needs an identifier");
+            cl.adsGameId = v;
         } else if (arg == "--width" || arg == "--height") {
             if (!value(v)) return std::nullopt;
             int n = 0;
@@ -142,7 +146,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                    {framesGiven, "--frames"},
                                    {!cl.scene.empty(), "--scene"},
                                    {cl.width || cl.height, "--width/--height"},
-                                   {cl.timeServer.has_value(), "--time-server"}})
+                                   {cl.timeServer.has_value(), "--time-server"},
+                                   {cl.adsGameId.has_value(), "--ads-game-id"}})
             if (given)
                 return fail(std::string(name) +
                             " is for the window; a script does that with its own commands");
@@ -158,7 +163,8 @@ std::string Usage(const std::string& program) {
            "  " +
            program +
            " [--save FILE] [--restore-backup] [--data DIR] [--seed N] [--time-server URL]\n"
-           "      [--width W --height H] [--scene NAME] [--font-dir DIR] [--screenshot FILE --frames N]\n"
+           "      [--ads-game-id ID] [--width W --height H] [--scene NAME] [--font-dir DIR]\n"
+           "      [--screenshot FILE --frames N]\n"
            "  " +
            program +
            " --headless [--save FILE [--restore-backup]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
@@ -175,6 +181,7 @@ std::string Usage(const std::string& program) {
            "  --data DIR          the scene data folder\n"
            "  --seed N            seed the random generator\n"
            "  --time-server URL   the network-time server (overrides settings.json)\n"
+           "  --ads-game-id ID    the advert service's game identifier (overrides settings.json)\n"
            "  --width, --height   the window size in pixels (override settings.json)\n"
            "  --scene NAME        start in this scene instead of the loading scene\n"
            "  --font-dir DIR      look for the Noto fonts here first (also $NEBULA_FONT_DIR)\n"

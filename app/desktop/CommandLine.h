@@ -17,6 +17,7 @@ struct CommandLine {
     double dt = 1.0 / 60;  // headless frame length
     std::string script;    // headless: a file or "-"
     std::optional<std::string> timeServer;
+    std::optional<std::string> adsGameId;
     std::optional<int> width, height;
     std::string scene;       // empty: the loading scene
     std::string screenshot;  // write a PNG after `frames` frames, then exit

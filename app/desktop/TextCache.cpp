@@ -132,7 +132,10 @@ TextTexture TextCache::Rasterise(const std::string& text, const TextStyle& style
         SDL_Surface* outline = outlined == nullptr
                                    ? nullptr
                                    : RenderLines(outlined, text, ToSdl(style.outlineColor),
-                                                 style.wrapWidth + 2 * style.outlinePx, style.hAlign);
+                                                 // An unwrapped text stays unwrapped: a width of
+                                                 // just the outline would break it at every glyph.
+                                                 style.wrapWidth > 0 ? style.wrapWidth + 2 * style.outlinePx : 0,
+                                                 style.hAlign);
         if (outline != nullptr) {
             // The outline glyphs are the fill glyphs grown by outlinePx on each side.
             SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);

@@ -83,6 +83,7 @@ int RunWindow(const CommandLine& cl) {
     SdlLibraries sdl;  // first made, last gone: the platform's sound closes before SDL does
     Settings settings = LoadOrCreateSettings(ConfigDir() / "settings.json");
     if (cl.timeServer) settings.timeServer = *cl.timeServer;
+    if (cl.adsGameId) settings.adsGameId = *cl.adsGameId;
     if (cl.width) settings.windowWidth = *cl.width;
     if (cl.height) settings.windowHeight = *cl.height;
 

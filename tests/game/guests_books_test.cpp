@@ -21,6 +21,7 @@
 #include "core/Reflect.h"
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
+#include "rewards/GestorADS.h"
 #include "platform/Log.h"
 #include "autoplay/Libro.h"
 #include "driver/HotelCompleto.h"
@@ -63,6 +64,9 @@ TEST(LibroDelHotel, UnHotelCompletoCuadraTrasHorasDeHuespedes) {
     Log::SetEcho(false);
     test::PartidaHeadless p(20260310, true, kPaso);
     ASSERT_TRUE(test::HotelCompleto());
+    // A multiplier other than the usual 2, so that a payment that doubles on its own does not balance.
+    ASSERT_EQ(GestorADS::Inst->x2, 2);
+    GestorADS::Inst->x2 = 3;
     const Totales total = libro::Tomar();
     ASSERT_EQ(GestorNave::Inst->Aterrizajes, 0);
     const double cota = libro::Cota();

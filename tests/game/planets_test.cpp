@@ -273,9 +273,11 @@ TEST_F(Expedicion, BatterySegmentsShowTheShareLeftAndTheAdvertRefillComesOncePer
     Segundos(1.1);
     EXPECT_TRUE(grid->Fin);
     EXPECT_FALSE(grid->Soporte->activeSelf());
-    // Without an advert service the offer's button refuses and the dig stays over.
+    // The refill comes once per dig: an advert watched for a second one refills nothing.
     grid->PedirAnuncio();
+    partida.hp.ads.Tick(partida.dt);
     EXPECT_TRUE(grid->Fin);
+    EXPECT_EQ(grid->Bateria, 0);
 }
 
 TEST_F(Expedicion, WithTheSeedLessonUndoneTheGridStaysBlockedAfterTheTransition) {

@@ -15,7 +15,8 @@ std::optional<CommandLine> Parse(std::vector<const char*> args, std::string* err
 
 TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
     auto w = Parse({"--save", "s.db", "--seed", "42", "--width", "800", "--height", "600", "--scene", "demo",
-                    "--screenshot", "a.png", "--frames", "30", "--time-server", "https://t.example"});
+                    "--screenshot", "a.png", "--frames", "30", "--time-server", "https://t.example",
+                    "--ads-game-id", "house-2"});
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->headless);
     EXPECT_EQ(w->savePath, "s.db");
@@ -27,6 +28,7 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
     EXPECT_EQ(w->screenshot, "a.png");
     EXPECT_EQ(w->frames, 30);
     EXPECT_EQ(*w->timeServer, "https://t.example");
+    EXPECT_EQ(*w->adsGameId, "house-2");
 
     auto h = Parse({"--headless", "--dt", "0.5", "--script", "-", "--data", "d"});
     ASSERT_TRUE(h);

@@ -46,6 +46,22 @@ TEST_F(TextCacheTest, EachStyleChangeIsANewTexture) {
     EXPECT_EQ(cache->Size(), 6u);
 }
 
+TEST_F(TextCacheTest, AnOutlinedTextKeepsItsLinesAndGrowsByItsOutline) {
+    TextStyle plain;
+    plain.pixelSize = 30;
+    TextStyle outlined = plain;
+    outlined.outlinePx = 2;
+    cache->BeginFrame();
+    for (int wrap : {0, 400}) {
+        SCOPED_TRACE(wrap);
+        plain.wrapWidth = outlined.wrapWidth = wrap;
+        const TextTexture p = cache->Get("Nebula Inn", plain), o = cache->Get("Nebula Inn", outlined);
+        ASSERT_NE(o.texture, nullptr);
+        EXPECT_EQ(o.h, p.h + 4);
+        EXPECT_GE(o.w, p.w);
+    }
+}
+
 TEST_F(TextCacheTest, AFadingTextKeepsItsTexture) {
     Painter painter;
     FrameTarget target{renderer, painter, *cache, 320, 240};
