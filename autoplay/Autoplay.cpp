@@ -25,7 +25,8 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
         for (const std::string& f : res.fallosLibro) s << "  - " << f << "\n";
     }
     if (!res.cargo) s << "a launch did not reach the game scene\n";
-    s << "planet trips played: " << res.viajes << "\n";
+    s << "planet trips played: " << res.viajes << ", adverts watched: " << res.anuncios
+      << ", pieces bought in the shop: " << res.compradosTienda << "\n";
     s << "the guide's lessons done: " << res.lecciones.size() << " of " << res.lecciones.size() + res.leccionesPendientes.size();
     for (size_t i = 0; i < res.leccionesPendientes.size(); ++i)
         s << (i ? ", " : " (not yet: ") << res.leccionesPendientes[i] << (i + 1 == res.leccionesPendientes.size() ? ")" : "");

@@ -164,7 +164,15 @@ bool Jugador::Excavar(int planeta) {
     std::vector<Vec2> puntos;
     size_t siguiente = 0;
     const DateTime limite = partida_.Ahora() + TimeSpan::Seconds(kMaxViaje);
+    bool recarga = false;
     while (partida_.Ahora() < limite && g) {
+        if (Visible(g->MenuFinal) && !recarga && Visible(g->BotonAd)) {
+            // Out of battery with seeds still hidden: an advert refills it once.
+            recarga = true;
+            if (partida_.Pulsar("Expedicion/Excavacion/Juego/MenuFinal/Soporte/BotonAd")) ++anuncios_;
+            Correr(0.5, kPasoJuego);
+            continue;
+        }
         if (Visible(g->MenuFinal)) {
             Volver("Excavacion/Juego/MenuFinal/Volver");
             ++r_.viajes;

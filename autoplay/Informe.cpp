@@ -6,7 +6,8 @@
 namespace nebula::autoplay {
 namespace {
 
-constexpr const char* kColumnasPago[kFuentes] = {"pay_room", "pay_restaurant", "pay_spa", "pay_lobby", "pay_offline"};
+constexpr const char* kColumnasPago[kFuentes] = {"pay_room",  "pay_restaurant", "pay_spa",
+                                                 "pay_lobby", "pay_offline",    "pay_advert_gifts"};
 
 std::string Num(double v) {
     char b[32];

@@ -9,8 +9,9 @@
 
 namespace nebula::autoplay {
 
-// Where gold came from, cumulative over the run: the guests' services, and the welcome-back screen.
-enum Fuente { kPagoHabitacion, kPagoRestaurante, kPagoSpa, kPagoMaquina, kPagoAusencia, kFuentes };
+// Where gold came from, cumulative over the run: the guests' services, the welcome-back screen, and
+// the gifts taken for adverts.
+enum Fuente { kPagoHabitacion, kPagoRestaurante, kPagoSpa, kPagoMaquina, kPagoAusencia, kPagoRegalo, kFuentes };
 
 struct Fila {
     int64_t minuto = 0;    // game minutes since the run began

@@ -29,6 +29,8 @@
 #include "production/GestorMaquinaMadera.h"
 #include "production/GestorMaquinaMuebles.h"
 #include "production/Invernadero.h"
+#include "rewards/GestorADS.h"
+#include "rewards/MenuTienda.h"
 #include "startup/MenuInicial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -129,7 +131,11 @@ void Jugador::Frame(double dt) {
     if (inv && Inventario::Inst == inv) {
         const double d = inv->Dinero - oro0;
         const bool tope = Oficina::Inst && inv->Dinero >= static_cast<double>(Oficina::Inst->MaxMoney) - 0.5 && d < pagado;
-        if (!tope && std::abs(d - pagado) > 1e-3 * std::max(1.0, pagado)) sinExplicar_ += d - pagado;
+        if (!tope && std::abs(d - pagado) > 1e-3 * std::max(1.0, pagado)) {
+            // An advert's reward arrives in a frame: it is that reward's, when one is awaited.
+            if (fuenteEnCurso_) *fuenteEnCurso_ += d - pagado;
+            else sinExplicar_ += d - pagado;
+        }
     }
     libro_.Observar(partida_.engine().time.time);
     if (partida_.Ahora() < fin_) Registrar();  // the books' drain after the run is not part of it
@@ -158,6 +164,7 @@ Fila Jugador::Estado() {
     f.huespedes = servidos_ + (GestorAscensor::Inst ? GestorAscensor::Inst->Salidos : 0);
     for (int k = 0; k < libro::kFuentes; ++k) f.pagos[static_cast<size_t>(k)] = libro_.porFuente[k];
     f.pagos[kPagoAusencia] = ausencia_;
+    f.pagos[kPagoRegalo] = regalos_;
     const std::vector<Paso> pasos = Pasos();
     const int barato = MasBarato(pasos);
     f.barato = barato < 0 ? -1 : pasos[static_cast<size_t>(barato)].oro;
@@ -287,9 +294,20 @@ void Jugador::Bienvenida() {
         Correr(0.5, kPasoMenu);
     }
     if (mi->Menus.size() > 1 && Activo(mi->Menus[1])) {
-        const double oro0 = Inventario::Inst->Dinero;
-        if (!partida_.Pulsar("Ventanas/MenuInicial/Vuelta/Recoger")) Llamar("MenuInicial.ReclamarDinero");
-        ausencia_ += Inventario::Inst->Dinero - oro0;
+        Correr(0.2, kPasoMenu);  // the advert loads
+        if (mi->Boton && mi->Boton->interactable) {
+            // The advert doubles the gold of the time away; it is paid when the advert ends.
+            fuenteEnCurso_ = &ausencia_;
+            if (partida_.Pulsar("Ventanas/MenuInicial/Vuelta/Anuncio"))
+                for (int k = 0; k < 60 && Activo(mi->Menus[1]); ++k) Frame(kPasoMenu);
+            fuenteEnCurso_ = nullptr;
+            ++anuncios_;
+        }
+        if (Activo(mi->Menus[1])) {
+            const double oro0 = Inventario::Inst->Dinero;
+            if (!partida_.Pulsar("Ventanas/MenuInicial/Vuelta/Recoger")) Llamar("MenuInicial.ReclamarDinero");
+            ausencia_ += Inventario::Inst->Dinero - oro0;
+        }
     } else if (WroldTimeAPI::Inst && !WroldTimeAPI::Inst->Recogido) {
         Llamar("MenuInicial.Comenzar");
     }
@@ -556,7 +574,57 @@ void Jugador::Actuar() {
     for (int k = 0; k < 20 && Comprar(); ++k) compro = true;
     if (compro) CerrarMenus();
     if (compro || actos_ % kLogrosCada == 0) ReclamarLogros();
+    Regalo();
+    Tienda();
     Viajar();
+}
+
+void Jugador::Regalo() {
+    GestorADS* ads = GestorADS::Inst;
+    if (!ads || !ads->animSac || !ads->animSac->GetBool("Sacar")) return;
+    if (!Controles::Instance || !Controles::Instance->Moverse) return;
+    fuenteEnCurso_ = &regalos_;
+    if (partida_.Pulsar("HUD/OfertaRegalo/Aspecto/Aceptar")) {
+        ++anuncios_;
+        Correr(1.0, kPasoMenu);
+    }
+    fuenteEnCurso_ = nullptr;
+}
+
+void Jugador::Tienda() {
+    // Once a game day: the shop's offers, bought with gems when a piece beats one in a room.
+    const int64_t dia = MinutoAhora() / 1440;
+    MenuTienda* t = MenuTienda::Inst;
+    Inventario* inv = Inventario::Inst;
+    GestorHabitaciones* gh = GestorHabitaciones::Inst;
+    if (dia == diaTienda_ || !t || !inv || !gh || !Controles::Instance || !Controles::Instance->Moverse) return;
+    diaTienda_ = dia;
+    auto aporte = [inv](int tipo, int clase) {
+        return inv->ListaTiposMueble.at(static_cast<size_t>(tipo)).ListaClaseMueble.at(static_cast<size_t>(clase)).AportacionOro;
+    };
+    if (!partida_.Pulsar("BotonTienda")) return;
+    Frame(kPasoMenu);
+    for (int k = 0; k < MenuTienda::kOfertas; ++k) {
+        const auto [tipo, clase] = t->Mueble[static_cast<size_t>(k)];
+        if (tipo < 0 || static_cast<size_t>(tipo) >= inv->ListaTiposMueble.size()) continue;
+        const auto& clases = inv->ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble;
+        if (clase < 0 || static_cast<size_t>(clase) >= clases.size() || inv->Gemas < clases[static_cast<size_t>(clase)].PrecioGemas)
+            continue;
+        // Worth it when some open room holds a poorer piece in that slot and none better waits in stock.
+        bool mejora = false;
+        for (const Habitacion* h : gh->ListaHabitaciones)
+            if (tipo < h->NivelHabitacion && static_cast<size_t>(tipo) < h->ListaMuebles.size() &&
+                aporte(tipo, h->ListaMuebles[static_cast<size_t>(tipo)]) < aporte(tipo, clase))
+                mejora = true;
+        for (size_t c = 0; c < clases.size(); ++c)
+            if (clases[c].CantidadInventario > 0 && clases[c].AportacionOro >= aporte(tipo, clase)) mejora = false;
+        if (!mejora) continue;
+        const int gemas = inv->Gemas;
+        partida_.Pulsar("Tienda/Marco/Ofertas/Oferta" + std::to_string(k) + "/Fondo/Comprar");
+        if (inv->Gemas < gemas) ++compradosTienda_;
+    }
+    partida_.Pulsar("Tienda/Marco/Cerrar");
+    Correr(1.0, kPasoMenu);
 }
 
 void Jugador::Sesion(double segundos) {
@@ -611,6 +679,8 @@ Resultado Jugador::Jugar() {
     }
     if (o_.barra) std::fprintf(stderr, "\n");
     r_.minutos = resumen_.Minutos();
+    r_.anuncios = anuncios_;
+    r_.compradosTienda = compradosTienda_;
     if (const WroldTimeAPI* w = WroldTimeAPI::Inst) {
         const std::pair<const char*, bool> lecciones[] = {
             {"opening", w->Primero == 1}, {"room", w->Habitacion}, {"upgrade", w->Mejora},

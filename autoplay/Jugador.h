@@ -42,6 +42,8 @@ struct Resultado {
     int64_t minutos = 0;
     int sesiones = 0;
     int viajes = 0;                     // planet trips played to their end
+    int anuncios = 0;                   // adverts watched (gifts, the welcome-back doubling, battery)
+    int compradosTienda = 0;            // pieces bought in the shop
     std::vector<std::string> notas;     // what the player could not do, once each
     std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
     std::vector<std::string> lecciones, leccionesPendientes;  // the guide's lessons done and not
@@ -88,6 +90,8 @@ private:
     bool Minar(int planeta);
     bool Excavar(int planeta);
     void Viajar();
+    void Regalo();  // the gift offered for an advert, taken when it slides in
+    void Tienda();  // the furniture shop, once a game day
     // Something the player could not do as the game offered it: logged, and kept for the summary.
     void Nota(const std::string& texto);
     bool Llamar(const std::string& path, int argumento = -1);
@@ -104,7 +108,11 @@ private:
     double cobroAntes_ = 0;
     double ganado_ = 0;        // gold the frames added (guests' payments), the cap's clamping aside
     double sinExplicar_ = 0;   // gold a frame changed beyond what the hotel's tally paid
-    double ausencia_ = 0;      // gold collected on the welcome-back screen
+    double ausencia_ = 0;      // gold collected on the welcome-back screen (its advert's doubling too)
+    double regalos_ = 0;       // gold of the gifts taken for adverts
+    double* fuenteEnCurso_ = nullptr;  // where an advert's reward goes while one is awaited
+    int anuncios_ = 0, compradosTienda_ = 0;
+    int64_t diaTienda_ = -1;
     long servidos_ = 0;        // guests served in earlier launches
     int64_t siguienteMinuto_ = 0;
     bool rellenando_ = false;  // between a return and the filling in of the minutes away

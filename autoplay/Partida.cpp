@@ -56,6 +56,8 @@ void Partida::Frame(double dt) {
     if (!app_.Running()) return;
     Saltar(dt);
     app_.Step(dt);
+    // The advert network answers every load at once; shown adverts are watched to the end.
+    if (hp_.ads.WaitingLoads() > 0) hp_.ads.ReportLoaded();
     hp_.ads.Tick(dt);
 }
 

@@ -24,7 +24,8 @@ public:
     bool Abrir();
     void Cerrar();
     bool Abierta() const { return app_.Running(); }
-    // One frame of `dt` seconds: the clocks move on, the game steps, the advert service ticks.
+    // One frame of `dt` seconds: the clocks move on, the game steps, the advert service ticks (it
+    // has an advert for every load, and every advert shown is watched to the end).
     void Frame(double dt);
     // The clocks jump forward (the game closed, or time skipped).
     void Saltar(double segundos);
