@@ -21,7 +21,7 @@
 namespace nebula::autoplay {
 namespace {
 
-constexpr double kPasoJuego = 1.0 / 60;  // the mini-games are played at the driver's frame length
+constexpr double kPasoJuego = 1.0 / 30;  // the mini-games are played at 30 frames a second
 constexpr double kTransicion = 1.6;      // a little over the 1.5 s of each transition
 constexpr double kMaxViaje = 240;        // seconds a trip may take before it is given up
 

@@ -11,7 +11,7 @@
 namespace nebula::autoplay {
 namespace {
 
-constexpr int kIzq = 90, kDer = 24, kArriba = 48, kAbajo = 58;
+constexpr int kIzq = 90, kDer = 24, kArriba = 62, kAbajo = 58;
 
 struct Glifo {
     char c;
@@ -220,7 +220,7 @@ std::vector<uint8_t> Pixeles(const Grafica& g, int ancho, int alto) {
     l.Linea(ancho - kDer, kArriba, ancho - kDer, alto - kAbajo, tinta, 1);
     l.Texto(ancho / 2 - Lienzo::Ancho(g.titulo, 3) / 2, 10, g.titulo, 3, 0x000000);
     l.Texto((kIzq + ancho - kDer) / 2 - Lienzo::Ancho(g.ejeX, 2) / 2, alto - 22, g.ejeX, 2, tinta);
-    l.Texto(6, kArriba - 20, g.ejeY, 2, tinta);
+    l.Texto(6, kArriba - 24, g.ejeY, 2, tinta);
     int fila = 0;
     for (const Serie& s : g.series) {
         const size_t n = std::min(s.x.size(), s.y.size());

@@ -23,7 +23,7 @@ struct OpcionesJuego {
     std::string informe;    // report folder; empty: none written
     std::string datos;      // scene data folder; empty: the built-in one
     std::string guardado = ":memory:";
-    double dt = 0.25;       // seconds per frame while the hotel runs
+    double dt = 0.5;        // seconds per frame while the hotel runs: the books test's large step
     bool barra = false;     // a progress bar on stderr
 };
 
