@@ -26,7 +26,8 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
     }
     if (!res.cargo) s << "a launch did not reach the game scene\n";
     s << "planet trips played: " << res.viajes << ", adverts watched: " << res.anuncios
-      << ", pieces bought in the shop: " << res.compradosTienda << "\n";
+      << ", pieces bought in the shop: " << res.compradosTienda << ", achievements claimed: " << res.logrosReclamados
+      << " of " << res.logros << "\n";
     s << "the guide's lessons done: " << res.lecciones.size() << " of " << res.lecciones.size() + res.leccionesPendientes.size();
     for (size_t i = 0; i < res.leccionesPendientes.size(); ++i)
         s << (i ? ", " : " (not yet: ") << res.leccionesPendientes[i] << (i + 1 == res.leccionesPendientes.size() ? ")" : "");

@@ -56,6 +56,7 @@ void Resumidor::Anadir(const Fila& f) {
     // requirement).
     if (f.quedan > 0 && f.asequibles == 0) {
         if (espera_.minutos == 0) espera_.desde = f.minuto;
+        espera_.por = f.cerca;  // what was bought at its end: the last thing waited for
         ++espera_.minutos;
         if (espera_.minutos > esperaMax_.minutos) esperaMax_ = espera_;
     } else {
@@ -106,7 +107,7 @@ void Resumidor::Escribir(std::ostream& out) const {
     if (w.minutos == 0) out << "none\n";
     else
         out << Num(static_cast<double>(w.minutos) / 60.0) << " h, from day " << Num(static_cast<double>(w.desde) / 1440.0)
-            << "\n";
+            << (w.por.empty() ? "" : ", at its end waiting for " + w.por) << "\n";
     out << "dead ends (" << kMinutosCallejon << "+ minutes of play with no income and no affordable step): ";
     if (callejones_.empty()) out << "none\n";
     for (size_t i = 0; i < callejones_.size(); ++i)

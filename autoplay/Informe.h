@@ -25,6 +25,7 @@ struct Fila {
     double barato = -1;  // gold of the cheapest step gold alone buys; −1 when none is left
     int asequibles = 0;  // steps affordable now
     int quedan = 0;      // steps on offer, affordable or not
+    std::string cerca;   // not in the CSV: the step on offer nearest to being bought, and what it lacks
 
     double Ingresos() const;  // every payment so far
 };
@@ -39,9 +40,10 @@ struct Compra {
     double oro = 0;
 };
 
-// A stretch of minutes: its first minute and its length.
+// A stretch of minutes: its first minute and its length, and what the player waited for then.
 struct Tramo {
     int64_t desde = 0, minutos = 0;
+    std::string por;
 };
 
 struct Muestra {  // one per game hour

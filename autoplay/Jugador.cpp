@@ -169,6 +169,18 @@ Fila Jugador::Estado() {
     const int barato = MasBarato(pasos);
     f.barato = barato < 0 ? -1 : pasos[static_cast<size_t>(barato)].oro;
     f.quedan = static_cast<int>(pasos.size());
+    if (f.asequibles == 0 && !pasos.empty()) {
+        // Nearest to being bought: the cheapest that gold alone buys, or else the cheapest of all.
+        int i = barato;
+        for (size_t k = 0; i < 0 && k < pasos.size(); ++k)
+            if (i < 0 || pasos[k].oro < pasos[static_cast<size_t>(i)].oro) i = static_cast<int>(k);
+        for (size_t k = 0; barato < 0 && k < pasos.size(); ++k)
+            if (pasos[k].oro < pasos[static_cast<size_t>(i)].oro) i = static_cast<int>(k);
+        const Paso& p = pasos[static_cast<size_t>(i)];
+        char b[48];
+        std::snprintf(b, sizeof b, " (%.0f gold", p.oro);
+        f.cerca = p.nombre + b + (p.falta.empty() ? "" : ", lacks " + p.falta) + ")";
+    }
     for (const Paso& p : pasos) f.asequibles += Asequible(p, f.oro) ? 1 : 0;
     return f;
 }
@@ -439,14 +451,21 @@ void Jugador::ReclamarLogros() {
                 Llamar("GestorLogros.ReclamarPremio", k);
         }
     };
+    // A menu is opened only when one of its achievements is reached or would be at this opening.
+    auto algo = [gl](int desde, int cuantos) {
+        for (int a = desde; a < desde + cuantos && a < static_cast<int>(gl->Logros.size()); ++a)
+            if (a >= 0 && (gl->Logros[static_cast<size_t>(a)] == 1 || (gl->Logros[static_cast<size_t>(a)] == 0 && GestorLogros::Cumple(a))))
+                return true;
+        return false;
+    };
     for (AreaMejorable* a : AreaMejorable::Todas()) {
-        if (a->NumLogros <= 0) continue;
+        if (a->NumLogros <= 0 || !algo(a->Logros, a->NumLogros)) continue;
         Llamar(a->Texto + ".ActualizarMenu");
         Frame(kPasoMenu);  // menus fill at the end of the frame
         reclamar();
         CerrarMenus();
     }
-    if (GestorHabitaciones* gh = GestorHabitaciones::Inst; gh && gh->NumLogros > 0) {
+    if (GestorHabitaciones* gh = GestorHabitaciones::Inst; gh && gh->NumLogros > 0 && algo(gh->Logros, gh->NumLogros)) {
         for (size_t i = 0; i < gh->ListaHabitaciones.size(); ++i) {
             if (gh->ListaHabitaciones[i]->NivelHabitacion == 0) continue;
             Llamar("GestorHabitaciones.ListaHabitaciones[" + std::to_string(i) + "].ActualizarMenu");
@@ -680,6 +699,10 @@ Resultado Jugador::Jugar() {
     if (o_.barra) std::fprintf(stderr, "\n");
     r_.minutos = resumen_.Minutos();
     r_.anuncios = anuncios_;
+    if (const GestorLogros* gl = GestorLogros::Inst) {
+        r_.logros = static_cast<int>(gl->Logros.size());
+        r_.logrosReclamados = static_cast<int>(std::count(gl->Logros.begin(), gl->Logros.end(), 2));
+    }
     r_.compradosTienda = compradosTienda_;
     if (const WroldTimeAPI* w = WroldTimeAPI::Inst) {
         const std::pair<const char*, bool> lecciones[] = {

@@ -44,6 +44,7 @@ struct Resultado {
     int viajes = 0;                     // planet trips played to their end
     int anuncios = 0;                   // adverts watched (gifts, the welcome-back doubling, battery)
     int compradosTienda = 0;            // pieces bought in the shop
+    int logros = 0, logrosReclamados = 0;
     std::vector<std::string> notas;     // what the player could not do, once each
     std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
     std::vector<std::string> lecciones, leccionesPendientes;  // the guide's lessons done and not
