@@ -47,18 +47,30 @@ bool Leer(const std::string& path, bool fallback) {
 int Jugador::PlanetaNecesario(int abiertos) {
     const Inventario* inv = Inventario::Inst;
     if (!inv) return -1;
-    // What the due final payments lack, per planet (planet p yields minerals 2p and 2p + 1).
+    // What the due final payments lack, per planet (planet p yields minerals 2p and 2p + 1). The trip
+    // goes where a single planet's minerals finish the payment nearest to done; failing that, to the
+    // planet lacked most.
     std::vector<int> falta(static_cast<size_t>(std::max(abiertos, 0)), 0);
+    int cerca = -1, menor = 0;
     for (AreaMejorable* a : AreaMejorable::Todas())
         for (size_t e = 0; e < a->areas.size(); ++e) {
             const Mejora* m = a->RungActual(static_cast<int>(e));
             if (!m || a->Lvl[e] < static_cast<int>(m->OroFases.size())) continue;  // no final payment due
+            int planeta = -1, total = 0;
+            bool unSolo = true;
             for (const Vec2& c : m->Mineral) {
                 const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
-                if (y <= 0 || x < 0 || static_cast<size_t>(x) >= inv->Minerales.size() || x / 2 >= abiertos) continue;
-                falta[static_cast<size_t>(x / 2)] += std::max(0, y - inv->Minerales[static_cast<size_t>(x)]);
+                if (y <= 0 || x < 0 || static_cast<size_t>(x) >= inv->Minerales.size()) continue;
+                const int d = std::max(0, y - inv->Minerales[static_cast<size_t>(x)]);
+                if (d == 0) continue;
+                if (x / 2 >= abiertos || (planeta >= 0 && planeta != x / 2)) unSolo = false;
+                planeta = x / 2;
+                total += d;
+                if (x / 2 < abiertos) falta[static_cast<size_t>(x / 2)] += d;
             }
+            if (planeta >= 0 && unSolo && (cerca < 0 || total < menor)) cerca = planeta, menor = total;
         }
+    if (cerca >= 0) return cerca;
     int planeta = -1;
     for (size_t p = 0; p < falta.size(); ++p)
         if (falta[p] > 0 && (planeta < 0 || falta[p] > falta[static_cast<size_t>(planeta)])) planeta = static_cast<int>(p);

@@ -137,7 +137,7 @@ void Jugador::Frame(double dt) {
             else sinExplicar_ += d - pagado;
         }
     }
-    libro_.Observar(partida_.engine().time.time);
+    libro_.Observar((partida_.Ahora() - inicio_).TotalSeconds());  // run time: t is seconds since the first launch
     if (partida_.Ahora() < fin_) Registrar();  // the books' drain after the run is not part of it
 }
 

@@ -82,7 +82,8 @@ private:
     void Producir();
     void CerrarMenus();
     // ---- trips (Expedicion.cpp) ----
-    // Of the planets on offer, the one whose minerals the due final payments lack most, or −1.
+    // Of the planets on offer, the one whose minerals alone finish the due final payment nearest to
+    // done, else the one the due payments lack most; −1 when none lacks an open planet's minerals.
     int PlanetaNecesario(int abiertos);
     int PlanetasAbiertos() const;  // planets the hangar offers
     void Tutoria();                // presses the guide's continue button while its dialogue is up

@@ -58,6 +58,7 @@ void Libro::Observar(double t) {
         }
         if (t - ahora.desde > maxEnEstado) {
             maxEnEstado = t - ahora.desde;
+            peorDesde = ahora.desde;
             peorEstado = ahora.firma;
         }
         vistas[g] = std::move(ahora);
@@ -177,7 +178,7 @@ std::vector<std::string> Comprobar(const Cuentas& c, const Totales& total, const
     }
     if (libro.maxEnEstado > cota)
         f.push_back("a guest stood " + n(std::lround(libro.maxEnEstado)) + " s in one state (bound " +
-                    n(std::lround(cota)) + " s): " + libro.peorEstado);
+                    n(std::lround(cota)) + " s) from t = " + n(std::lround(libro.peorDesde)) + " s: " + libro.peorEstado);
     for (size_t k = 0; k < c.creados.size(); ++k) {
         const int uso = k < libro.pico.size() ? libro.pico[k] : 0;
         if (c.creados[k] > std::max(GestorAscensor::kPreCreados, uso))

@@ -26,6 +26,7 @@ public:
     double pagos = 0;
     double porFuente[kFuentes] = {};
     double maxEnEstado = 0;
+    double peorDesde = 0;  // when that longest stand began, in the time given to Observar
     std::string peorEstado;
     std::vector<int> pico = std::vector<int>(8, 0);  // most guests of each look out at once
 
