@@ -23,7 +23,7 @@ struct OpcionesJuego {
     std::string informe;    // report folder; empty: none written
     std::string datos;      // scene data folder; empty: the built-in one
     std::string guardado = ":memory:";
-    double dt = 0.5;        // seconds per frame while the hotel runs: the books test's large step
+    double dt = 0.25;       // seconds per frame while the hotel runs (at 0.5 a walking guest can miss its seat)
     bool barra = false;     // a progress bar on stderr
 };
 
