@@ -151,7 +151,9 @@ std::string Etiqueta(double v) {
     if (a >= 1e6) v /= 1e6, suf = "M";
     else if (a >= 1e4) v /= 1e3, suf = "K";
     char b[32];
-    std::snprintf(b, sizeof b, "%.3g%s", v, suf);
+    // Whole numbers below ten thousand as they are ("1000", not "1e+03").
+    if (!*suf && v == std::floor(v)) std::snprintf(b, sizeof b, "%.0f", v);
+    else std::snprintf(b, sizeof b, "%.3g%s", v, suf);
     return b;
 }
 

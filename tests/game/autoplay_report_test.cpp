@@ -130,6 +130,8 @@ TEST(AutoplayReport, AxisTicksAreRoundAndCoverTheRange) {
     EXPECT_EQ(Etiqueta(1500000), "1.5M");
     EXPECT_EQ(Etiqueta(25000), "25K");
     EXPECT_EQ(Etiqueta(950), "950");
+    EXPECT_EQ(Etiqueta(1000), "1000");
+    EXPECT_EQ(Etiqueta(0.25), "0.25");
 }
 
 }  // namespace
