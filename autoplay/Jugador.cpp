@@ -196,18 +196,19 @@ void Jugador::Registrar() {
         resumen_.Anadir(f);
     }
     ultima_ = f;
-    if (o_.barra) {
-        const int pct = static_cast<int>(100.0 * static_cast<double>(siguienteMinuto_) / (o_.dias * 1440.0));
-        if (pct != ultimoPorcentaje_) {
-            ultimoPorcentaje_ = pct;
-            const int lleno = std::clamp(pct, 0, 100) * 40 / 100;
-            std::fprintf(stderr, "\r[%s%s] %3d%%  day %.1f/%g  stars %.2f  level %d/%d  gold %.0f ",
-                         std::string(static_cast<size_t>(lleno), '#').c_str(),
-                         std::string(static_cast<size_t>(40 - lleno), '.').c_str(), pct,
-                         static_cast<double>(siguienteMinuto_) / 1440.0, o_.dias, f.estrellas, f.nivel, f.maxNivel, f.oro);
-            std::fflush(stderr);
-        }
-    }
+    Barra(f);
+}
+
+void Jugador::Barra(const Fila& f) {
+    if (!o_.barra) return;
+    const int pct = static_cast<int>(100.0 * static_cast<double>(siguienteMinuto_) / (o_.dias * 1440.0));
+    if (pct == ultimoPorcentaje_) return;
+    ultimoPorcentaje_ = pct;
+    const int lleno = std::clamp(pct, 0, 100) * 40 / 100;
+    std::fprintf(stderr, "\r[%s%s] %3d%%  day %.2f/%g  stars %.2f  level %d/%d  gold %.0f ",
+                 std::string(static_cast<size_t>(lleno), '#').c_str(), std::string(static_cast<size_t>(40 - lleno), '.').c_str(),
+                 pct, static_cast<double>(siguienteMinuto_) / 1440.0, o_.dias, f.estrellas, f.nivel, f.maxNivel, f.oro);
+    std::fflush(stderr);
 }
 
 // The closed minutes, as the game shows them on return: the state at quitting, with the gold of the
@@ -228,6 +229,7 @@ void Jugador::RellenarCerrado(int64_t hasta, double oroCierre, double ganado, do
         if (csv_.is_open()) FilaCsv(csv_, f);
         resumen_.Anadir(f);
     }
+    Barra(f);
 }
 
 // ------------------------------------------------------------------ play

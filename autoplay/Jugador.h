@@ -67,6 +67,7 @@ private:
     int64_t MinutoAhora();
     int64_t MinutoFin() const;
     void Registrar();
+    void Barra(const Fila& f);  // the progress bar, when it is on
     void RellenarCerrado(int64_t hasta, double oroCierre, double ganado, double segundosFuera);
 
     // ---- play ----
