@@ -1,10 +1,12 @@
-// nebula-inn: the game in a window, or with --headless the driver that runs a script.
+// nebula-inn: the game in a window, with --headless the driver that runs a script, or with --autoplay
+// a new game that plays itself and reports its economy.
 #include <iostream>
 #include <memory>
 
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/OffscreenRenderer.h"
 #include "app/desktop/WindowSession.h"
+#include "autoplay/Autoplay.h"
 #include "driver/Driver.h"
 #include "driver/SaveRecovery.h"
 #include "driver/SaveTransfer.h"
@@ -34,6 +36,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    if (cl->autoplayDays) {
+        autoplay::OpcionesJuego o;
+        o.dias = *cl->autoplayDays;
+        o.seed = cl->seeded ? cl->seed : 1;
+        o.estrategia = cl->strategy;
+        o.informe = cl->report;
+        o.datos = cl->dataDir;
+        if (!cl->savePath.empty()) o.guardado = cl->savePath;
+        if (cl->dtGiven) o.dt = cl->dt;
+        o.barra = true;
+        return autoplay::RunAutoplay(o);
     }
     if (cl->restoreBackup) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component: lifecycle callbacks that the engine calls, routines it owns, and
 // reflection of its fields and operations.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -39,8 +40,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}  // after every Update; cameras follow here
+    // The base versions do nothing and tell the engine so: a class without its own is not asked again.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }  // after every Update; cameras follow here
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -70,6 +72,8 @@ public:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
+    bool noUpdate_ = false, noLateUpdate_ = false;  // its class has no Update / LateUpdate of its own
+    uint64_t seq_ = 0;                              // creation order, for the order of updates
 
 private:
     bool enabled_ = true;

@@ -1,6 +1,7 @@
 #include "core/Engine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "core/Camera.h"
@@ -124,6 +125,8 @@ void Engine::CollectDestroyed() {
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [&](Component* c) { return dead.count(c) > 0; }),
                           components_.end());
+        std::erase_if(ticking_, [&](Component* c) { return dead.count(c) > 0; });
+        std::erase_if(unstarted_, [&](Component* c) { return dead.count(c) > 0; });
         // Objects destroyed at once inside a build must not be awoken by it.
         std::erase_if(built_, [&](GameObject* o) { return gone.count(o) > 0; });
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](auto& o) { return gone.count(o.get()) > 0; }),
@@ -138,11 +141,15 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 
 void Engine::ComponentAdded(Component* c) {
     components_.push_back(c);
+    c->seq_ = nextSeq_++;
+    unstarted_.push_back(c);
+    mayStart_ = true;
     physics.Consider(c);
     ui_->Consider(c);
 }
 
 void Engine::AwakeComponent(Component* c) {
+    mayStart_ = true;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->BindInstance(true);
@@ -180,6 +187,7 @@ void Engine::AwakeTree(GameObject* root) {
 }
 
 void Engine::Activated(GameObject* root) {
+    mayStart_ = true;
     if (building()) return;  // the build's own Awake wave handles it
     AwakeTree(root);
 }
@@ -273,19 +281,36 @@ void Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::StartPending() {
-    ForEachComponent([](Component* c) {
+    if (!mayStart_) return;
+    mayStart_ = false;  // a Start that shows or adds something sets it again
+    std::vector<Component*> started;
+    const uint64_t epoch = freeEpoch_;
+    ForEachIn(unstarted_, [&started](Component* c) {
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            started.push_back(c);
             // Like a failed Awake, a failed Start switches the component off.
             if (!Guarded(c, "Start", [&] { c->Start(); })) c->SetEnabled(false);
         }
     });
+    if (started.empty()) return;
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    if (freeEpoch_ != epoch) {  // a Start freed objects: keep only the components that still exist
+        const std::unordered_set<const Component*> live(components_.begin(), components_.end());
+        std::erase_if(started, [&](const Component* c) { return !live.count(c); });
+    }
+    // Both lists are in creation order; so is their merge.
+    std::vector<Component*> merged;
+    merged.reserve(ticking_.size() + started.size());
+    std::merge(ticking_.begin(), ticking_.end(), started.begin(), started.end(), std::back_inserter(merged),
+               [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
+    ticking_ = std::move(merged);
 }
 
 // ---------------------------------------------------------------- frame
 
-void Engine::ForEachComponent(const std::function<void(Component*)>& f) {
-    const std::vector<Component*> snapshot = components_;
+void Engine::ForEachIn(const std::vector<Component*>& list, const std::function<void(Component*)>& f) {
+    const std::vector<Component*> snapshot = list;
     const uint64_t epoch = freeEpoch_;
     // Only if a callback freed objects (DestroyImmediate) is the rest of the snapshot checked
     // against the components that still exist.
@@ -321,12 +346,15 @@ void Engine::Step(double dt) {
     physics.Step();
 
     StartPending();
-    ForEachComponent([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
+    ForEachIn(ticking_, [](Component* c) {
+        if (!c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
     });
-    ForEachComponent([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    ForEachIn(ticking_, [](Component* c) {
+        if (!c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled())
+            Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
     });
+    // Every entry is alive here: freeing a component takes it off this list too.
+    std::erase_if(ticking_, [](const Component* c) { return c->noUpdate_ && c->noLateUpdate_; });
     routines.ResumeFrameWaits(time.time, time.realtimeSinceStartup, time.frameCount);
     ui_->Layout();
     if (onRender) onRender(*this);

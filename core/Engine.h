@@ -127,15 +127,27 @@ public:
     void AwakeTree(GameObject* root);
     void Activated(GameObject* root);    // became active in hierarchy
     void Deactivated(GameObject* root);  // stopped being active in hierarchy
+    // Something may have become ready to start (awoken, shown, switched on): the next frame looks.
+    void MayStart() { mayStart_ = true; }
 
 private:
     void StartPending();
     void DestroyNow(GameObject* obj);
     void CollectDestroyed();
-    void ForEachComponent(const std::function<void(Component*)>& f);
+    void ForEachComponent(const std::function<void(Component*)>& f) { ForEachIn(components_, f); }
+    // Calls f for each entry of a snapshot of `list` that is still alive when its turn comes.
+    void ForEachIn(const std::vector<Component*>& list, const std::function<void(Component*)>& f);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // in creation order
+    // The started components that may have an Update or LateUpdate of their own, in creation order:
+    // most (widgets, colliders, shapes, whatever is hidden) have neither or never started, and a
+    // frame walks only these.
+    std::vector<Component*> ticking_;
+    // The components not started yet (inactive ones wait here until shown), in creation order.
+    std::vector<Component*> unstarted_;
+    bool mayStart_ = true;  // unstarted_ is walked only after something may have become startable
+    uint64_t nextSeq_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, std::function<void(Engine&)>> scenes_;
     std::map<std::string, std::unique_ptr<Prefab>> prefabs_;

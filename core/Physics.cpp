@@ -78,6 +78,16 @@ void Physics::Consider(Component* c) {
     if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
 }
 
+namespace {
+std::pair<int, uint64_t> Key(const Collider* c) { return {c->gameObject().InstanceId(), c->seq_}; }
+}  // namespace
+
+bool Physics::PairOrder::operator()(const Pair& x, const Pair& y) const {
+    const auto a = Key(x.first), b = Key(y.first);
+    if (a != b) return a < b;
+    return Key(x.second) < Key(y.second);
+}
+
 void Physics::Forget(const std::unordered_set<const Component*>& gone) {
     if (gone.empty()) return;
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [&](Collider* c) { return gone.count(c) > 0; }),
@@ -124,7 +134,7 @@ void Physics::Step() {
         Vec3 centre, half;
         float lo, hi;
     };
-    std::set<Pair> now;
+    std::set<Pair, PairOrder> now;
     for (int dim = 0; dim < 2; ++dim) {
         std::vector<Item> items;
         double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};

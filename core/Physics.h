@@ -83,10 +83,16 @@ public:
 
 private:
     using Pair = std::pair<Collider*, Collider*>;
+    // Contacts are kept, and their enters and exits sent, in the order of the two colliders' objects
+    // and of the colliders on them, never in the order of their addresses: a run replays the same
+    // whatever the allocator does.
+    struct PairOrder {
+        bool operator()(const Pair& x, const Pair& y) const;
+    };
     static void SendEnter(Collider* a, Collider* b);
     static void SendExit(Collider* a, Collider* b);
     std::vector<Collider*> colliders_;
-    std::set<Pair> contacts_;
+    std::set<Pair, PairOrder> contacts_;
 };
 
 }  // namespace nebula

@@ -13,6 +13,7 @@
 #include "core/Reflect.h"
 #include "driver/Application.h"
 #include "driver/Script.h"
+#include "driver/Toque.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 
@@ -429,20 +430,13 @@ public:
         NeedRunning();
         Engine& e = app_->engine();
         if (!e.mainCamera) throw CommandFailed("tap: not available (this scene has no camera)");
-        const int id = e.LayerId(layer);
-        for (auto* col : e.physics.colliders()) {
-            if (col->Is2D() || !col->isActiveAndEnabled() || col->gameObject().layer != id) continue;
-            Vec3 centre, half;
-            col->Bounds(centre, half);
-            const Vec2 p = e.mainCamera->WorldToScreen(centre);
-            e.input.Press(0, p);
-            Frame();
-            e.input.Release(0, p);
-            Frame();
-            Frame();
-            return;
-        }
-        throw CommandFailed("tap: no building on layer \"" + layer + "\"");
+        const std::optional<Vec2> p = PuntoDeCapa(e, layer);
+        if (!p) throw CommandFailed("tap: no building on layer \"" + layer + "\"");
+        e.input.Press(0, *p);
+        Frame();
+        e.input.Release(0, *p);
+        Frame();
+        Frame();
     }
 
     void Pinch(float factor) {

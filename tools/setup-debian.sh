@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libstb-dev libnotify-dev
+  libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libstb-dev libnotify-dev zlib1g-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "autoplay/Estrategia.h"
+
 namespace nebula {
 namespace {
 
@@ -25,6 +27,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
     CommandLine cl;
     bool framesGiven = false;
+    bool strategyGiven = false;
     auto fail = [&error](std::string reason) -> std::optional<CommandLine> {
         error = std::move(reason);
         return std::nullopt;
@@ -60,6 +63,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (!value(v)) return std::nullopt;
             if (!ParseSeconds(v, cl.dt) || cl.dt <= 0 || cl.dt > 10)
                 return fail("--dt wants seconds above 0 and at most 10, not \"" + v + "\"");
+            cl.dtGiven = true;
         } else if (arg == "--script") {
             if (!value(cl.script)) return std::nullopt;
         } else if (arg == "--time-server") {
@@ -92,11 +96,42 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (file.empty()) return fail(arg + " needs a file name");
         } else if (arg == "--restore-backup") {
             cl.restoreBackup = true;
+        } else if (arg == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            double days = 0;
+            if (!ParseSeconds(v, days) || days <= 0 || days > 3650)
+                return fail("--autoplay wants game days above 0 and at most 3650, not \"" + v + "\"");
+            cl.autoplayDays = days;
+        } else if (arg == "--strategy") {
+            if (!value(cl.strategy)) return std::nullopt;
+            strategyGiven = true;
+            if (!autoplay::CrearEstrategia(cl.strategy)) {
+                std::string names;
+                for (const std::string& n : autoplay::NombresEstrategias()) names += (names.empty() ? "" : ", ") + n;
+                return fail("--strategy wants one of " + names + ", not \"" + cl.strategy + "\"");
+            }
+        } else if (arg == "--report") {
+            if (!value(cl.report)) return std::nullopt;
+            if (cl.report.empty()) return fail("--report needs a folder");
         } else {
             return fail("unknown argument \"" + arg + "\"");
         }
     }
     if (cl.help) return cl;
+    if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
+    if (cl.autoplayDays) {
+        for (auto [given, name] : {std::pair{cl.headless, "--headless"},
+                                   {!cl.script.empty(), "--script"},
+                                   {!cl.screenshot.empty(), "--screenshot"},
+                                   {framesGiven, "--frames"},
+                                   {!cl.scene.empty(), "--scene"},
+                                   {cl.width || cl.height, "--width/--height"},
+                                   {cl.timeServer.has_value(), "--time-server"},
+                                   {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
+                                   {cl.restoreBackup, "--restore-backup"}})
+            if (given) return fail(std::string(name) + " does not go with --autoplay, which plays headless on its own");
+        return cl;
+    }
     if (!cl.exportFile.empty() || !cl.importFile.empty()) {
         if (!cl.exportFile.empty() && !cl.importFile.empty()) return fail("--export and --import go one at a time");
         if (cl.headless || !cl.screenshot.empty() || !cl.scene.empty())
@@ -136,6 +171,9 @@ std::string Usage(const std::string& program) {
            "  " +
            program +
            " [--save FILE] --export FILE | --import FILE\n"
+           "  " +
+           program +
+           " --autoplay DAYS [--seed N] [--strategy NAME] [--report DIR] [--save FILE] [--data DIR] [--dt S]\n"
            "\n"
            "Opens the game in a window, or with --headless runs a script of driver commands.\n"
            "\n"
@@ -154,6 +192,9 @@ std::string Usage(const std::string& program) {
            "                      and replaced by its newest good backup\n"
            "  --export FILE       write the saved game to FILE as a JSON document, then exit\n"
            "  --import FILE       check FILE, back up the saved game, load FILE into it, then exit\n"
+           "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"
+           "  --strategy NAME     autoplay: greedy (cheapest affordable step first) or rooms-first\n"
+           "  --report DIR        autoplay: write state.csv, the plots (PNG and SVG) and summary.txt here\n"
            "  --help              this text\n";
 }
 

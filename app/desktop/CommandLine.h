@@ -25,6 +25,10 @@ struct CommandLine {
     std::string exportFile;  // write the saved game to this JSON document, then exit
     std::string importFile;  // load the saved game from this JSON document, then exit
     bool restoreBackup = false;  // a save that will not open is replaced by its newest good backup
+    std::optional<double> autoplayDays;  // play a new game by itself for this many game days
+    std::string strategy = "greedy";     // the autoplayer's strategy
+    std::string report;                  // the autoplayer's report folder
+    bool dtGiven = false;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

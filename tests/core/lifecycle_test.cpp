@@ -309,5 +309,64 @@ TEST(Lifecycle, AnObjectDestroyedAtOnceDuringUpdateIsNotUpdatedAfterwards) {
     EXPECT_EQ(e.ObjectCount(), 2u);
 }
 
+// Frames skip the components whose class has no Update or LateUpdate of its own; the others keep
+// theirs, every frame and in creation order, also when shown again after the skipped ones were
+// dropped, and those that start late (hidden, or switched off, at first) take their place in that order.
+class Ticker final : public Component {
+    NEBULA_COMPONENT(Ticker)
+public:
+    std::string id;
+    bool late = false;  // ticks in LateUpdate instead of Update
+    void Update() override {
+        if (!late) g_events.push_back(id);
+    }
+    void LateUpdate() override {
+        if (late) g_events.push_back(id);
+    }
+};
+
+class Silent final : public Component {
+    NEBULA_COMPONENT(Silent)
+};
+
+TEST(Lifecycle, ComponentsWithoutAnUpdateAreSkippedAndTheOthersKeepTheirOrder) {
+    Engine e;
+    GameObject *hidden = nullptr, *later = nullptr;
+    Ticker* off = nullptr;
+    e.Build([&] {
+        auto* a = e.CreateObject("a");
+        a->AddComponent<Silent>();
+        a->AddComponent<Ticker>()->id = "a";
+        later = e.CreateObject("shown later");
+        later->AddComponent<Ticker>()->id = "later";
+        later->SetActive(false);
+        e.CreateObject("quiet")->AddComponent<Silent>();
+        hidden = e.CreateObject("b");
+        hidden->AddComponent<Ticker>()->id = "b";
+        off = e.CreateObject("off")->AddComponent<Ticker>();
+        off->id = "off";
+        off->SetEnabled(false);
+        auto* c = e.CreateObject("c")->AddComponent<Ticker>();
+        c->id = "c";
+        c->late = true;
+    });
+    for (int f = 0; f < 3; ++f) {
+        g_events.clear();
+        e.Step(0.016);
+        EXPECT_EQ(g_events, (std::vector<std::string>{"a", "b", "c"})) << "frame " << f;
+    }
+    hidden->SetActive(false);
+    e.Step(0.016);
+    hidden->SetActive(true);
+    g_events.clear();
+    e.Step(0.016);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a", "b", "c"}));
+    later->SetActive(true);
+    off->SetEnabled(true);
+    g_events.clear();
+    e.Step(0.016);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a", "later", "b", "off", "c"}));
+}
+
 }  // namespace
 }  // namespace nebula

@@ -1,6 +1,9 @@
 // Trigger contacts and the object pool's order.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/Engine.h"
 #include "core/Physics.h"
 #include "core/Pool.h"
@@ -127,6 +130,40 @@ TEST(Pool, PreLoadOfNoneMakesTheHolderAndAnEmptyQueue) {
     // A template never loaded is refused rather than invented.
     Prefab* other = e.RegisterPrefab("Other", nullptr);
     EXPECT_EQ(pool.GetObject(*other), nullptr);
+}
+
+// A probe that a crowd of triggers touches at once hears of them in the order they were made, not
+// in the order of where the allocator put them: the heap is churned first so the two differ.
+class EnterOrder final : public Component {
+    NEBULA_COMPONENT(EnterOrder)
+public:
+    std::vector<std::string> names;
+    void OnTriggerEnter(Collider& other) override { names.push_back(other.gameObject().name); }
+};
+
+TEST(Triggers, SimultaneousEntersComeInCreationOrder) {
+    Engine e;
+    std::vector<GameObject*> churn;
+    for (int i = 0; i < 64; ++i) {
+        churn.push_back(e.CreateObject("churn"));
+        churn.back()->AddComponent<SphereCollider>()->radius = 0.5f;
+        churn.back()->localPosition = {100, 0, 0};  // out of reach
+    }
+    // Freed pieces of the same size are handed out again, the last freed first.
+    for (size_t i = 0; i < churn.size(); i += 2) e.DestroyImmediate(churn[i]);
+    auto* probe = e.CreateObject("probe");
+    probe->AddComponent<SphereCollider>()->radius = 1;
+    auto* order = probe->AddComponent<EnterOrder>();
+    std::vector<std::string> made;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 3 == 0) e.DestroyImmediate(churn[static_cast<size_t>(2 * (i / 3) + 1)]);
+        auto* o = e.CreateObject("t" + std::to_string(i));
+        o->AddComponent<SphereCollider>()->radius = 0.5f;
+        o->localPosition = {0.1f * static_cast<float>(i % 5), 0, 0};
+        made.push_back(o->name);
+    }
+    e.Step(0.016);
+    EXPECT_EQ(order->names, made);
 }
 
 }  // namespace

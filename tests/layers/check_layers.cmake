@@ -5,8 +5,9 @@
 #
 # The layers, lowest first: the engine (core) knows nothing above it; the platform layer knows the
 # engine; the scene data knows both; the game's subsystems know these and each other; the
-# application shell (driver) knows the game; the desktop program (app) knows everything and is the
-# only one to see SDL. Tests and benchmarks sit beside the layer they exercise.
+# application shell (driver) knows the game; the autoplayer (autoplay) knows the shell; the desktop
+# program (app) knows everything and is the only one to see SDL. Tests and benchmarks sit beside the
+# layer they exercise.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT ROOT)
@@ -24,13 +25,14 @@ foreach(s IN LISTS subsystems)
   set(allow_${s} core platform ${game})
 endforeach()
 set(allow_driver core platform ${game})
+set(allow_autoplay core platform ${game} driver)
 # The drawn benchmarks under app/bench/ reuse the headless benchmarks' set-ups.
-set(allow_app core platform ${game} driver bench SDL)
+set(allow_app core platform ${game} driver autoplay bench SDL)
 set(allow_bench core platform ${game} driver)
 set(allow_tests/support core platform)
 set(allow_tests/core core tests/support)
 set(allow_tests/platform core platform tests/support)
-set(allow_tests/game core platform ${game} driver tests/support)
+set(allow_tests/game core platform ${game} driver autoplay tests/support)
 set(allow_tests/visual core platform ${game} driver app SDL tests/support)
 
 # Folders of the tree that hold no sources of ours.

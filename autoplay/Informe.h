@@ -1,0 +1,90 @@
+#pragma once
+// The economy report's figures: one row of the hotel's state per game minute, and what the summary
+// and the plots make of the rows as they come (so a run of weeks keeps no more than an hourly series).
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace nebula::autoplay {
+
+// Where gold came from, cumulative over the run: the guests' services, the welcome-back screen, and
+// the gifts taken for adverts.
+enum Fuente { kPagoHabitacion, kPagoRestaurante, kPagoSpa, kPagoMaquina, kPagoAusencia, kPagoRegalo, kFuentes };
+
+struct Fila {
+    int64_t minuto = 0;    // game minutes since the run began
+    bool abierto = false;  // the game was running (closed minutes are filled in on return)
+    double oro = 0;
+    int gemas = 0, madera = 0, minerales = 0, stock = 0;  // minerals of every kind; furniture not in rooms
+    double estrellas = 0;
+    int nivel = 0, maxNivel = 0;  // NivelActual and NumeroMaxMejoras
+    long huespedes = 0;           // guests served (left the hotel) since the run began
+    std::array<double, kFuentes> pagos{};
+    double barato = -1;  // gold of the cheapest step gold alone buys; −1 when none is left
+    int asequibles = 0;  // steps affordable now
+    int quedan = 0;      // steps on offer, affordable or not
+    std::string cerca;   // not in the CSV: the step on offer nearest to being bought, and what it lacks
+
+    double Ingresos() const;  // every payment so far
+};
+
+// The CSV's header and one row in it.
+void CabeceraCsv(std::ostream& out);
+void FilaCsv(std::ostream& out, const Fila& f);
+
+struct Compra {
+    int64_t minuto = 0;
+    std::string nombre;
+    double oro = 0;
+};
+
+// A stretch of minutes: its first minute and its length, and what the player waited for then.
+struct Tramo {
+    int64_t desde = 0, minutos = 0;
+    std::string por;
+};
+
+struct Muestra {  // one per game hour
+    double dia = 0, oro = 0, ingresoHora = 0, estrellas = 0, completado = 0;  // completion in percent
+};
+
+class Resumidor {
+public:
+    // A dead end: this many minutes of open play with no payment and no affordable step, while some
+    // step is left to buy.
+    static constexpr int64_t kMinutosCallejon = 30;
+
+    void Anadir(const Fila& f);
+    void Comprado(const Compra& c) { compras_.push_back(c); }
+
+    // Days to reach k stars (k = 1 … 5), −1 when not reached.
+    double DiasEstrella(int k) const { return estrella_[static_cast<size_t>(k - 1)]; }
+    double DiasCompleto() const { return completo_; }
+    // The longest stretch in which no step was affordable though some were on offer.
+    Tramo EsperaMasLarga() const;
+    std::vector<Tramo> Callejones() const;
+    const std::vector<Muestra>& PorHora() const { return horas_; }
+    const std::vector<Compra>& Compras() const { return compras_; }
+    int64_t Minutos() const { return filas_; }
+
+    // The summary text (the book check's result is added by the caller).
+    void Escribir(std::ostream& out) const;
+
+private:
+    int64_t filas_ = 0;
+    std::array<double, 5> estrella_{-1, -1, -1, -1, -1};
+    double completo_ = -1;
+    Tramo espera_, esperaMax_;
+    Tramo callejon_;
+    std::vector<Tramo> callejones_;
+    double ingresoPrevio_ = -1;
+    std::vector<double> ingresoMinuto_;  // the last hour's running totals
+    std::vector<Muestra> horas_;
+    std::vector<Compra> compras_;
+};
+
+std::string Dias(double minutos);  // "2.35 d"
+
+}  // namespace nebula::autoplay

@@ -1,0 +1,133 @@
+#pragma once
+// The patient player of the autoplayer: plays a new game through the operations the game's buttons
+// and taps call, in sessions spread over the day (morning, lunch, evening, a late look), and keeps
+// the game closed in between, so offline earnings, their cap and the timers on trusted time are part
+// of every day. It records the hotel's state every game minute into the report.
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/Estrategia.h"
+#include "autoplay/Informe.h"
+#include "autoplay/Libro.h"
+#include "autoplay/Partida.h"
+
+namespace nebula::autoplay {
+
+struct OpcionesJuego {
+    double dias = 1;
+    uint64_t seed = 1;
+    std::string estrategia = "greedy";
+    std::string informe;    // report folder; empty: none written
+    std::string datos;      // scene data folder; empty: the built-in one
+    std::string guardado = ":memory:";
+    double dt = 0.25;       // seconds per frame while the hotel runs (at 0.5 a walking guest can miss its seat)
+    bool barra = false;     // a progress bar on stderr
+};
+
+// A session of play: when it starts (minutes after midnight) and how long it lasts.
+struct Sesion {
+    double inicio = 0, minutos = 0;
+};
+// The sessions of day `dia`, drawn from the run's seed: a short morning look, lunch, a long evening
+// and a late look, each a little earlier or later and longer or shorter than the day before.
+std::vector<Sesion> SesionesDelDia(uint64_t seed, int dia);
+
+struct Resultado {
+    bool cargo = true;                  // every launch reached the game scene
+    std::vector<std::string> fallosLibro;
+    std::vector<Tramo> callejones;
+    int64_t minutos = 0;
+    int sesiones = 0;
+    int viajes = 0;                     // planet trips played to their end
+    int anuncios = 0;                   // adverts watched (gifts, the welcome-back doubling, battery)
+    int compradosTienda = 0;            // pieces bought in the shop
+    int logros = 0, logrosReclamados = 0;
+    std::vector<std::string> notas;     // what the player could not do, once each
+    std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
+    std::vector<std::string> lecciones, leccionesPendientes;  // the guide's lessons done and not
+    bool Bien() const { return cargo && fallosLibro.empty() && callejones.empty(); }
+};
+
+class Jugador {
+public:
+    explicit Jugador(const OpcionesJuego& o);
+    ~Jugador();
+    Resultado Jugar();
+    const Resumidor& resumen() const { return resumen_; }
+
+private:
+    // ---- time ----
+    bool Abrir();
+    void Cerrar();
+    void Frame(double dt);
+    void Correr(double segundos, double dt);
+    int64_t MinutoAhora();
+    int64_t MinutoFin() const;
+    void Registrar();
+    void Barra(const Fila& f);  // the progress bar, when it is on
+    void RellenarCerrado(int64_t hasta, double oroCierre, double ganado, double segundosFuera);
+
+    // ---- play ----
+    void Bienvenida();
+    bool Apertura();  // the guide's opening of a new game, then its day's gift and the room lesson
+    bool Tocar(const std::string& layer);
+    void Sesion(double segundos);
+    void Actuar();
+    std::vector<Paso> Pasos();
+    bool Comprar();
+    void ReclamarLogros();
+    void Amueblar();
+    void Producir();
+    void CerrarMenus();
+    // ---- trips (Expedicion.cpp) ----
+    // Of the planets on offer, the one whose minerals alone finish the due final payment nearest to
+    // done, else the one the due payments lack most; −1 when none lacks an open planet's minerals.
+    int PlanetaNecesario(int abiertos);
+    int PlanetasAbiertos() const;  // planets the hangar offers
+    void Tutoria();                // presses the guide's continue button while its dialogue is up
+    bool Partir(int planeta, bool semillas);
+    void Volver(const std::string& boton);
+    bool Minar(int planeta);
+    bool Excavar(int planeta);
+    void Viajar();
+    void Regalo();  // the gift offered for an advert, taken when it slides in
+    void Tienda();  // the furniture shop, once a game day
+    // Something the player could not do as the game offered it: logged, and kept for the summary.
+    void Nota(const std::string& texto);
+    bool Llamar(const std::string& path, int argumento = -1);
+    Fila Estado();
+
+    OpcionesJuego o_;
+    std::unique_ptr<Estrategia> estrategia_;
+    Partida partida_;
+    DateTime inicio_, fin_;
+    Resultado r_;
+    Resumidor resumen_;
+    std::ofstream csv_;
+    libro::Libro libro_;
+    double cobroAntes_ = 0;
+    double ganado_ = 0;        // gold the frames added (guests' payments), the cap's clamping aside
+    double sinExplicar_ = 0;   // gold a frame changed beyond what the hotel's tally paid
+    double ausencia_ = 0;      // gold collected on the welcome-back screen (its advert's doubling too)
+    double regalos_ = 0;       // gold of the gifts taken for adverts
+    double* fuenteEnCurso_ = nullptr;  // where an advert's reward goes while one is awaited
+    int anuncios_ = 0, compradosTienda_ = 0;
+    int64_t diaTienda_ = -1;
+    long servidos_ = 0;        // guests served in earlier launches
+    int64_t siguienteMinuto_ = 0;
+    bool rellenando_ = false;  // between a return and the filling in of the minutes away
+    Fila ultima_;
+    double ultimaCompraMin_ = 0;
+    int actos_ = 0;
+    static constexpr int kViajesPorSesion = 3;
+    int viajesSesion_ = 0;
+    bool viajesPosibles_ = true;  // off once a trip could not be played to its end
+    double gastoViajes_ = 0;
+    std::vector<std::string> avisados_;  // operations that failed, logged once each
+    int ultimoPorcentaje_ = -1;
+};
+
+}  // namespace nebula::autoplay
