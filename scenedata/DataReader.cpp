@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace nebula {
 namespace {
@@ -38,6 +40,14 @@ int HexDigit(char c) {
 
 DataReader::DataReader(const std::string& file, const nlohmann::json& node, std::string path)
     : file_(file), node_(&node), path_(path.empty() ? "/" : std::move(path)) {}
+
+nlohmann::json DataReader::ParseFile(const std::string& dir, const std::string& file) {
+    std::ifstream in(dir + "/" + file, std::ios::binary);
+    if (!in) throw DataError(file + ": /: cannot be read from " + dir);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(file, ss.str());
+}
 
 nlohmann::json DataReader::Parse(const std::string& file, const std::string& text) {
     try {

@@ -20,6 +20,8 @@ public:
 
     // Parses `text` as the contents of `file`; a syntax error names its line and column.
     static nlohmann::json Parse(const std::string& file, const std::string& text);
+    // Reads and parses `dir`/`file`; a file that cannot be read is a DataError naming it and `dir`.
+    static nlohmann::json ParseFile(const std::string& dir, const std::string& file);
 
     const std::string& path() const { return path_; }
     const std::string& file() const { return file_; }

@@ -1,7 +1,5 @@
 // Loading and checking data/ads.json: one gold gift and one label for every level of the office's
 // safe, a character picture for each of the six languages, drawn with the renderer's basic shapes.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/AdsData.h"
 #include "scenedata/DataReader.h"
@@ -33,11 +31,7 @@ LayeredSprite ReadPicture(const DataReader& r) {
 }  // namespace
 
 void ReadAds(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"Recompensa", "TextosRecompensa", "SpriteViejo", "pictures", "titulo", "aceptar"});
     AdsData& a = d.ads;

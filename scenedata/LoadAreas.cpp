@@ -1,7 +1,5 @@
 // Loading and checking data/areas.json: the upgradable areas' ladders and the tables their levels
 // index. Every table a level indexes must have an entry for every level that level can reach.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/AreasData.h"
 #include "scenedata/DataReader.h"
@@ -126,11 +124,7 @@ AreaData ReadAreaLadder(const DataReader& r, const GameData& d, size_t elements,
 }
 
 void ReadAreas(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"Recibidor", "Jardin", "Oficina", "Almacen", "Naves", "GeneradorAire"});
     AreasData& A = d.areas;

@@ -2,9 +2,7 @@
 // load with a DataError naming the file, the JSON pointer of the offending value and the rule.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -29,14 +27,6 @@ constexpr const char* kMineralsFile = "minerals.json";
 
 // The number of guest rooms is fixed by the route network, whose intersections 0 to 7 are the rooms.
 constexpr size_t kRooms = 8;
-
-nlohmann::json ReadFile(const std::string& dir, const char* name) {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
-    if (!in) throw DataError(std::string(name) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return DataReader::Parse(name, ss.str());
-}
 
 void CollectRoles(const PrefabPart& p, std::set<std::string>& roles) {
     if (p.hasShape && !p.color.role.empty()) roles.insert(p.color.role);
@@ -87,7 +77,7 @@ std::vector<std::string> PrefabFiles(const std::string& dir) {
 
 void ReadPrefabs(const std::string& dir, GameData& d) {
     for (const std::string& file : PrefabFiles(dir)) {
-        const nlohmann::json j = ReadFile(dir, file.c_str());
+        const nlohmann::json j = DataReader::ParseFile(dir, file.c_str());
         const DataReader root(file, j);
         root.Keys({"prefabs"});
         for (auto& [name, r] : root["prefabs"].Members()) {
@@ -141,7 +131,7 @@ PictureShape ReadPictureShape(const DataReader& p, const GameData& d) {
 }
 
 void ReadFurniture(const std::string& dir, GameData& d) {
-    const nlohmann::json j = ReadFile(dir, kFurnitureFile);
+    const nlohmann::json j = DataReader::ParseFile(dir, kFurnitureFile);
     const DataReader root(kFurnitureFile, j);
     root.Keys({"rankBadges", "series", "rarity", "types"});
 
@@ -210,7 +200,7 @@ void ReadFurniture(const std::string& dir, GameData& d) {
 }
 
 void ReadPlants(const std::string& dir, GameData& d) {
-    const nlohmann::json j = ReadFile(dir, kPlantsFile);
+    const nlohmann::json j = DataReader::ParseFile(dir, kPlantsFile);
     const DataReader root(kPlantsFile, j);
     root.Keys({"types"});
     int t = 0;
@@ -238,7 +228,7 @@ void ReadPlants(const std::string& dir, GameData& d) {
 }
 
 void ReadTexts(const std::string& dir, GameData& d) {
-    const nlohmann::json j = ReadFile(dir, kTextsFile);
+    const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
     const DataReader root(kTextsFile, j);
     root.Keys({"requirements", "tutorial"});  // the guide's texts are read with the tutorial
     for (auto& r : root["requirements"].Items(GameData::kRequirements, GameData::kRequirements,
@@ -252,7 +242,7 @@ Pose ReadPose(const DataReader& r) {
 }
 
 void ReadRooms(const std::string& dir, GameData& d) {
-    const nlohmann::json j = ReadFile(dir, kRoomsFile);
+    const nlohmann::json j = DataReader::ParseFile(dir, kRoomsFile);
     const DataReader root(kRoomsFile, j);
     root.Keys({"slots", "rooms", "RectificacionCamara", "Zoom", "Logros", "NumLogros", "Ayuda", "NumAyudas"});
     for (auto& s : root["slots"].Items(GameData::kFurnitureTypes, GameData::kFurnitureTypes,
@@ -272,7 +262,7 @@ void ReadRooms(const std::string& dir, GameData& d) {
 }
 
 void ReadMinerals(const std::string& dir, GameData& d) {
-    const nlohmann::json j = ReadFile(dir, kMineralsFile);
+    const nlohmann::json j = DataReader::ParseFile(dir, kMineralsFile);
     const DataReader root(kMineralsFile, j);
     root.Keys({"minerals"});
     for (auto& m : root["minerals"].Items(GameData::kMinerals, GameData::kMinerals, "one per mineral kind")) {

@@ -1,7 +1,5 @@
 // Loading and checking data/laundry.json. Every time table has an entry for every level of its
 // element, there is one set of robot places per worker, and every picture names a prefab.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -95,11 +93,7 @@ void ReadCoins(const DataReader& r, const GameData& d, CoinsData& o) {
 }  // namespace
 
 void ReadLaundry(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"Lavanderia", "Reacciones", "Monedas"});
     ReadLaundryArea(root["Lavanderia"], d, d.laundry.Lavanderia);

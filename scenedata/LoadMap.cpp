@@ -1,8 +1,6 @@
 // Loading and checking data/map.json.
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "scenedata/TablaRutas.h"
 #include "scenedata/DataReader.h"
@@ -23,14 +21,6 @@ constexpr const char* kRequiredBuildings[] = {
 constexpr const char* kTapLayers[] = {"Restaurante", "Generador", "Jardin", "Recibidor", "Oficina",
                                       "Habitacion",  "Invernadero", "Spa", "Muebles",   "Almacen",
                                       "Nave",        "Troncos",   "Lavanderia"};
-
-nlohmann::json Read(const std::string& dir) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return DataReader::Parse(kFile, ss.str());
-}
 
 std::string RequireModel(const GameData& d, const DataReader& r) {
     std::string name = r.Text();
@@ -112,7 +102,7 @@ void ReadIntersections(const DataReader& list, MapData& m) {
 }  // namespace
 
 void ReadMap(const std::string& dir, GameData& d) {
-    const nlohmann::json j = Read(dir);
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"room", "buildings", "decor", "intersections"});
     MapData& m = d.map;

@@ -1,6 +1,4 @@
 // Loading and checking data/menus.json.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -13,14 +11,6 @@ constexpr const char* kFile = "menus.json";
 constexpr size_t kMinRecompensas = 33;  // the areas' information rows use icons up to 32
 constexpr size_t kFiguresHabitacion = 4;
 
-nlohmann::json Read(const std::string& dir) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return DataReader::Parse(kFile, ss.str());
-}
-
 std::vector<std::string> Texts(const DataReader& r, size_t min, size_t max, const std::string& what) {
     std::vector<std::string> out;
     for (auto& t : r.Items(min, max, what)) out.push_back(t.Text());
@@ -30,7 +20,7 @@ std::vector<std::string> Texts(const DataReader& r, size_t min, size_t max, cons
 }  // namespace
 
 void ReadMenus(const std::string& dir, GameData& d) {
-    const nlohmann::json j = Read(dir);
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"fondos", "recompensas", "ayudas", "modos", "reparar", "estadisticasHabitacion"});
     MenusData& m = d.menus;

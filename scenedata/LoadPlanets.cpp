@@ -1,6 +1,4 @@
 // Loading and checking data/planets.json.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -74,11 +72,7 @@ void ReadField(const DataReader& c, PlanetsData& p) {
 }  // namespace
 
 void ReadPlanets(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     DataReader r(kFile, j);
     r.Keys({"planetas", "grid", "cristales"});
     PlanetsData& p = d.planets;

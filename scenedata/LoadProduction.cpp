@@ -1,6 +1,4 @@
 // Loading and checking data/production.json and data/achievements.json.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -14,14 +12,6 @@ constexpr const char* kLogrosFile = "achievements.json";
 constexpr size_t kGrupos = 7;   // pot groups: one per level of the pots element
 constexpr size_t kLogros = 69;
 constexpr int kRewardIcons = 64;
-
-nlohmann::json Read(const std::string& dir, const char* file) {
-    std::ifstream in(dir + "/" + file, std::ios::binary);
-    if (!in) throw DataError(std::string(file) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return DataReader::Parse(file, ss.str());
-}
 
 std::string Modelo(const GameData& d, const DataReader& r) {
     std::string name = r.Text();
@@ -98,7 +88,7 @@ void ReadGreenhouse(const GameData& d, const DataReader& r, GreenhouseData& g) {
 void ReadProduction(const std::string& dir, GameData& d) {
     ProductionData& P = d.production;
     {
-        const nlohmann::json j = Read(dir, kFile);
+        const nlohmann::json j = DataReader::ParseFile(dir, kFile);
         const DataReader root(kFile, j);
         root.Keys({"Invernadero", "MaquinaMadera", "MaquinaMuebles"});
         ReadGreenhouse(d, root["Invernadero"], P.Invernadero);
@@ -118,7 +108,7 @@ void ReadProduction(const std::string& dir, GameData& d) {
         P.cofre = Modelo(d, mue["cofre"]);
     }
     {
-        const nlohmann::json j = Read(dir, kLogrosFile);
+        const nlohmann::json j = DataReader::ParseFile(dir, kLogrosFile);
         const DataReader root(kLogrosFile, j);
         root.Keys({"logros"});
         for (auto& l : root["logros"].Items(kLogros, kLogros, "one per achievement")) {

@@ -1,7 +1,5 @@
 // Loading and checking data/services.json. Every table a level indexes has an entry for every level
 // the element can reach; places are counted against what the services hand out.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -110,11 +108,7 @@ void ReadBars(const DataReader& r, const GameData& d, BarsData& o) {
 }  // namespace
 
 void ReadServices(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"Restaurante", "Spa", "Mostrador", "Sliders"});
     ServicesData& s = d.services;

@@ -1,8 +1,6 @@
 // Loading and checking data/shop.json: one offer frame for every rank a class can have apart from
 // the basic rank 0 (never offered), and every text in six languages.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -16,11 +14,7 @@ constexpr const char* kFile = "shop.json";
 }  // namespace
 
 void ReadShop(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"frames", "title", "review"});
     int topRank = 1;

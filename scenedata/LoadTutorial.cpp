@@ -1,7 +1,5 @@
 // Loading and checking data/tutorial.json and the guide's texts: 26 texts in six languages, at least
 // 23 pointers each aiming at a path, at least 35 buttons, one portrait per expression.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -12,14 +10,6 @@ namespace {
 
 constexpr const char* kFile = "tutorial.json";
 constexpr const char* kTextsFile = "texts.json";
-
-nlohmann::json Leer(const std::string& dir, const char* name) {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
-    if (!in) throw DataError(std::string(name) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return DataReader::Parse(name, ss.str());
-}
 
 TutorialPointer LeerPuntero(const DataReader& p) {
     p.Keys({"ui", "mundo", "flecha", "altura", "dura", "nota"});
@@ -63,12 +53,12 @@ LayeredSprite LeerRetrato(const DataReader& r) {
 void ReadTutorial(const std::string& dir, GameData& d) {
     TutorialData& t = d.tutorial;
     {
-        const nlohmann::json j = Leer(dir, kTextsFile);
+        const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
         const DataReader root(kTextsFile, j);
         for (auto& k : root["tutorial"].Items(TutorialData::kTextos, TutorialData::kTextos, "the guide's texts 0 to 25"))
             t.textos.push_back(k.Languages());
     }
-    const nlohmann::json j = Leer(dir, kFile);
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"reacciones", "objetos", "botones"});
     for (auto& r : root["reacciones"].Items(TutorialData::kReacciones, TutorialData::kReacciones,

@@ -1,8 +1,6 @@
 // Loading and checking data/welcome.json: seven gifts of gems or furniture that exists, a gold per
 // second that grows from the empty to the complete hotel, every label in six languages, the seven
 // songs of the playlist.
-#include <fstream>
-#include <sstream>
 
 #include "scenedata/DataReader.h"
 #include "scenedata/GameData.h"
@@ -47,11 +45,7 @@ const std::string& WelcomeData::Text(const std::string& key, int idioma) const {
 }
 
 void ReadWelcome(const std::string& dir, GameData& d) {
-    std::ifstream in(dir + "/" + kFile, std::ios::binary);
-    if (!in) throw DataError(std::string(kFile) + ": /: cannot be read from " + dir);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json j = DataReader::Parse(kFile, ss.str());
+    const nlohmann::json j = DataReader::ParseFile(dir, kFile);
     const DataReader root(kFile, j);
     root.Keys({"DineroMin", "DineroMax", "gifts", "texts", "reminders", "music"});
     WelcomeData& w = d.welcome;
