@@ -15,7 +15,6 @@
 #include "platform/Platform.h"
 #include "presentation/Controles.h"
 #include "presentation/Efectos.h"
-#include "presentation/InterfazPrincipal.h"
 #include "startup/MenuInicial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -71,10 +70,7 @@ bool GestorADS::Corre(const RoutineHandle& h) const { return h && engine().routi
 
 void GestorADS::PrepararHud() {
     if (BotonAnuncios) BotonAnuncios->SetActive(false);
-    // The shop's HUD button sits on the main display; a game without a shop has none.
-    if (!BotonTienda && InterfazPrincipal::Inst)
-        if (GameObject* b = InterfazPrincipal::Inst->gameObject().Find("BotonTienda"))
-            BotonTienda = b->GetComponent<RectTransform>();
+    // The shop's HUD button is handed over when the scene is built; a game without a shop has none.
     if (BotonTienda) BotonTienda->anchoredPosition = {BotonTienda->anchoredPosition.x, kAlturaBotonTienda};
 }
 
