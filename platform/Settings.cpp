@@ -43,11 +43,12 @@ class Reader final {
 public:
     Reader(const std::filesystem::path& path, const json& doc) : path_(path.string()), doc_(doc) {}
 
-    void Text(const char* key, std::string& field) {
+    // `instead`: what is used when the value does not fit, if not the field's default.
+    void Text(const char* key, std::string& field, const char* instead = nullptr) {
         const json* v = Find(key);
         if (v == nullptr) return;
         if (!v->is_string() || v->get_ref<const std::string&>().empty())
-            return Reject(key, "a non-empty text", field.empty() ? "\"\"" : "\"" + field + "\"");
+            return Reject(key, "a non-empty text", instead ? instead : "\"" + field + "\"");
         field = v->get<std::string>();
     }
 
@@ -122,7 +123,7 @@ Settings LoadOrCreateSettings(const std::filesystem::path& path) {
     read.TextList("timeServers", settings.timeServers);
     // Older files name one server; it goes first, so a server the player chose is still the one asked.
     std::string single;
-    read.Text("timeServer", single);
+    read.Text("timeServer", single, "the list of \"timeServers\"");
     if (!single.empty()) {
         std::erase(settings.timeServers, single);
         settings.timeServers.insert(settings.timeServers.begin(), single);

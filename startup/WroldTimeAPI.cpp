@@ -33,6 +33,12 @@ int FalloDe(const HttpResponse& r) {
     return WroldTimeAPI::kSinFallo;
 }
 
+// The saved language: the loading scene has no inventory yet.
+int IdiomaGuardado() {
+    const int idioma = SavedGame::GetInt(keys::kIdioma);
+    return idioma >= 0 && idioma < kLanguageCount ? idioma : kSpanish;
+}
+
 void Reemplazar(std::string& text, const std::string& mark, const std::string& with) {
     if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), with);
 }
@@ -127,11 +133,10 @@ float WroldTimeAPI::SiguienteIntento() const {
     return static_cast<float>(std::max(0.0, reintentoEn_ - engine().time.time));
 }
 
-// The message in the player's language (the saved one: the loading scene has no inventory yet).
+// The message in the player's language.
 void WroldTimeAPI::Avisar() {
     if (!textos) return;
-    int idioma = SavedGame::GetInt(keys::kIdioma);
-    if (idioma < 0 || idioma >= kLanguageCount) idioma = kSpanish;
+    const int idioma = IdiomaGuardado();
     const char* motivo = Fallo == kErrorServidor ? "error_servidor" : Fallo == kSinFecha ? "sin_fecha" : "sin_conexion";
     std::string razon = textos->Text("por_que", idioma);
     const auto* p = engine().platform;
@@ -149,8 +154,7 @@ void WroldTimeAPI::MostrarEstado() {
     if (!Estado) return;
     std::string text;
     if (textos && (consulta_.valid() || reintento_)) {
-        int idioma = SavedGame::GetInt(keys::kIdioma);
-        if (idioma < 0 || idioma >= kLanguageCount) idioma = kSpanish;
+        const int idioma = IdiomaGuardado();
         if (consulta_.valid()) {
             text = textos->Text("consultando", idioma);
         } else {
