@@ -27,7 +27,7 @@ HeadlessPlatform::HeadlessPlatform(const std::string& storePath)
 }
 
 Platform HeadlessPlatform::View() {
-    return Platform{store, save.get(), &clock, &http, &ads, &notifications, &review, &analytics, &audio, settings};
+    return Platform{store, save.get(), &clock, &http, &ads, &notifications, &review, &analytics, &audio, settings, ""};
 }
 
 }  // namespace nebula

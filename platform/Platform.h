@@ -30,6 +30,7 @@ struct Platform {
     AnalyticsService* analytics = nullptr;
     AudioBackend* audio = nullptr;
     Settings settings;
+    std::string settingsFile;  // where `settings` were read from, for messages; empty when from no file
 };
 
 // The scripted platform of headless runs and game tests. The time server reports `trueTime`, the

@@ -10,6 +10,13 @@
 
 namespace nebula {
 
+const std::string& NetworkTimeTexts::Text(const std::string& key, int idioma) const {
+    static const std::string none;
+    auto it = texts.find(key);
+    if (it == texts.end()) return none;
+    return it->second[static_cast<size_t>(idioma >= 0 && idioma < 6 ? idioma : 1)];
+}
+
 Color ColorRef::Resolve(const Palette& palette) const {
     if (role.empty()) return color;
     auto it = palette.find(role);
@@ -230,10 +237,28 @@ void ReadPlants(const std::string& dir, GameData& d) {
 void ReadTexts(const std::string& dir, GameData& d) {
     const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
     const DataReader root(kTextsFile, j);
-    root.Keys({"requirements", "tutorial"});  // the guide's texts are read with the tutorial
+    root.Keys({"requirements", "tutorial", "hora"});  // the guide's texts are read with the tutorial
     for (auto& r : root["requirements"].Items(GameData::kRequirements, GameData::kRequirements,
                                               "entry r - 1 describes requirement r"))
         d.requirementTexts.push_back(r.Languages());
+
+    const DataReader hora = root["hora"];
+    for (auto& [key, value] : hora.Members())
+        if (std::find_if(std::begin(NetworkTimeTexts::kKeys), std::end(NetworkTimeTexts::kKeys),
+                         [&key](const char* k) { return key == k; }) == std::end(NetworkTimeTexts::kKeys))
+            value.Fail("is not a text of the network-time message");
+    for (const char* key : NetworkTimeTexts::kKeys) d.timeTexts.texts[key] = hora[key].Languages();
+    const struct {
+        const char* key;
+        const char* mark;
+    } marks[] = {{"por_que", "{ajustes}"}, {"reintento", "{s}"}};
+    for (const auto& m : marks) {
+        const auto languages = hora[m.key].Items();
+        for (size_t l = 0; l < languages.size(); ++l)
+            if (d.timeTexts.texts[m.key][l].find(m.mark) == std::string::npos)
+                languages[l].Fail(std::string("must say ") + m.mark + " where the " +
+                                  (m.mark[1] == 'a' ? "settings file is named" : "seconds are counted"));
+    }
 }
 
 Pose ReadPose(const DataReader& r) {

@@ -180,7 +180,7 @@ std::string Usage(const std::string& program) {
            "  --save FILE         the saved game (default: save.db in the data folder; headless: in memory)\n"
            "  --data DIR          the scene data folder\n"
            "  --seed N            seed the random generator\n"
-           "  --time-server URL   the network-time server (overrides settings.json)\n"
+           "  --time-server URL   the one network-time server to ask (replaces the list of settings.json)\n"
            "  --ads-game-id ID    the advert service's game identifier (overrides settings.json)\n"
            "  --width, --height   the window size in pixels (override settings.json)\n"
            "  --scene NAME        start in this scene instead of the loading scene\n"

@@ -81,8 +81,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 int RunWindow(const CommandLine& cl) {
     SdlLibraries sdl;  // first made, last gone: the platform's sound closes before SDL does
-    Settings settings = LoadOrCreateSettings(ConfigDir() / "settings.json");
-    if (cl.timeServer) settings.timeServer = *cl.timeServer;
+    const std::filesystem::path settingsFile = ConfigDir() / "settings.json";
+    Settings settings = LoadOrCreateSettings(settingsFile);
+    if (cl.timeServer) settings.timeServers = {*cl.timeServer};
     if (cl.adsGameId) settings.adsGameId = *cl.adsGameId;
     if (cl.width) settings.windowWidth = *cl.width;
     if (cl.height) settings.windowHeight = *cl.height;
@@ -123,6 +124,7 @@ int RunWindow(const CommandLine& cl) {
                                    cl.screenshot.empty() ? &dialog : nullptr, why);
         if (!save) return Fail(why);
         platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
+        platform->settingsFile = settingsFile.string();
     }
 
     int drawW = 0, drawH = 0;

@@ -50,6 +50,10 @@ TEST(Driver, BadLinesGetTheirErrorAndExitStatus) {
         {"int beyond 32 bits", "store set K int 99999999999\nexpect store:K == 0\n", 1, "does not fit"},
         {"float beyond range", "store set K float 1e300\n", 1, "not a finite"},
         {"screenshot without a renderer", "launch demo\nscreenshot /tmp/x.png\n", 1, "screenshot: not available"},
+        {"net status without a status", "net status\n", 2, "usage: net [server K]"},
+        {"net server without a number", "net server first fail\n", 2, "usage: net server K"},
+        {"net status not an error", "net status 42\n", 1, "a status 100 to 599"},
+        {"net server beyond the list", "net server 99 fail\n", 1, "the list has time servers 1 to "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

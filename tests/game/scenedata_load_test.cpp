@@ -141,6 +141,13 @@ TEST(SceneData, ABrokenCopyOfEachFileNamesTheFileThePlaceAndTheRule) {
          "Russian, German)"},
         {"texts.json", [](json& j) { j["requirements"][0][3] = ""; },
          "texts.json: /requirements/0/3: must be a non-empty text"},
+        {"texts.json", [](json& j) { j["hora"]["por_que"][2] = "接続を確認してください。"; },
+         "texts.json: /hora/por_que/2: must say {ajustes} where the settings file is named"},
+        {"texts.json", [](json& j) { j["hora"]["reintento"][5] = "Neuer Versuch gleich"; },
+         "texts.json: /hora/reintento/5: must say {s} where the seconds are counted"},
+        {"texts.json", [](json& j) { j["hora"].erase("sin_fecha"); }, "texts.json: /hora/sin_fecha: is required but missing"},
+        {"texts.json", [](json& j) { j["hora"]["sin_red"] = j["hora"]["sin_conexion"]; },
+         "texts.json: /hora/sin_red: is not a text of the network-time message"},
         {"prefabs.json", [](json& j) { j["prefabs"]["mueble.cama"]["parts"][0]["shape"] = "torus"; },
          "prefabs.json: /prefabs/mueble.cama/parts/0/shape: must be one of box, cylinder, sphere, quad, "
          "cone"},
