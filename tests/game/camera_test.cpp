@@ -327,9 +327,17 @@ TEST_F(CameraScene, HeldKeysPanAndZoomWithinTheLimitsAndOnlyWhileTheCameraMayMov
     const float lente = e.mainCamera->lensSize;
     c->Teclas = {1, 0};
     for (int i = 0; i < 30; ++i) Frame();
-    EXPECT_NEAR(c->SeguirCamara->localPosition.x - antes.x, 0.5f * lente * Controles::kTeclasPorLente, 0.05f)
-        << "half a second of the right arrow";
-    EXPECT_NEAR(c->SeguirCamara->localPosition.z, antes.z, 1e-3f);
+    // Half a second of the right arrow: half a lens size along the screen's right, which the camera's
+    // yaw turns in the world.
+    const Vec3 want = Controles::PasoTeclas(antes, {1, 0}, e.mainCamera->rotation.y, lente * Controles::kTeclasPorLente, 0.5f);
+    EXPECT_NEAR(Vec3::Distance(c->SeguirCamara->localPosition, antes), 0.5f * lente, 0.05f);
+    EXPECT_NEAR(c->SeguirCamara->localPosition.x, want.x, 0.05f);
+    EXPECT_NEAR(c->SeguirCamara->localPosition.z, want.z, 0.05f);
+    // On screen the view went right: the old focus point now lies left of the middle, at its height.
+    e.mainCamera->SnapToFocus();
+    const Vec2 viejo = e.mainCamera->WorldToScreen(antes), medio = e.mainCamera->WorldToScreen(c->SeguirCamara->localPosition);
+    EXPECT_LT(viejo.x, medio.x - 50);
+    EXPECT_NEAR(viejo.y, medio.y, 1);
     // Held long enough, the pan stops at the limit.
     for (int i = 0; i < 600; ++i) Frame();
     EXPECT_FLOAT_EQ(c->SeguirCamara->localPosition.x, c->Limites[0]);
