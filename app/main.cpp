@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
     using namespace nebula;
     std::string error;
-    const auto cl = ParseCommandLine(argc, argv, error);
+    auto cl = ParseCommandLine(argc, argv, error);
     if (!cl) {
         std::cerr << "nebula-inn: " << error << "\n" << Usage("nebula-inn");
         return 2;
@@ -24,6 +24,22 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::cout << Usage("nebula-inn");
         return 0;
+    }
+    if (cl->version) {
+        std::cout << "nebula-inn " NEBULA_VERSION "\n";
+        return 0;
+    }
+    // The scene data of an installed program is found wherever it is started from; --data wins.
+    if (cl->dataDir.empty()) {
+        const auto exe = ExecutablePath();
+        const auto found = FindGameData(exe);
+        if (found.empty()) {
+            std::cerr << "nebula-inn: cannot find the scene data (prefabs.json); looked in";
+            for (const auto& folder : GameDataFolders(exe)) std::cerr << " " << folder.string();
+            std::cerr << "; give the folder with --data DIR\n";
+            return 1;
+        }
+        cl->dataDir = found.string();
     }
     if (!cl->exportFile.empty() || !cl->importFile.empty()) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;

@@ -45,6 +45,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         std::string v;
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
         } else if (arg == "--headless") {
             cl.headless = true;
         } else if (arg == "--save") {
@@ -117,7 +119,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             return fail("unknown argument \"" + arg + "\"");
         }
     }
-    if (cl.help) return cl;
+    if (cl.help || cl.version) return cl;
     if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
     if (cl.autoplayDays) {
         for (auto [given, name] : {std::pair{cl.headless, "--headless"},
@@ -195,7 +197,11 @@ std::string Usage(const std::string& program) {
            "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"
            "  --strategy NAME     autoplay: greedy (cheapest affordable step first) or rooms-first\n"
            "  --report DIR        autoplay: write state.csv, the plots (PNG and SVG) and summary.txt here\n"
-           "  --help              this text\n";
+           "  --version           print the version and exit\n"
+           "  --help              this text\n"
+           "\n"
+           "Keys in the window: F11 full screen, M sound on or off, the arrow keys move the camera,\n"
+           "+ and - zoom in and out, Escape closes the window in front.\n";
 }
 
 }  // namespace nebula

@@ -8,6 +8,7 @@ namespace nebula {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::string savePath;  // empty: the default (a file in the data folder; in-memory headless)
     std::string dataDir;   // empty: the built-in scene data

@@ -17,6 +17,7 @@
 #include "app/desktop/DesktopNotifier.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FontLibrary.h"
+#include "app/desktop/GameIcon.h"
 #include "app/desktop/InputBridge.h"
 #include "app/desktop/Overlays.h"
 #include "app/desktop/Renderer.h"
@@ -110,6 +111,16 @@ int RunWindow(const CommandLine& cl) {
         SDL_CreateWindow("Nebula Inn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
                          settings.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdl.window == nullptr) return Fail(std::string("cannot open the window: ") + SDL_GetError());
+    {
+        // The same picture as the installed icon; SDL copies it, so the pixels may go after this.
+        constexpr int kIcon = 64;
+        std::vector<uint32_t> icon = IconPixels(kIcon);
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), kIcon, kIcon, 32, kIcon * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetWindowIcon(sdl.window, s);
+            SDL_FreeSurface(s);
+        }
+    }
     sdl.renderer = CreateRenderer(sdl.window);
     if (sdl.renderer == nullptr) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_StopTextInput();  // until an input field is being edited

@@ -40,6 +40,8 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
 
     EXPECT_TRUE(Parse({"--help"})->help);
     EXPECT_TRUE(Parse({"--headless", "--help"})->help);  // help needs nothing else
+    EXPECT_TRUE(Parse({"--version"})->version);
+    EXPECT_TRUE(Parse({"--headless", "--version"})->version);  // and neither does the version
 
     EXPECT_EQ(Parse({"--save", "s.db", "--export", "hotel.json"})->exportFile, "hotel.json");
     EXPECT_EQ(Parse({"--import", "hotel.json"})->importFile, "hotel.json");
