@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "areas/GeneradorAire.h"
+#include "areas/GestorHabitaciones.h"
+#include "areas/Habitacion.h"
 #include "areas/Jardin.h"
 #include "areas/Lavanderia.h"
 #include "areas/Recibidor.h"
 #include "areas/Restaurante.h"
 #include "areas/Spa.h"
+#include "core/GameObject.h"
 #include "guests/GestorNave.h"
 #include "guests/NPC.h"
 #include "guests/RobotLav.h"
@@ -132,7 +135,12 @@ double CotaEspera() {
     double limpieza = 0;
     if (const Lavanderia* lav = Lavanderia::Inst)
         for (float s : lav->Tiempos) limpieza += s;
-    return MaxHuespedes() * (estancia + kPaseoMasLargo + limpieza);
+    // A room may also wait for every other room to be cleaned first, by one robot walking there and back.
+    size_t habitaciones = 0;
+    if (const GestorHabitaciones* h = GestorHabitaciones::Inst)
+        for (const Habitacion* room : h->ListaHabitaciones) habitaciones += room && room->NivelHabitacion > 0 ? 1 : 0;
+    return std::max(MaxHuespedes() * (estancia + kPaseoMasLargo + limpieza),
+                    static_cast<double>(habitaciones) * (limpieza + 2 * kPaseoMasLargo));
 }
 
 }  // namespace fases

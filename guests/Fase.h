@@ -105,7 +105,8 @@ Informe Consultar();
 void Terminada(const Atasco& a);
 
 // The longest a guest may wait for a place in the hotel as built now: every guest the hotel can hold
-// ahead of it, each taking the longest stay there is plus the longest walk and a room's whole cleaning.
+// ahead of it, each taking the longest stay there is plus the longest walk and a room's whole cleaning,
+// or every open room cleaned in turn by one robot, whichever is longer.
 double CotaEspera();
 // Most guests the hotel can hold at once: its parking places or its air, whichever is more.
 int MaxHuespedes();
