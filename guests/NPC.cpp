@@ -33,6 +33,7 @@ constexpr float kMargenComida = 20;  // seconds beyond cooking time before a sea
 constexpr int kTipoMaquina = 4;      // lobby spot type of a vending machine
 constexpr float kPasoCola = 5;       // seconds a line takes to move up one place, beyond the counter's time
 constexpr float kSeMovio = 0.05f;    // metres a walk's target may move before the walker is sent again
+constexpr double kSinContacto = 1;   // seconds on its target without the contact before it is given by hand
 
 Recorrido RutaEntre(int a, int b) {
     const GestorRutas* red = GestorRutas::Inst;
@@ -431,6 +432,7 @@ void NPC::IrAMueble(GameObject* mueble) {
 
 void NPC::Pasar(Fase f, double cota) {
     fase_ = f;
+    llegada_ = -1;
     tramo_.Empezar(engine().time.time, cota < 0 ? CotaDe(f) : cota);
 }
 
@@ -500,6 +502,22 @@ void NPC::VigilarObjetivo() {
     if (!andar) return;
     const Vec3 p = andar->position(), d = Nav->destination();
     if (std::fabs(p.x - d.x) + std::fabs(p.z - d.z) > kSeMovio) Nav->SetDestination(p);
+    // Standing on its point while already touching the target (it touched it before it was its target,
+    // or got up from it there), no contact comes: it is given by hand, to both sides, as the frame would.
+    const Vec3 aqui = gameObject().position();
+    if (std::fabs(p.x - aqui.x) + std::fabs(p.z - aqui.z) > kSeMovio) {
+        llegada_ = -1;
+        return;
+    }
+    const double ahora = engine().time.time;
+    if (llegada_ < 0) llegada_ = ahora;
+    if (ahora - llegada_ < kSinContacto) return;
+    llegada_ = -1;
+    Collider* suyo = t->GetComponent<Collider>();
+    Collider* mio = gameObject().GetComponent<Collider>();
+    if (!suyo || !mio) return;
+    for (size_t k = 0; k < t->components().size(); ++k) t->components()[k]->OnTriggerEnter(*mio);
+    if (Objetivo() == t && fase_ != Fase::Fuera) OnTriggerEnter(*suyo);
 }
 
 // A walker is first put on its target, where the contact moves it on; a walker that is still stuck after

@@ -134,6 +134,7 @@ private:
     GameObject* mueble_ = nullptr;  // the piece of furniture of its last room stay
     Fase fase_ = Fase::Fuera;
     fases::Tramo tramo_;
+    double llegada_ = -1;  // when it came to stand on its walk's point without the contact moving it on
 };
 
 }  // namespace nebula
