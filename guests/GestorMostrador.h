@@ -33,6 +33,10 @@ public:
     void Llegar(NPC& g);
     // Starts the service of the guest at the counter.
     void ComprarHabitacion();
+    // A guest that leaves the hotel from the line: the guests behind it move up.
+    void Quitar(NPC& g);
+    // The scene's counter (its triggers hold it; it has no static instance of its own).
+    static GestorMostrador* Actual();
 
     void Reflect(Reflector& r) override;
 
@@ -40,6 +44,7 @@ private:
     GameObject* Lugar(size_t i) const;
     Routine Servicio();
     RoutineHandle servicio_;
+    int barra_ = 0;  // the running service's progress bar
 };
 
 // The trigger volume of the line's entry.
