@@ -2,7 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
+
+#include "scenedata/GameData.h"
 
 namespace nebula::keys {
 
@@ -71,7 +74,8 @@ std::optional<KeyRule> Rule(const std::string& name) {
     static const Fixed fixed[] = {
         {kDinero, {Store::Type::Float, 0, kGoldCap}},
         {kGemas, kCount}, {kMadera, kCount},
-        {kAtendidosRec, kCount}, {kAtendidosRest, kCount}, {kAtendidosSpa, kCount}, {kAtendidosLav, kCount},
+        {kAtendidosRec, Int(0, kTopeAtendidosRec)}, {kAtendidosRest, Int(0, kTopeAtendidosRest)},
+        {kAtendidosSpa, Int(0, kTopeAtendidosSpa)}, {kAtendidosLav, Int(0, kTopeAtendidosLav)},
         {kMaquinaMuebles, kText},
         {kPrimero, kAnyInt}, {kFechaVieja, kText}, {kFechaNuevaGuardada, kText}, {kFechaRecogidoDiaria, kText},
         {kNumRecompensas, kAnyInt}, {kReclamadoDia, kAnyInt},
@@ -113,6 +117,17 @@ std::optional<KeyRule> Rule(const std::string& name) {
     if (Indexed(key, "Logro", 68)) return kAnyInt;
     if (Indexed(key, "Tienda", 5)) return kText;
     return std::nullopt;
+}
+
+std::optional<std::string> ProblemaTexto(const std::string& key, const std::string& text) {
+    if (!Indexed(key, "Hueco", kOpenIndex) || text.empty()) return std::nullopt;
+    const auto piezas = SplitCompound(text);
+    if (piezas.size() != 3) return std::nullopt;
+    int64_t s = 0;
+    const auto [end, ec] = std::from_chars(piezas[1].data(), piezas[1].data() + piezas[1].size(), s);
+    if (piezas[1].empty() || end != piezas[1].data() + piezas[1].size()) return std::nullopt;
+    if (ec == std::errc() && s >= 0 && s <= kSegundosMaxTemporizador) return std::nullopt;
+    return "a pot has 0 to " + std::to_string(kSegundosMaxTemporizador) + " seconds left, not " + piezas[1];
 }
 
 std::string IndexText(float index) {

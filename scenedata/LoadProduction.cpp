@@ -101,7 +101,7 @@ void ReadProduction(const std::string& dir, GameData& d) {
         for (auto& c : mue["cofres"].Items(3, 3, "the three chest kinds")) {
             c.Keys({"TiempoNecesario", "RecursosNecesarios"});
             // Half the table time must leave at least one second of building.
-            P.cofres[k].TiempoNecesario = c["TiempoNecesario"].Int(2, INT32_MAX);
+            P.cofres[k].TiempoNecesario = c["TiempoNecesario"].Int(2, kSegundosMaxTemporizador);
             P.cofres[k].RecursosNecesarios = c["RecursosNecesarios"].Int(1, INT32_MAX);
             ++k;
         }
