@@ -72,6 +72,9 @@ inline constexpr std::array<int, kAreasConLogros + 1> kPrimerLogro = {0, 12, 22,
 inline constexpr int kSinLogros = -1;  // the warehouse and the hangar
 
 class DataReader;
+// A rung's "Recompensa" [icon, amount]: the icon must be one of menus.json's (read first).
+Vec2 ReadRecompensa(const DataReader& r, const GameData& d);
+
 // Requires `r`'s "Logros" and "NumLogros" (`first`, `count` as read) to be area `area`'s range, or
 // no achievements for kSinLogros; a DataError names the file and path otherwise.
 void CheckLogros(const DataReader& r, int first, int count, int area);

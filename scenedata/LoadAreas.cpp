@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kFile = "areas.json";
 constexpr size_t kMaxRungs = 15;  // the price equation's weight series are this long
-constexpr int kRewardIcons = 64;
 constexpr size_t kSpots = 15;
 
 size_t Rungs(const AreaData& a, size_t e) { return a.elements[e].rungs.size(); }
@@ -31,10 +30,7 @@ ElementData ReadElement(const DataReader& r, const GameData& d, size_t minRungs)
         g.Keys({"Requisito", "Recompensa", "TextoRecompensa"});
         RungData rung;
         rung.Requisito = g.Has("Requisito") ? g["Requisito"].Int(0, GameData::kRequirements) : 0;
-        rung.Recompensa = g["Recompensa"].Vector2();
-        if (rung.Recompensa.x < 0 || rung.Recompensa.x >= kRewardIcons ||
-            rung.Recompensa.x != static_cast<float>(static_cast<int>(rung.Recompensa.x)))
-            g["Recompensa"].Fail("x must be a whole icon index from 0 to " + std::to_string(kRewardIcons - 1));
+        rung.Recompensa = ReadRecompensa(g["Recompensa"], d);
         rung.TextoRecompensa = g.Has("TextoRecompensa") ? g["TextoRecompensa"].Text() : "";
         if (!prefix.empty()) {
             rung.model = prefix + "." + std::to_string(k);
@@ -118,6 +114,15 @@ void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
 }
 
 }  // namespace
+
+Vec2 ReadRecompensa(const DataReader& r, const GameData& d) {
+    // An index past the icons would show whichever icon the row held before.
+    const Vec2 v = r.Vector2();
+    const int icons = static_cast<int>(d.menus.recompensas.size());
+    if (v.x < 0 || v.x >= static_cast<float>(icons) || v.x != static_cast<float>(static_cast<int>(v.x)))
+        r.Fail("x must be a whole icon index from 0 to " + std::to_string(icons - 1) + " (the icons of menus.json)");
+    return v;
+}
 
 void CheckLogros(const DataReader& r, int first, int count, int area) {
     int want = 0, wantCount = 0;

@@ -157,6 +157,10 @@ TEST(SceneData, ABrokenCopyOfEachFileNamesTheFileThePlaceAndTheRule) {
         {"areas.json", [](json& j) { j["Almacen"]["NumLogros"] = 2; },
          "areas.json: /Almacen: with NumLogros gives achievements 0 to 1, but this area has none "
          "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        // A reward icon past menus.json's icons would show whatever icon the row held before.
+        {"areas.json", [](json& j) { j["Jardin"]["elements"][0]["rungs"][1]["Recompensa"][0] = 33; },
+         "areas.json: /Jardin/elements/0/rungs/1/Recompensa: x must be a whole icon index from 0 to 32 (the icons "
+         "of menus.json)"},
         {"rooms.json", [](json& j) { j["NumLogros"] = 7; },
          "rooms.json: /Logros: with NumLogros gives achievements 61 to 67, but this area has 61 to 68 "
          "(the areas' ranges tile the achievements 0 to 68 in area order)"},
