@@ -9,11 +9,31 @@
 #include "areas/Oficina.h"
 #include "core/UI.h"
 #include "inventory/Inventario.h"
+#include "core/Engine.h"
+#include "core/SavedGame.h"
 #include "offscreen_fixture.h"
-#include "tests/game/inventory_fixture.h"
+#include "platform/Platform.h"
+#include "scenedata/GameData.h"
+#include "startup/GameScene.h"
 
 namespace nebula::test {
 namespace {
+
+// The game scene from the real data, on a fresh store and the headless platform, one frame in.
+struct GameSceneRun {
+    GameSceneRun() {
+        static const std::shared_ptr<GameData> data = LoadGameData(NEBULA_DATA_DIR);
+        SavedGame::Bind(hp.store);
+        engine.platform = &view;
+        RegisterPrefabs(engine, *data);
+        BuildGameScene(engine, *data);
+        engine.Step(1.0 / 60);
+    }
+    ~GameSceneRun() { SavedGame::Bind(nullptr); }
+    HeadlessPlatform hp;
+    Platform view = hp.View();
+    Engine engine;
+};
 
 class HudCounters : public OffscreenTest {
 protected:
@@ -38,8 +58,7 @@ protected:
 };
 
 TEST_F(HudCounters, TheWidestCountsFitTheirBoxes) {
-    testing::InventoryScene s;
-    s.Launch();
+    GameSceneRun s;
     Inventario& inv = *Inventario::Inst;
     ASSERT_NE(inv.TextoGemas, nullptr);
     ASSERT_NE(inv.TextoOro, nullptr);
@@ -60,8 +79,7 @@ TEST_F(HudCounters, TheWidestCountsFitTheirBoxes) {
 
 // The MAX marker beside the gold counter stays clear of the gem counter, so both read at the cap.
 TEST_F(HudCounters, TheGoldMarkerDoesNotCoverTheGems) {
-    testing::InventoryScene s;
-    s.Launch();
+    GameSceneRun s;
     Inventario& inv = *Inventario::Inst;
     inv.Dinero = static_cast<float>(Oficina::Inst->MaxMoney);
     inv.CheckOro();
