@@ -30,9 +30,11 @@ constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr KeyRule Int(double lo, double hi) { return {Store::Type::Int, lo, hi}; }
 constexpr KeyRule kCount = Int(0, kIntMax);
-// Flags, levels and indexes: the reading Part decides what a value out of its range means (most
-// flags count only 1 as set, start-up rewrites "Primero", a language index beyond the six reads as
-// Spanish, an unknown furniture class places the basic piece), so every int is left as it is.
+// The daily gifts claimed (0 … 7) and an achievement's state (0 … 2) are read as the nearest value in
+// their range, so that range is the key's. For other flags, levels and indexes the reading Part
+// decides what a value out of its range means (most flags count only 1 as set, start-up rewrites
+// "Primero", a language index beyond the six reads as Spanish, an unknown furniture class places the
+// basic piece), so every int is left as it is.
 constexpr KeyRule kAnyInt = Int(kIntMin, kIntMax);
 constexpr KeyRule kText{Store::Type::Text, 0, 0};
 // Indexes the catalogue leaves open (plant types, rooms, area elements) are bounded only to keep
@@ -78,7 +80,7 @@ std::optional<KeyRule> Rule(const std::string& name) {
         {kAtendidosSpa, Int(0, kTopeAtendidosSpa)}, {kAtendidosLav, Int(0, kTopeAtendidosLav)},
         {kMaquinaMuebles, kText},
         {kPrimero, kAnyInt}, {kFechaVieja, kText}, {kFechaNuevaGuardada, kText}, {kFechaRecogidoDiaria, kText},
-        {kNumRecompensas, kAnyInt}, {kReclamadoDia, kAnyInt},
+        {kNumRecompensas, Int(0, 7)}, {kReclamadoDia, kAnyInt},
         {kFechaCambio, kText}, {kReview, kAnyInt},
         {kIdioma, kAnyInt}, {kEfectos, kAnyInt}, {kMusica, kAnyInt},
         {"TutoHabitacion", kAnyInt}, {"TutoMejora", kAnyInt}, {"TutoGuia", kAnyInt}, {"TutoTaladro", kAnyInt},
@@ -114,7 +116,7 @@ std::optional<KeyRule> Rule(const std::string& name) {
     if (Indexed(key, "Hueco", kOpenIndex)) return kText;
     if (Indexed(key, "MaquinaMadera", 3)) return kAnyInt;
     if (Indexed(key, "MaquinaMadera", 3, ".")) return kText;
-    if (Indexed(key, "Logro", 68)) return kAnyInt;
+    if (Indexed(key, "Logro", 68)) return Int(0, 2);
     if (Indexed(key, "Tienda", 5)) return kText;
     return std::nullopt;
 }
