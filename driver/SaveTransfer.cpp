@@ -128,6 +128,7 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
         case Store::Type::Text:
             if (!value.is_string()) bad("the value " + value.dump() + " is not a text");
             e.s = value.get<std::string>();
+            if (auto why = keys::ProblemaTexto(key, e.s)) bad(*why);
             break;
         }
         entries.push_back(std::move(e));

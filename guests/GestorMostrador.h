@@ -9,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Ref.h"
+#include "inventory/Keys.h"
 
 namespace nebula {
 
@@ -17,7 +18,7 @@ class NPC;
 class GestorMostrador final : public Component {
     NEBULA_COMPONENT(GestorMostrador)
 public:
-    static constexpr int kMaxAtendidos = 150;
+    static constexpr int kMaxAtendidos = keys::kTopeAtendidosRec;
 
     std::vector<Ref<NPC>> NPCs;                  // the line; [0] at the counter or walking to it
     std::vector<Ref<GameObject>> PosicionesCola; // [0] the counter spot, then the places behind it

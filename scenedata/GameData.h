@@ -102,6 +102,11 @@ struct FurnitureType {
     std::vector<FurnitureClassData> classes;
 };
 
+// The longest timer the data may set (a plant's growth, the wood machine's work, a chest's build):
+// one day, which the countdown labels can show (they show no days). It also bounds what a saved pot
+// can have left, so a save that claims more is refused on import.
+inline constexpr int kSegundosMaxTemporizador = 24 * 3600;
+
 struct PlantType {
     int SegundosTotal = 1;
     std::vector<std::string> stageTemplates;

@@ -214,7 +214,7 @@ void ReadPlants(const std::string& dir, GameData& d) {
     for (auto& r : root["types"].Items(GameData::kPlantTypes, GameData::kPlantTypes, "one per plant type")) {
         r.Keys({"SegundosTotal", "stages", "colors", "Material", "TiempoProcesar", "Planeta"});
         PlantType p;
-        p.SegundosTotal = r["SegundosTotal"].Int(1, INT32_MAX);
+        p.SegundosTotal = r["SegundosTotal"].Int(1, kSegundosMaxTemporizador);
         p.colors = r["colors"].Colours();
         int k = 0;
         for (auto& s : r["stages"].Items(2, SIZE_MAX, "first just planted, last ripe")) {
@@ -223,7 +223,7 @@ void ReadPlants(const std::string& dir, GameData& d) {
             p.stagePrefabs.push_back("Planta" + std::to_string(t) + "." + std::to_string(k++));
         }
         p.Material = r["Material"].Int(1, INT32_MAX);
-        p.TiempoProcesar = r["TiempoProcesar"].Int(1, INT32_MAX);
+        p.TiempoProcesar = r["TiempoProcesar"].Int(1, kSegundosMaxTemporizador);
         const DataReader planet = r["Planeta"];
         p.Planeta = planet.Int(0, GameData::kPlantTypes / 2 - 1);
         if (p.Planeta != t / 2)
@@ -282,6 +282,7 @@ void ReadRooms(const std::string& dir, GameData& d) {
     d.rooms.Zoom = root["Zoom"].NumberAbove(0);
     d.rooms.Logros = root["Logros"].Int(0, 1000);
     d.rooms.NumLogros = root["NumLogros"].Int(0, 1000);
+    CheckLogros(root, d.rooms.Logros, d.rooms.NumLogros, 7);
     d.rooms.Ayuda = root["Ayuda"].Int(0, 1000);
     d.rooms.NumAyudas = root["NumAyudas"].Int(0, 1000);
 }

@@ -118,6 +118,15 @@ TEST(SaveTransfer, AMalformedDocumentIsRejectedNamingWhatIsWrong) {
         {doc(R"("Dinero": {"type": "float", "value": 1e30})"), "key \"Dinero\""},
         {doc(R"("Dinero": {"type": "float", "value": "NaN"})"), "key \"Dinero\": the value \"NaN\" is not a number"},
         {doc(R"("Hueco0": {"type": "text", "value": 3})"), "key \"Hueco0\": the value 3 is not a text"},
+        // What a load would cut down is refused: a count beyond its threshold, a pot beyond any timer.
+        {doc(R"("AtendidosRec": {"type": "int", "value": 151})"), "key \"AtendidosRec\": the value 151 is outside 0 … 150"},
+        {doc(R"("AtendidosRest": {"type": "int", "value": 900})"), "key \"AtendidosRest\": the value 900 is outside 0 … 60"},
+        {doc(R"("NumRecompensas": {"type": "int", "value": 8})"), "key \"NumRecompensas\": the value 8 is outside 0 … 7"},
+        {doc(R"("Logro5": {"type": "int", "value": 3})"), "key \"Logro5\": the value 3 is outside 0 … 2"},
+        {doc(R"("Hueco2": {"type": "text", "value": "9-2147483647-10/04/2026 10:00:00"})"),
+         "key \"Hueco2\": a pot has 0 to 86400 seconds left, not 2147483647"},
+        {doc(R"("Hueco2": {"type": "text", "value": "9-99999999999999999999-10/04/2026 10:00:00"})"),
+         "key \"Hueco2\": a pot has 0 to 86400 seconds left"},
         {doc(R"("Gemas": {"type": "int"})"), "key \"Gemas\": wants exactly"},
         {doc(R"("Gemas": 5)"), "key \"Gemas\": wants exactly"},
     };
