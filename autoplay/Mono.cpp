@@ -15,6 +15,7 @@
 #include "core/Physics.h"
 #include "core/UI.h"
 #include "guests/Cobro.h"
+#include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
@@ -32,12 +33,14 @@ struct Peso {
     Accion accion;
     int hotel, viaje;  // weight in the hotel, and during a planet trip's mini-game
 };
-// About one relaunch every 15 game minutes and a clock move every 10: often enough that a day holds
-// about a hundred of each, rarely enough that most of the time is play. Trips are mostly touches.
+// An action takes about 2.5 s of game time on average, so a weight of 1 is about one action every
+// 40 game minutes: a relaunch comes about every 20 minutes (some 70 a day) and leaves most stays and
+// stands whole, so a guest stuck for longer than the books' bound is seen; clock moves and lost focus
+// come a little more often. Trips are mostly touches.
 constexpr Peso kPesos[] = {
-    {Accion::Esperar, 300, 150},  {Accion::Boton, 300, 250}, {Accion::Toque, 100, 300}, {Accion::Arrastre, 90, 250},
-    {Accion::Pellizco, 40, 20},   {Accion::Edificio, 120, 0}, {Accion::Anuncio, 20, 10}, {Accion::Foco, 8, 5},
-    {Accion::Reloj, 10, 5},       {Accion::Relanzar, 12, 10},
+    {Accion::Esperar, 300, 150},  {Accion::Boton, 320, 250}, {Accion::Toque, 100, 300}, {Accion::Arrastre, 90, 250},
+    {Accion::Pellizco, 40, 20},   {Accion::Edificio, 130, 0}, {Accion::Anuncio, 10, 10}, {Accion::Foco, 3, 3},
+    {Accion::Reloj, 5, 3},        {Accion::Relanzar, 2, 3},
 };
 
 std::string Hora(double segundos) {
@@ -148,9 +151,9 @@ private:
         while (siguienteMinuto_ <= jugado_) siguienteMinuto_ += 60;
         if (const Inventario* inv = partida_.Abierta() ? Inventario::Inst : nullptr) {
             char b[160];
-            std::snprintf(b, sizeof b, "minute %lld: gold %.2f, gems %d, wood %d, guests paid %.2f",
+            std::snprintf(b, sizeof b, "minute %lld: gold %.2f, gems %d, wood %d, level %d, guests paid %.2f",
                           static_cast<long long>(siguienteMinuto_ / 60 - 1), static_cast<double>(inv->Dinero), inv->Gemas,
-                          inv->Madera, cobrado_);
+                          inv->Madera, GestorNave::Inst ? GestorNave::Inst->NivelActual : 0, cobrado_);
             Traza(b);
         }
     }
@@ -279,8 +282,16 @@ private:
     std::optional<Candidato> BotonAlAzar() {
         UISystem& ui = partida_.engine().ui();
         ui.Layout();
-        std::vector<Candidato> todos;
-        for (Canvas* c : ui.SortedCanvases()) Reunir(&c->gameObject(), c->gameObject().name, todos);
+        // A canvas first, then one of its buttons: an open window's few buttons are pressed as often
+        // as the many of the HUD.
+        std::vector<std::vector<Candidato>> lienzos;
+        for (Canvas* c : ui.SortedCanvases()) {
+            std::vector<Candidato> suyos;
+            Reunir(&c->gameObject(), c->gameObject().name, suyos);
+            if (!suyos.empty()) lienzos.push_back(std::move(suyos));
+        }
+        if (lienzos.empty()) return std::nullopt;
+        std::vector<Candidato>& todos = lienzos[static_cast<size_t>(Entero(static_cast<int>(lienzos.size())))];
         for (int intento = 0; intento < 8 && !todos.empty(); ++intento) {
             const size_t i = static_cast<size_t>(Entero(static_cast<int>(todos.size())));
             if (Bajo(todos[i].centro) == todos[i].widget) return todos[i];
