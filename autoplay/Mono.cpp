@@ -150,10 +150,10 @@ private:
         if (jugado_ < siguienteMinuto_) return;  // a check out of turn (before a quit)
         while (siguienteMinuto_ <= jugado_) siguienteMinuto_ += 60;
         if (const Inventario* inv = partida_.Abierta() ? Inventario::Inst : nullptr) {
-            char b[160];
-            std::snprintf(b, sizeof b, "minute %lld: gold %.2f, gems %d, wood %d, level %d, guests paid %.2f",
+            char b[200];
+            std::snprintf(b, sizeof b, "minute %lld: gold %.2f, gems %d, wood %d, level %d, guests paid %.2f, longest stand %.0f s",
                           static_cast<long long>(siguienteMinuto_ / 60 - 1), static_cast<double>(inv->Dinero), inv->Gemas,
-                          inv->Madera, GestorNave::Inst ? GestorNave::Inst->NivelActual : 0, cobrado_);
+                          inv->Madera, GestorNave::Inst ? GestorNave::Inst->NivelActual : 0, cobrado_, libro_.maxEnEstado);
             Traza(b);
         }
     }
@@ -282,8 +282,8 @@ private:
     std::optional<Candidato> BotonAlAzar() {
         UISystem& ui = partida_.engine().ui();
         ui.Layout();
-        // A canvas first, then one of its buttons: an open window's few buttons are pressed as often
-        // as the many of the HUD.
+        // A canvas first, then one of its buttons: half the time the topmost (an open window, a trip,
+        // the guide), else any, so that a window's few buttons are pressed as often as the HUD's many.
         std::vector<std::vector<Candidato>> lienzos;
         for (Canvas* c : ui.SortedCanvases()) {
             std::vector<Candidato> suyos;
@@ -291,7 +291,8 @@ private:
             if (!suyos.empty()) lienzos.push_back(std::move(suyos));
         }
         if (lienzos.empty()) return std::nullopt;
-        std::vector<Candidato>& todos = lienzos[static_cast<size_t>(Entero(static_cast<int>(lienzos.size())))];
+        const int cual = Entero(2) == 0 ? static_cast<int>(lienzos.size()) - 1 : Entero(static_cast<int>(lienzos.size()));
+        std::vector<Candidato>& todos = lienzos[static_cast<size_t>(cual)];
         for (int intento = 0; intento < 8 && !todos.empty(); ++intento) {
             const size_t i = static_cast<size_t>(Entero(static_cast<int>(todos.size())));
             if (Bajo(todos[i].centro) == todos[i].widget) return todos[i];
