@@ -332,6 +332,9 @@ private:
             throw Fallo{{seed_, paso_, jugado_, "a launch reaches the game scene",
                          "launch " + std::to_string(partida_.Lanzamientos()) + " did not reach the game scene"}};
         Traza(relanzado ? "launch (relaunch " + std::to_string(relanzamientos_) + ")" : "launch (a new game)");
+        // One session in three is long (two to four game hours with no quit): guests are not saved, so
+        // only a long session shows one that never leaves against the books' bound.
+        largaHasta_ = Entero(3) == 0 ? jugado_ + Real(2 * 3600, 4 * 3600) : 0;
     }
 
     void Relanzar() {
@@ -467,7 +470,14 @@ private:
                 Frame(paso);
                 break;
             }
-            case Accion::Relanzar: Relanzar(); break;
+            case Accion::Relanzar:
+                if (jugado_ < largaHasta_) {
+                    Traza("run " + Hora(paso) + " (a long session: no quit yet)");
+                    Frame(paso);
+                } else {
+                    Relanzar();
+                }
+                break;
         }
     }
 
@@ -478,6 +488,7 @@ private:
     std::ostream* traza_;
     libro::Libro libro_;
     double jugado_ = 0;
+    double largaHasta_ = 0;  // no quit before this much play
     double siguienteMinuto_ = 60;
     double cobroAntes_ = 0, cobrado_ = 0;
     bool entrada_ = false;
