@@ -1,5 +1,6 @@
-// nebula-inn: the game in a window, with --headless the driver that runs a script, or with --autoplay
-// a new game that plays itself and reports its economy.
+// nebula-inn: the game in a window, with --headless the driver that runs a script, with --autoplay
+// a new game that plays itself and reports its economy, or with --monkey a random player that checks
+// the game's invariants.
 #include <iostream>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "app/desktop/OffscreenRenderer.h"
 #include "app/desktop/WindowSession.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/Mono.h"
 #include "driver/Driver.h"
 #include "driver/SaveRecovery.h"
 #include "driver/SaveTransfer.h"
@@ -64,6 +66,17 @@ int main(int argc, char** argv) {
         if (cl->dtGiven) o.dt = cl->dt;
         o.barra = true;
         return autoplay::RunAutoplay(o);
+    }
+    if (cl->monkeyHours) {
+        autoplay::OpcionesMono o;
+        o.horas = *cl->monkeyHours;
+        o.seed = cl->seeded ? cl->seed : 1;
+        o.semillas = cl->monkeySeeds;
+        o.datos = cl->dataDir;
+        o.traza = cl->trace;
+        if (!cl->savePath.empty()) o.guardado = cl->savePath;
+        if (cl->dtGiven) o.dt = cl->dt;
+        return autoplay::RunMonkey(o);
     }
     if (cl->restoreBackup) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;

@@ -28,6 +28,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     CommandLine cl;
     bool framesGiven = false;
     bool strategyGiven = false;
+    bool seedsGiven = false;
     auto fail = [&error](std::string reason) -> std::optional<CommandLine> {
         error = std::move(reason);
         return std::nullopt;
@@ -112,6 +113,20 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 for (const std::string& n : autoplay::NombresEstrategias()) names += (names.empty() ? "" : ", ") + n;
                 return fail("--strategy wants one of " + names + ", not \"" + cl.strategy + "\"");
             }
+        } else if (arg == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            double hours = 0;
+            if (!ParseSeconds(v, hours) || hours <= 0 || hours > 24 * 3650)
+                return fail("--monkey wants game hours above 0 and at most 87600, not \"" + v + "\"");
+            cl.monkeyHours = hours;
+        } else if (arg == "--seeds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.monkeySeeds) || cl.monkeySeeds < 1 || cl.monkeySeeds > 100000)
+                return fail("--seeds wants a whole number from 1, not \"" + v + "\"");
+            seedsGiven = true;
+        } else if (arg == "--trace") {
+            if (!value(cl.trace)) return std::nullopt;
+            if (cl.trace.empty()) return fail("--trace needs a file name (or -)");
         } else if (arg == "--report") {
             if (!value(cl.report)) return std::nullopt;
             if (cl.report.empty()) return fail("--report needs a folder");
@@ -120,6 +135,22 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         }
     }
     if (cl.help || cl.version) return cl;
+    if (!cl.monkeyHours && (seedsGiven || !cl.trace.empty())) return fail("--seeds and --trace go with --monkey HOURS");
+    if (cl.monkeyHours) {
+        for (auto [given, name] : {std::pair{cl.headless, "--headless"},
+                                   {!cl.script.empty(), "--script"},
+                                   {cl.autoplayDays.has_value(), "--autoplay"},
+                                   {strategyGiven || !cl.report.empty(), "--strategy/--report"},
+                                   {!cl.screenshot.empty(), "--screenshot"},
+                                   {framesGiven, "--frames"},
+                                   {!cl.scene.empty(), "--scene"},
+                                   {cl.width || cl.height, "--width/--height"},
+                                   {cl.timeServer.has_value(), "--time-server"},
+                                   {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
+                                   {cl.restoreBackup, "--restore-backup"}})
+            if (given) return fail(std::string(name) + " does not go with --monkey, which plays headless on its own");
+        return cl;
+    }
     if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
     if (cl.autoplayDays) {
         for (auto [given, name] : {std::pair{cl.headless, "--headless"},
@@ -176,6 +207,9 @@ std::string Usage(const std::string& program) {
            "  " +
            program +
            " --autoplay DAYS [--seed N] [--strategy NAME] [--report DIR] [--save FILE] [--data DIR] [--dt S]\n"
+           "  " +
+           program +
+           " --monkey HOURS [--seed N] [--seeds K] [--trace FILE|-] [--save FILE] [--data DIR] [--dt S]\n"
            "\n"
            "Opens the game in a window, or with --headless runs a script of driver commands.\n"
            "\n"
@@ -197,6 +231,9 @@ std::string Usage(const std::string& program) {
            "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"
            "  --strategy NAME     autoplay: greedy (cheapest affordable step first) or rooms-first\n"
            "  --report DIR        autoplay: write state.csv, the plots (PNG and SVG) and summary.txt here\n"
+           "  --monkey HOURS      play at random for HOURS game hours, headless, checking the game's invariants\n"
+           "  --seeds K           monkey: run seeds N … N + K − 1, one after the other (default 1)\n"
+           "  --trace FILE|-      monkey: write every action and each game minute's state here\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n"
            "\n"

@@ -29,6 +29,9 @@ struct CommandLine {
     std::optional<double> autoplayDays;  // play a new game by itself for this many game days
     std::string strategy = "greedy";     // the autoplayer's strategy
     std::string report;                  // the autoplayer's report folder
+    std::optional<double> monkeyHours;   // the random player: game hours per seed
+    int monkeySeeds = 1;                 // the random player: seeds run one after the other
+    std::string trace;                   // the random player's trace file ("-": standard output)
     bool dtGiven = false;
 };
 

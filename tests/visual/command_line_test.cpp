@@ -47,6 +47,12 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
     EXPECT_EQ(Parse({"--import", "hotel.json"})->importFile, "hotel.json");
     EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--restore-backup", "--script", "-"})->restoreBackup);
     EXPECT_TRUE(Parse({"--restore-backup"})->restoreBackup);
+
+    auto m = Parse({"--monkey", "0.5", "--seed", "3", "--seeds", "4", "--trace", "t.txt"});
+    ASSERT_TRUE(m);
+    EXPECT_DOUBLE_EQ(*m->monkeyHours, 0.5);
+    EXPECT_EQ(m->monkeySeeds, 4);
+    EXPECT_EQ(m->trace, "t.txt");
 }
 
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
@@ -68,6 +74,11 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {"--export", "a.json", "--import", "b.json"},
         {"--headless", "--script", "-", "--export", "a.json"},
         {"--headless", "--script", "-", "--restore-backup"},  // a headless store in memory has no backups
+        {"--monkey", "0"},
+        {"--monkey", "1", "--seeds", "0"},
+        {"--seeds", "2"},  // without --monkey
+        {"--monkey", "1", "--headless", "--script", "-"},
+        {"--monkey", "1", "--autoplay", "1"},
     };
     for (const auto& args : bad) {
         std::string error;
