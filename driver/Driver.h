@@ -13,6 +13,7 @@ class Engine;
 struct DriverOptions {
     std::string script;    // a file, or "-" for standard input
     std::string savePath;  // empty: a store that lives only in this run
+    bool newHotel = false;  // a missing save with backups beside it starts a new hotel
     std::string dataDir;   // empty: the built-in data folder
     uint64_t seed = 0;
     bool seeded = false;

@@ -110,17 +110,33 @@ int WindowDialog::Ask(const std::string& title, const std::string& text, const s
     }
 }
 
-std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error) {
+std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error,
+                                         bool newHotel) {
     SaveProblem problem;
-    if (auto save = SaveFile::Open(path, problem)) return save;
+    if (auto save = SaveFile::Open(path, problem, newHotel)) return save;
     error = problem.words + "\n(" + problem.detail + ")";
     if (!dialog) return nullptr;
-    if (problem.kind != SaveProblem::Kind::Damaged || !problem.backup) {
+    if (problem.kind == SaveProblem::Kind::Missing) {
+        // The player says which: the hotel of the backups, or a new one beside them.
+        std::vector<std::string> buttons;
+        if (problem.backup) buttons.push_back("Restore the backup");
+        buttons.push_back("Start a new hotel");
+        buttons.push_back("Quit");
+        const int answer = dialog->Ask("Your saved game is missing", problem.words, buttons, 0);
+        const int restore = problem.backup ? 0 : -1, fresh = restore + 1;
+        if (answer == fresh) {
+            if (auto save = SaveFile::Open(path, problem, true)) return save;
+            error = problem.words + "\n(" + problem.detail + ")";
+            dialog->Ask("Your saved game", problem.words, {"Quit"}, 0);
+            return nullptr;
+        }
+        if (answer != restore) return nullptr;
+    } else if (problem.kind != SaveProblem::Kind::Damaged || !problem.backup) {
         dialog->Ask("Your saved game", problem.words, {"Quit"}, 0);
         return nullptr;
-    }
-    if (dialog->Ask("Your saved game is damaged", problem.words, {"Restore the backup", "Quit"}, 0) != 0)
+    } else if (dialog->Ask("Your saved game is damaged", problem.words, {"Restore the backup", "Quit"}, 0) != 0) {
         return nullptr;
+    }
     try {
         const auto aside = RestoreBackup(path, *problem.backup);
         if (auto save = SaveFile::Open(path, problem)) return save;

@@ -37,9 +37,11 @@ private:
 };
 
 // Opens the save at `path`. When it will not open and `dialog` is given, it says why; for a damaged
-// save with a good backup it offers to restore it (the damaged file is kept under a dated name).
-// Returns null, with `error` set, when the game cannot go on.
-std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error);
+// save with a good backup it offers to restore it (the damaged file is kept under a dated name); for
+// a missing one with backups beside it, to restore the newest good one or to start a new hotel
+// (`newHotel` starts it without asking). Returns null, with `error` set, when the game cannot go on.
+std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error,
+                                         bool newHotel = false);
 
 // Asks whether to quit while `reason` keeps the latest progress from being saved. True: quit.
 bool ConfirmQuitUnsaved(WindowDialog& dialog, const std::string& reason);

@@ -120,7 +120,7 @@ int RunWindow(const CommandLine& cl) {
         // A run that only takes a picture asks nothing: nobody is there to answer.
         std::string why;
         auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
-                                   cl.screenshot.empty() ? &dialog : nullptr, why);
+                                   cl.screenshot.empty() ? &dialog : nullptr, why, cl.newGame);
         if (!save) return Fail(why);
         platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
     }
