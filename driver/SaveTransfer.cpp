@@ -46,7 +46,9 @@ nlohmann::ordered_json FloatNumber(float f) {
 // document that is wrong is refused before it costs memory, time or a backup of its size. A whole
 // hotel's document is under 100 KB; its longest text (a pot's "type-seconds-date") under 40 bytes;
 // its values sit three levels down (document, keys, key), and one more lets a wrong value be named.
-constexpr size_t kMaxDocumentBytes = 1 << 20;
+// The document's own bound only keeps a wrong file from being read whole; a long text inside it is
+// refused by name.
+constexpr size_t kMaxDocumentBytes = 64 << 20;
 constexpr size_t kMaxTextBytes = 256;
 constexpr int kMaxDepth = 4;
 
@@ -75,8 +77,7 @@ std::string Brief(const json& v) {
 // twice in one object (JSON readers keep the last one silently).
 json ParseBounded(const std::string& text) {
     if (text.size() > kMaxDocumentBytes)
-        Wrong("the document is " + std::to_string(text.size()) + " bytes; a saved game's is at most " +
-              std::to_string(kMaxDocumentBytes));
+        Wrong("the document is " + std::to_string(text.size()) + " bytes; a saved game's is far smaller");
     int depth = 0;
     std::vector<std::set<std::string>> names;
     std::string key;  // the saved key being read, once inside "keys"
@@ -103,7 +104,14 @@ json ParseBounded(const std::string& text) {
                                        (depth > 2 ? " in key " + Quoted(key) : std::string()));
             break;
         }
-        case json::parse_event_t::value: break;
+        case json::parse_event_t::value:
+            if (parsed.is_string() && parsed.get_ref<const std::string&>().size() > kMaxTextBytes) {
+                const std::string size = std::to_string(parsed.get_ref<const std::string&>().size());
+                Wrong(key.empty() ? "the document holds a text of " + size + " bytes"
+                                  : "key " + Quoted(key) + ": the text is " + size +
+                                        " bytes; the game writes none longer than " + std::to_string(kMaxTextBytes));
+            }
+            break;
         }
         return true;
     };
@@ -195,9 +203,6 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
         }
         case Store::Type::Text:
             if (!value.is_string()) bad("the value " + Brief(value) + " is not a text");
-            if (value.get_ref<const std::string&>().size() > kMaxTextBytes)
-                bad("the text is " + std::to_string(value.get_ref<const std::string&>().size()) +
-                    " bytes; the game writes none longer than " + std::to_string(kMaxTextBytes));
             e.s = value.get<std::string>();
             break;
         }
@@ -223,8 +228,8 @@ void ExportSaveFile(const std::string& savePath, const std::string& file) {
 std::vector<Store::Entry> ReadSaveDocument(const std::string& file) {
     std::error_code ec;
     if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxDocumentBytes)
-        Wrong(file + ": the document is " + std::to_string(size) + " bytes; a saved game's is at most " +
-              std::to_string(kMaxDocumentBytes) + "; the saved game is not changed");
+        Wrong(file + ": the document is " + std::to_string(size) +
+              " bytes; a saved game's is far smaller; the saved game is not changed");
     std::ifstream in(file, std::ios::binary);
     if (!in) Wrong("cannot read " + file);
     std::stringstream ss;

@@ -148,7 +148,8 @@ int RunWindow(const CommandLine& cl) {
     Overlays overlays(platform->ads);
     renderer.overlay = [&overlays, &app](FrameTarget& t) {
         overlays.Draw(t);
-        DrawSaveNotice(t, app.SaveProblem());
+        if (const std::string problem = app.SaveProblem(); !problem.empty())
+            DrawSaveNotice(t, problem, ShownButtons(app.engine()));
     };
     // Quitting while progress is not saved asks first; true when the program should end.
     auto quitAsked = [&] {
