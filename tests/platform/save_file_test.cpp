@@ -300,7 +300,7 @@ TEST_F(SaveFileTest, ADamagedSaveIsDetectedAndRestoredFromTheNewestGoodBackupKee
              fs::remove(file);
              sqlite3* db = nullptr;
              sqlite3_open(file.c_str(), &db);
-             sqlite3_exec(db, "PRAGMA application_id=1313162837; CREATE TABLE saved_values(key TEXT, value TEXT, extra)",
+             sqlite3_exec(db, "PRAGMA application_id=1313161813; CREATE TABLE saved_values(key TEXT, value TEXT, extra)",
                           nullptr, nullptr, nullptr);
              sqlite3_close(db);
              return ReadBytes(file);
