@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kBackupTag = ".backup-";
 constexpr const char* kDamagedTag = ".damaged-";
+constexpr const char* kMakingTag = ".making-backup";
 
 // Local time to the millisecond, for names ("20261223-155012-123").
 std::string Stamp(DateTime when) {
@@ -275,12 +276,17 @@ std::optional<fs::path> MakeBackup(const fs::path& save, std::optional<DateTime>
     char tail[40];
     std::snprintf(tail, sizeof tail, "-n%llu-h%08x", static_cast<unsigned long long>(seq), hotel);
     const fs::path target = FreshName(save, kBackupTag, when ? Stamp(*when) : Stamp(), tail);
+    // The copy is made under a name that is not a backup's and takes the backup's name only once it
+    // is whole and checked, so a run stopped in the middle leaves no half backup among the good ones.
+    const fs::path making = save.string() + kMakingTag;
+    std::error_code ec;
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) fs::remove(making.string() + side, ec);
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
     std::string error;
     if (sqlite3_open_v2(save.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         error = "cannot read the save: " + std::string(src ? sqlite3_errmsg(src) : "out of memory");
-    else if (sqlite3_open_v2(target.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    else if (sqlite3_open_v2(making.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         error = "cannot create the backup: " + std::string(dst ? sqlite3_errmsg(dst) : "out of memory");
     else {
         sqlite3_busy_timeout(src, 250);
@@ -298,13 +304,16 @@ std::optional<fs::path> MakeBackup(const fs::path& save, std::optional<DateTime>
     }
     sqlite3_close_v2(dst);
     sqlite3_close_v2(src);
-    std::error_code ec;
     if (error.empty()) {
         std::string why;
-        if (!IsSoundSave(target, &why)) error = "the copy fails its check: " + why;
+        if (!IsSoundSave(making, &why)) error = "the copy fails its check: " + why;
+    }
+    if (error.empty()) {
+        fs::rename(making, target, ec);
+        if (ec) error = "cannot name it " + target.string() + ": " + ec.message();
     }
     if (!error.empty()) {
-        fs::remove(target, ec);
+        for (const char* side : {"", "-journal", "-wal", "-shm"}) fs::remove(making.string() + side, ec);
         Log::Warn("backup of " + save.string() + " not made: " + error);
         return std::nullopt;
     }
@@ -318,6 +327,7 @@ std::optional<fs::path> MakeBackup(const fs::path& save, std::optional<DateTime>
             ++kept;
             continue;
         }
+        for (const char* side : {"-journal", "-wal", "-shm"}) fs::remove(b.file.string() + side, ec);
         if (fs::remove(b.file, ec))
             Log::Info("older backup " + b.file.string() + " removed (the newest " +
                       std::to_string(SaveFile::kBackupsKept) + " are kept)");

@@ -63,8 +63,9 @@ protected:
 // Each round a child starts as the program does with --restore-backup, reports the hotel it found,
 // makes the backup every start makes, then plays: every operation raises "Gemas" by one and is committed; every few a backup is made,
 // named by a clock moved years forward or back. It is killed at a random instant. Then the save is
-// left, removed or damaged, and the next round starts. The hotel found must be the save's last
-// commit when the save was left, else the newest of the backups that are still sound.
+// left, removed or damaged, and the next round starts. The hotel found must be the save's when the
+// save is still sound (its last commit when it was only left), else the newest of the backups
+// that are still sound.
 TEST_F(SaveReliability, EveryStartFindsTheNewestReachableHotel) {
     std::mt19937 random(20261231);
     int lastCommitted = 0;  // as reported by the last child
@@ -74,12 +75,14 @@ TEST_F(SaveReliability, EveryStartFindsTheNewestReachableHotel) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::optional<int> expected;  // nothing: a new hotel (round 0)
         if (round > 0) {
+            // Damage to the file's first page can be undone by its journal, which holds a newer
+            // copy of that page: the save then still holds the newest hotel.
+            expected = GemsIn(file);
             if (then == Then::Leave) {
-                expected = GemsIn(file);
                 ASSERT_TRUE(expected) << "a save that was only killed is sound";
                 EXPECT_GE(*expected, lastCommitted) << "a commit was lost";
                 EXPECT_LE(*expected, lastCommitted + 1);
-            } else {
+            } else if (!expected) {
                 for (const auto& b : ListBackups(file)) {
                     if (const auto g = GemsIn(b)) expected = std::max(expected.value_or(0), *g);
                 }
