@@ -190,6 +190,21 @@ std::unique_ptr<SaveFile> SaveFile::Open(const std::string& path, SaveProblem& p
     if (!exists && !newHotel && !ListBackups(save).empty())
         return missing("saved-game store " + path + ": the file is missing, though backups of a hotel are beside it");
 
+    // Journal files of a save that is gone belong to another store: a new one must not read them.
+    if (!exists)
+        for (const char* side : {"-wal", "-shm"})
+            if (const fs::path p = path + side; fs::exists(p, ec)) {
+                const fs::path aside = FreshName(save, kDamagedTag).string() + side;
+                fs::rename(p, aside, ec);
+                if (ec)
+                    return fail(SaveProblem::Kind::Other,
+                                "A file left by an earlier saved game, " + p.string() +
+                                    ", is in the way and cannot be moved. Move it away, or start the game with "
+                                    "--save FILE elsewhere.",
+                                "saved-game store " + path + ": cannot move " + p.string() + " aside: " + ec.message());
+                Log::Warn("saved-game store " + path + ": the save is gone but its " + p.string() +
+                          " was left; kept as " + aside.string());
+            }
     const int lock = TakeLock(save);
     if (lock == -1)
         return fail(SaveProblem::Kind::InUse,

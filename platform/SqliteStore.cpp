@@ -94,6 +94,7 @@ auto TextBinder(const std::string& v) {
 }
 
 Db OpenChecked(const std::string& path, bool create);
+std::string ReadOnlyJournal(const std::string& path);
 
 class SqliteStore final : public Store {
 public:
@@ -201,6 +202,7 @@ private:
     // before.
     void ReopenIfReadOnly() {
         if (sqlite3_db_readonly(db_.get(), "main") != 1 && !reopen_) return;
+        if (::access(path_.c_str(), W_OK) != 0) return;  // still read-only: nothing to gain yet
         Db fresh;
         try {
             fresh = OpenChecked(path_, false);
@@ -293,12 +295,17 @@ private:
         // is the next best witness when the result is an I/O error.
         int systemErrno = sqlite3_system_errno(db_.get());
         if (systemErrno == 0 && (rc & 0xff) == SQLITE_IOERR) systemErrno = errno;
+        std::string reason = PlayerReason(rc, systemErrno);
+        // The save is writable, but a journal file left read-only beside it is what refuses.
+        if ((rc & 0xff) == SQLITE_READONLY)
+            if (const std::string journal = ReadOnlyJournal(path_); !journal.empty())
+                reason = "the file " + journal + " beside the saved game is read-only";
         const std::string message = "saved-game store " + path_ + ": " + what + ": " +
                                     sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) +
                                     (systemErrno != 0 ? ", " + std::string(std::strerror(systemErrno)) : "") + ")";
         if (!inGroup_) Log::Error(message);
         if ((rc & 0xff) == SQLITE_READONLY) reopen_ = true;
-        throw StoreError(message, PlayerReason(rc, systemErrno), KindOf(rc));
+        throw StoreError(message, reason, KindOf(rc));
     }
 
     std::string path_;
@@ -380,10 +387,18 @@ bool HasOurLayout(const std::string& path, sqlite3* db) {
                      "cannot read the file") == "key:1:TEXT,value:0:ANY";
 }
 
+// The journal file beside a writable save that is read-only, if there is one.
+std::string ReadOnlyJournal(const std::string& path) {
+    if (::access(path.c_str(), W_OK) != 0) return {};
+    for (const char* side : {"-wal", "-shm"})
+        if (const std::string p = path + side; ::access(p.c_str(), F_OK) == 0 && ::access(p.c_str(), W_OK) != 0) return p;
+    return {};
+}
+
 // A run that opened the save while it was read-only leaves its journal files read-only too, and
 // SQLite then refuses every later write, even once the save itself is writable. When the save is
 // writable, such files of ours are given the save's permissions again.
-void RepairJournalFiles(const std::string& path) {
+void RepairJournalFiles(const std::string& path, bool quiet) {
     struct stat save {};
     if (::stat(path.c_str(), &save) != 0 || ::access(path.c_str(), W_OK) != 0) return;
     for (const char* side : {"-wal", "-shm"}) {
@@ -391,7 +406,7 @@ void RepairJournalFiles(const std::string& path) {
         if (::access(p.c_str(), F_OK) != 0 || ::access(p.c_str(), W_OK) == 0) continue;
         if (::chmod(p.c_str(), save.st_mode & 07777) == 0)
             Log::Info("saved-game store " + path + ": " + p + " was left read-only; it is writable again");
-        else
+        else if (!quiet)
             Log::Warn("saved-game store " + path + ": " + p + " is read-only and cannot be made writable (" +
                       std::strerror(errno) + "); saving will fail until it is");
     }
@@ -408,7 +423,7 @@ uint32_t NewHotelId() {
 Db OpenChecked(const std::string& path, bool create) {
     if (path != ":memory:") {
         CheckLength(path);
-        RepairJournalFiles(path);
+        RepairJournalFiles(path, !create);
     }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);

@@ -342,6 +342,7 @@ TEST_F(SaveFileTest, ADamagedSaveIsDetectedAndRestoredFromTheNewestGoodBackupKee
 // a first start: nothing is created, the newest good backup is offered, and a new hotel started
 // there on purpose never rotates the old hotel's backups away.
 TEST_F(SaveFileTest, AMissingSaveBesideBackupsIsOfferedBackAndANewHotelKeepsThem) {
+    const std::string journal = (dir.path / "journal").string();
     {
         auto save = Open();
         for (int gems = 1; gems <= 2; ++gems) {
@@ -349,6 +350,7 @@ TEST_F(SaveFileTest, AMissingSaveBesideBackupsIsOfferedBackAndANewHotelKeepsThem
             ASSERT_TRUE(save->store().Commit());
             ASSERT_TRUE(save->Backup());
         }
+        fs::copy_file(file + "-wal", journal);  // as a run killed now leaves it
     }
     const auto oldBackups = ListBackups(file);
     ASSERT_EQ(oldBackups.size(), 2u);
@@ -357,12 +359,10 @@ TEST_F(SaveFileTest, AMissingSaveBesideBackupsIsOfferedBackAndANewHotelKeepsThem
         std::function<void()> lose;
     };
     const Case cases[] = {
-        {"the file is gone", [this] { fs::remove(file); }},
         {"the file holds a store with no hotel yet (a new run stopped before it saved)",
-         [this] {
-             fs::remove(file);
-             OpenSqliteStore(file);
-         }},
+         [this] { OpenSqliteStore(file); }},
+        {"the file is gone", [] {}},
+        {"the file is gone, its journal is not", [&] { fs::copy_file(journal, file + "-wal"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,12 +377,18 @@ TEST_F(SaveFileTest, AMissingSaveBesideBackupsIsOfferedBackAndANewHotelKeepsThem
         EXPECT_EQ(fs::exists(file), existed) << "nothing is created until the player says which";
     }
 
-    // The player starts a new hotel there: its backups come and go, the old hotel's stay.
+    // The player starts a new hotel there: its backups come and go, the old hotel's stay. The old
+    // save's journal is kept aside, not read into the new one.
     {
         SaveProblem problem;
         auto fresh = SaveFile::Open(file, problem, true);
         ASSERT_TRUE(fresh) << problem.detail;
         EXPECT_TRUE(fresh->store().Dump().empty());
+        bool keptAside = false;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            keptAside |= entry.path().filename().string().find(".damaged-") != std::string::npos &&
+                         ReadBytes(entry.path()) == ReadBytes(journal);
+        EXPECT_TRUE(keptAside);
         for (int i = 0; i < 5; ++i) {
             fresh->store().SetInt("Gemas", 100 + i);
             ASSERT_TRUE(fresh->store().Commit());
