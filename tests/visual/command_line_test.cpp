@@ -45,6 +45,7 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
     EXPECT_EQ(Parse({"--import", "hotel.json"})->importFile, "hotel.json");
     EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--restore-backup", "--script", "-"})->restoreBackup);
     EXPECT_TRUE(Parse({"--restore-backup"})->restoreBackup);
+    EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--new-game", "--script", "-"})->newGame);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
@@ -66,6 +67,8 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {"--export", "a.json", "--import", "b.json"},
         {"--headless", "--script", "-", "--export", "a.json"},
         {"--headless", "--script", "-", "--restore-backup"},  // a headless store in memory has no backups
+        {"--headless", "--script", "-", "--new-game"},
+        {"--restore-backup", "--new-game"},
     };
     for (const auto& args : bad) {
         std::string error;
