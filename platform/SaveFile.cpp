@@ -357,7 +357,8 @@ fs::path RestoreBackup(const fs::path& save, const fs::path& backup) {
     if (!IsSoundSave(backup, &why)) throw std::runtime_error("the backup " + backup.string() + " is not usable: " + why);
     const fs::path aside = FreshName(save, kDamagedTag);
     std::error_code ec;
-    if (fs::exists(save, ec)) {
+    const bool existed = fs::exists(save, ec);
+    if (existed) {
         fs::rename(save, aside, ec);
         if (ec) throw std::runtime_error("cannot move " + save.string() + " aside: " + ec.message());
     }
@@ -372,7 +373,8 @@ fs::path RestoreBackup(const fs::path& save, const fs::path& backup) {
     fs::copy_file(backup, temp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(temp, save, ec);
     if (ec) throw std::runtime_error("cannot copy the backup " + backup.string() + ": " + ec.message());
-    Log::Info("saved game restored from " + backup.string() + "; the damaged file is kept as " + aside.string());
+    Log::Info("saved game restored from " + backup.string() +
+              (existed ? "; the damaged file is kept as " + aside.string() : "; there was no save file"));
     return aside;
 }
 

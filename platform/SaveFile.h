@@ -70,8 +70,9 @@ bool IsSoundSave(const std::filesystem::path& file, std::string* why = nullptr);
 // The newest backup of `save` that is sound.
 std::optional<std::filesystem::path> NewestGoodBackup(const std::filesystem::path& save);
 // Moves the save that will not open aside under a dated name (with its journal files) and puts a
-// copy of `backup` in its place. Returns the name the damaged file now has. Throws
-// std::runtime_error when a step fails; the damaged file is never deleted.
+// copy of `backup` in its place; a missing save has nothing to move. Returns the name the damaged
+// file now has (or would have). Throws std::runtime_error when a step fails; the damaged file is
+// never deleted.
 std::filesystem::path RestoreBackup(const std::filesystem::path& save, const std::filesystem::path& backup);
 // Copies the committed state of the save at `save` to a new backup, checked, named with the time
 // `when` (the machine's clock when not given); then removes the same hotel's backups beyond the
