@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     DriverOptions options;
     options.script = cl->script;
     options.savePath = cl->savePath;
+    options.newHotel = cl->newGame;
     options.dataDir = cl->dataDir;
     options.seed = cl->seed;
     options.seeded = cl->seeded;

@@ -62,7 +62,7 @@ Value StoreValue(const Store::Entry& e) {
 class Driver final {
 public:
     explicit Driver(const DriverOptions& o)
-        : options_(o), platform_(o.savePath.empty() ? ":memory:" : o.savePath) {
+        : options_(o), platform_(o.savePath.empty() ? ":memory:" : o.savePath, o.newHotel) {
         AppOptions app;
         if (!o.dataDir.empty()) app.dataDir = o.dataDir;
         app.seed = o.seed;
@@ -88,6 +88,11 @@ public:
             app_->CommitSaves();  // a command's writes outside a frame are one group
         }
         if (app_->Running()) app_->Quit();
+        if (app_->Unsaved()) {
+            // The run's progress since saving failed is lost with it: that is a failure too.
+            std::cerr << "could not save: " << app_->SaveProblem() << "; the changes since then are lost\n";
+            return 1;
+        }
         return failures_ ? 1 : 0;
     }
 

@@ -99,6 +99,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (file.empty()) return fail(arg + " needs a file name");
         } else if (arg == "--restore-backup") {
             cl.restoreBackup = true;
+        } else if (arg == "--new-game") {
+            cl.newGame = true;
         } else if (arg == "--autoplay") {
             if (!value(v)) return std::nullopt;
             double days = 0;
@@ -161,7 +163,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                    {cl.width || cl.height, "--width/--height"},
                                    {cl.timeServer.has_value(), "--time-server"},
                                    {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
-                                   {cl.restoreBackup, "--restore-backup"}})
+                                   {cl.restoreBackup, "--restore-backup"},
+                                   {cl.newGame, "--new-game"}})
             if (given) return fail(std::string(name) + " does not go with --autoplay, which plays headless on its own");
         return cl;
     }
@@ -173,6 +176,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     }
     if (cl.restoreBackup && cl.headless && cl.savePath.empty())
         return fail("--restore-backup needs --save FILE (a headless run keeps its store in memory otherwise)");
+    if (cl.restoreBackup && cl.newGame) return fail("--restore-backup and --new-game go one at a time");
+    if (cl.newGame && cl.headless && cl.savePath.empty())
+        return fail("--new-game needs --save FILE (a headless run keeps its store in memory otherwise)");
     if (cl.headless) {
         if (cl.script.empty()) return fail("--headless needs --script FILE (or - for standard input)");
         for (auto [given, name] : {std::pair{!cl.screenshot.empty(), "--screenshot"},
@@ -195,12 +201,12 @@ std::string Usage(const std::string& program) {
     return "Usage:\n"
            "  " +
            program +
-           " [--save FILE] [--restore-backup] [--data DIR] [--seed N] [--time-server URL]\n"
+           " [--save FILE] [--restore-backup | --new-game] [--data DIR] [--seed N] [--time-server URL]\n"
            "      [--ads-game-id ID] [--width W --height H] [--scene NAME] [--font-dir DIR]\n"
            "      [--screenshot FILE --frames N]\n"
            "  " +
            program +
-           " --headless [--save FILE [--restore-backup]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
+           " --headless [--save FILE [--restore-backup | --new-game]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
            "  " +
            program +
            " [--save FILE] --export FILE | --import FILE\n"
@@ -225,7 +231,9 @@ std::string Usage(const std::string& program) {
            "  --dt S              headless: seconds per frame (default 1/60)\n"
            "  --script FILE|-     headless: the script to run (- reads standard input)\n"
            "  --restore-backup    a saved game that will not open is set aside (kept, under a dated name)\n"
-           "                      and replaced by its newest good backup\n"
+           "                      and replaced by its newest good backup; so is a missing one\n"
+           "  --new-game          start a new hotel where the saved game is missing, though backups of\n"
+           "                      a hotel are beside it (they are kept)\n"
            "  --export FILE       write the saved game to FILE as a JSON document, then exit\n"
            "  --import FILE       check FILE, back up the saved game, load FILE into it, then exit\n"
            "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"

@@ -26,6 +26,7 @@ struct CommandLine {
     std::string exportFile;  // write the saved game to this JSON document, then exit
     std::string importFile;  // load the saved game from this JSON document, then exit
     bool restoreBackup = false;  // a save that will not open is replaced by its newest good backup
+    bool newGame = false;        // a missing save with backups beside it starts a new hotel
     std::optional<double> autoplayDays;  // play a new game by itself for this many game days
     std::string strategy = "greedy";     // the autoplayer's strategy
     std::string report;                  // the autoplayer's report folder

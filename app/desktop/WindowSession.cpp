@@ -132,7 +132,7 @@ int RunWindow(const CommandLine& cl) {
         // A run that only takes a picture asks nothing: nobody is there to answer.
         std::string why;
         auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
-                                   cl.screenshot.empty() ? &dialog : nullptr, why);
+                                   cl.screenshot.empty() ? &dialog : nullptr, why, cl.newGame);
         if (!save) return Fail(why);
         platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
         platform->settingsFile = settingsFile.string();
@@ -161,7 +161,8 @@ int RunWindow(const CommandLine& cl) {
     Overlays overlays(platform->ads);
     renderer.overlay = [&overlays, &app](FrameTarget& t) {
         overlays.Draw(t);
-        DrawSaveNotice(t, app.SaveProblem());
+        if (const std::string problem = app.SaveProblem(); !problem.empty())
+            DrawSaveNotice(t, problem, ShownButtons(app.engine()));
     };
     // Quitting while progress is not saved asks first; true when the program should end.
     auto quitAsked = [&] {

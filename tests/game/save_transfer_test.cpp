@@ -141,6 +141,53 @@ TEST(SaveTransfer, AMalformedDocumentIsRejectedNamingWhatIsWrong) {
     }
 }
 
+// What a hostile or broken document may hold: values nested 100,000 deep (the reader once
+// overflowed the stack building its message), texts of megabytes, names given twice. Each is
+// refused with the key named, in a message of one short line.
+TEST(SaveTransfer, AHostileDocumentIsRefusedInAShortMessage) {
+    auto doc = [](const std::string& keys) {
+        return R"({"format": "nebula-inn saved game", "version": 1, "keys": {)" + keys + "}}";
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string list = "[1";
+    for (int i = 0; i < 500000; ++i) list += ",1";
+    list += "]";
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"a value nested deep", doc(R"("Gemas": {"type": "int", "value": )" + deep + "}"),
+         "key \"Gemas\": the value is nested too deep"},
+        {"a document nested deep", deep, "nested deeper than a saved game"},
+        {"a text far beyond the game's",
+         doc(R"("FechaVieja": {"type": "text", "value": ")" + std::string(50 << 20, 'x') + "\"}"),
+         "key \"FechaVieja\": the text is 52428800 bytes"},
+        {"a long text where a number goes", doc(R"("Gemas": {"type": "int", "value": ")" + std::string(10 << 20, '7') + "\"}"),
+         "key \"Gemas\": the text is 10485760 bytes"},
+        {"a long list where a number goes", doc(R"("Gemas": {"type": "int", "value": )" + list + "}"),
+         "key \"Gemas\": the value a list is not a whole number"},
+        {"a key given twice", doc(R"("Gemas": {"type": "int", "value": 1}, "Gemas": {"type": "int", "value": 2})"),
+         "key \"Gemas\" is given twice"},
+        {"a member of a key given twice", doc(R"("Gemas": {"type": "int", "value": 1, "value": 2})"),
+         "gives \"value\" twice in key \"Gemas\""},
+        {"a long unknown key", doc("\"" + std::string(200, 'K') + R"(": {"type": "int", "value": 1})"), "not a key"},
+        {"a long text cut short", "{\"format\": \"" + std::string(5 << 20, 'x'), "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ParseSaveDocument(c.document);
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveTransferError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.named), std::string::npos) << message.substr(0, 400);
+            EXPECT_LT(message.size(), 300u) << message.substr(0, 400);
+        }
+    }
+}
+
 class SaveFileImport : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -53,6 +53,7 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
     EXPECT_DOUBLE_EQ(*m->monkeyHours, 0.5);
     EXPECT_EQ(m->monkeySeeds, 4);
     EXPECT_EQ(m->trace, "t.txt");
+    EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--new-game", "--script", "-"})->newGame);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
@@ -79,6 +80,8 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {"--seeds", "2"},  // without --monkey
         {"--monkey", "1", "--headless", "--script", "-"},
         {"--monkey", "1", "--autoplay", "1"},
+        {"--headless", "--script", "-", "--new-game"},
+        {"--restore-backup", "--new-game"},
     };
     for (const auto& args : bad) {
         std::string error;
