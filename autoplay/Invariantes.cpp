@@ -135,11 +135,12 @@ void LibroCuadra(const Vista& v, std::vector<std::string>& f) {
                     Numero(v.libro->pagos));
 }
 
-// Stuck entity: for now the books' bound on one state of a guest (the most guests the hotel holds
-// times the longest stay, walk and cleaning). The guests', robots' and ships' phase machine
-// replaces this body with its own query of entities beyond their phase's bound.
+// Stuck entity: no guest, robot or ship beyond its phase's bound, and none whose phase had to be ended
+// by it (that ending is a safety net: it keeps the hotel going, but the fault it hides is a finding);
+// and no guest in one state longer than the books' bound, which holds whatever the phases say.
 void EntidadAtascada(const Vista& v, std::vector<std::string>& f) {
     if (!v.libro) return;
+    for (const std::string& s : v.libro->Atascos()) f.push_back(s);
     const double cota = libro::Cota();
     if (v.libro->maxEnEstado > cota)
         f.push_back("a guest stood " + Numero(std::round(v.libro->maxEnEstado)) + " s in one state (bound " +

@@ -149,7 +149,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                    {cl.width || cl.height, "--width/--height"},
                                    {cl.timeServer.has_value(), "--time-server"},
                                    {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
-                                   {cl.restoreBackup, "--restore-backup"}})
+                                   {cl.restoreBackup, "--restore-backup"},
+                                   {cl.newGame, "--new-game"}})
             if (given) return fail(std::string(name) + " does not go with --monkey, which plays headless on its own");
         return cl;
     }
