@@ -166,7 +166,6 @@ void Planetas::IrPlaneta(int Id) {
 
 Routine Planetas::TransDes(bool ok) {
     Ver(TransicionIr, true);
-    engine().ReleaseUnusedAssets();
     co_await Seconds(TiempoTrans);
     expedicion::Llamar("Musica", "PausaNave");
     if (ok) {
@@ -185,7 +184,6 @@ void Planetas::TransVolv(bool ok) { StartCoroutine(Volver(ok)); }
 
 Routine Planetas::Volver(bool ok) {
     Ver(TransVue, true);
-    engine().ReleaseUnusedAssets();
     co_await Seconds(TiempoTrans);
     LiberarAnuncio();
     Ver(TransVue, false);
