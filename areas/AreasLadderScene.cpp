@@ -63,6 +63,7 @@ void BuildRecibidor(SceneContext& ctx) {
     for (const auto& t : d.Tiempos) rec->Tiempos.push_back(ListaPrecios{t});
     rec->Precio = d.Precio;
     rec->PosMusica = d.PosMusica;
+    rec->CancionesPorNivel = d.Canciones;
     GameObject* musica = Modelo(e, d.musicModel, b);
     musica->name = "Musica";
     musica->SetActive(true);
@@ -81,6 +82,7 @@ void BuildRecibidor(SceneContext& ctx) {
         holder->localEulerAngles = {0, sd.yaw, 0};
         Pos p;
         p.Tipo = sd.Tipo;
+        p.Desde = sd.desde;
         for (const std::string& m : sd.models) p.Posi.emplace_back(Modelo(e, m, holder));
         rec->Posiciones.push_back(std::move(p));
     }

@@ -27,7 +27,6 @@ const bool kRegistrado = [] {
     return true;
 }();
 
-constexpr float kPrecios[Planetas::kPlanetas] = {50, 200, 300, 400, 500};
 constexpr int kPistaPlanetas = 6, kPistaHotel = 15, kPistaSemillas = 20, kPistaMinar = 5;
 
 void Ver(GameObject* o, bool on) {
@@ -46,7 +45,6 @@ void Retener() {
 
 void Planetas::Awake() {
     Pestana(false);
-    Dinero.assign(std::begin(kPrecios), std::end(kPrecios));
     for (size_t i = 0; i < Textos.size() && i < Dinero.size(); ++i) {
         Textos[i]->text = std::to_string(static_cast<int>(Dinero[i]));
         Textos[i]->gameObject().SetActive(false);

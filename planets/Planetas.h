@@ -24,7 +24,7 @@ public:
     static constexpr int kTutoGrid = 8;
 
     bool Semi = false;
-    std::vector<float> Dinero;
+    std::vector<float> Dinero;  // trip price by planet, from planets.json
     GameObject* MenuPlaneta = nullptr;
     GameObject* Atras = nullptr;
     std::vector<GameObject*> BotonesPlanetas;

@@ -252,6 +252,7 @@ void BuildPlanetas(SceneContext& ctx) {
         pl->PlanetaAct.push_back("planeta:" + std::to_string(p));
         pl->PlanetaDes.push_back("planeta:" + std::to_string(p) + ".cerrado");
         pl->Canciones.push_back(pd.planetas[static_cast<size_t>(p)].musica);
+        pl->Dinero.push_back(pd.planetas[static_cast<size_t>(p)].precio);
     }
     pl->Pulsado = {"pestana:on", "pestana:on"};
     pl->Deselecc = {"pestana:off", "pestana:off"};

@@ -80,10 +80,10 @@ void Invernadero::Awake() {
         NivelAreas[2] = static_cast<int>(areas[2].mejoras.size()) - 1;
         SavedGame::SetInt(keys::AreaLevel(Texto, 2), NivelAreas[2]);
     }
-    NumeroMacetas = {3, 5, 8, 10, 13, 15, 21};
 }
 
 int Invernadero::MacetasExistentes() const {
+    if (NumeroMacetas.empty()) return 0;
     const int L0 = NivelAreas.empty() ? 0 : NivelAreas[0];
     return NumeroMacetas[static_cast<size_t>(std::clamp(L0, 0, kGrupos - 1))];
 }

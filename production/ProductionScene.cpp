@@ -174,6 +174,7 @@ void BuildInvernadero(SceneContext& ctx, const Ui& ui) {
     GameObject* b = Edificio(ctx, "Invernadero");
     auto* inv = b->AddComponent<Invernadero>();
 
+    inv->NumeroMacetas = d.NumeroMacetas;
     inv->Ayuda = d.area.Ayuda;
     inv->NumAyudas = d.area.NumAyudas;
     inv->RectificacionCamara = d.area.RectificacionCamara;

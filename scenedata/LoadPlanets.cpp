@@ -78,9 +78,9 @@ void ReadPlanets(const std::string& dir, GameData& d) {
     PlanetsData& p = d.planets;
     auto looks = r["planetas"].Items(kPlanetas, kPlanetas, "one look per planet");
     for (size_t i = 0; i < kPlanetas; ++i) {
-        looks[i].Keys({"fondo", "fondo2", "degradado", "boton", "musica"});
+        looks[i].Keys({"fondo", "fondo2", "degradado", "boton", "musica", "precio"});
         p.planetas[i] = {looks[i]["fondo"].Colour(), looks[i]["fondo2"].Colour(), looks[i]["degradado"].Colour(),
-                         looks[i]["boton"].Colour(), looks[i]["musica"].Text()};
+                         looks[i]["boton"].Colour(), looks[i]["musica"].Text(), looks[i]["precio"].NumberIn(0, 1000000)};
     }
     ReadGrid(r["grid"], p);
     ReadField(r["cristales"], p);

@@ -30,6 +30,7 @@ struct PlanetLook {
     Color degradado;      // crystal field gradient
     Color boton;          // the planet's picture in the menu
     std::string musica;   // the planet's music clip
+    float precio = 0;     // gold a trip to the planet costs
 };
 
 struct PlanetsData {
