@@ -23,25 +23,6 @@ constexpr const char* kPuntosEspera = "PuntosEspera/Punto";
 constexpr Color kTeal{0, 1, 0.873f, 1};
 constexpr Color kPanel{0.20f, 0.12f, 0.38f, 0.92f};
 
-// The building named `name` under the hotel, as the map laid it out.
-GameObject* Edificio(SceneContext& ctx, const std::string& name) {
-    if (GameObject* o = ctx.world->Find(name)) return o;
-    Log::Warn("the map has no building \"" + name + "\"; the area stands at the hotel's origin");
-    return ctx.engine.CreateObject(name, ctx.world);
-}
-
-GameObject* Hijo(Engine& e, GameObject* parent, const std::string& name) {
-    if (GameObject* o = parent->Find(name)) return o;
-    return e.CreateObject(name, parent);
-}
-
-GameObject* Modelo(Engine& e, const std::string& prefab, GameObject* parent) {
-    GameObject* o = e.Instantiate(RequirePrefab(e, prefab), parent);
-    o->name = prefab;
-    o->SetActive(false);
-    return o;
-}
-
 
 // The ladder of `data` on `area`; element e's models go under modelParent(e).
 template <class F>
@@ -82,6 +63,7 @@ void BuildRecibidor(SceneContext& ctx) {
     for (const auto& t : d.Tiempos) rec->Tiempos.push_back(ListaPrecios{t});
     rec->Precio = d.Precio;
     rec->PosMusica = d.PosMusica;
+    rec->CancionesPorNivel = d.Canciones;
     GameObject* musica = Modelo(e, d.musicModel, b);
     musica->name = "Musica";
     musica->SetActive(true);
@@ -100,6 +82,7 @@ void BuildRecibidor(SceneContext& ctx) {
         holder->localEulerAngles = {0, sd.yaw, 0};
         Pos p;
         p.Tipo = sd.Tipo;
+        p.Desde = sd.desde;
         for (const std::string& m : sd.models) p.Posi.emplace_back(Modelo(e, m, holder));
         rec->Posiciones.push_back(std::move(p));
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The upgradable areas' part of the game scene: the reception, garden, office, warehouse, hangar
-// and air generators on their buildings, every level's model, the price equation, and the
-// stand-ins the areas call until their own Parts exist.
+// and air generators on their buildings, every level's model, and the price equation
+// (DineroMejorar).
 #include "scenedata/SceneContext.h"
 
 namespace nebula {

@@ -22,16 +22,15 @@ constexpr float kRadioLimpiar = 0.4f;
 const Vec3 kPosCarro{0, 0, 0.75f};              // where a robot holds its cart, ahead of it
 const Vec3 kToallas{0, 0.95f, 0.3f};            // towels in its arms
 
-GameObject* Modelo(Engine& e, const std::string& prefab, GameObject* parent, const char* name) {
-    GameObject* o = e.Instantiate(RequirePrefab(e, prefab), parent);
+// A prefab's instance under its own name rather than the prefab's.
+GameObject* ModeloLlamado(Engine& e, const std::string& prefab, GameObject* parent, const char* name) {
+    GameObject* o = Modelo(e, prefab, parent, true);
     o->name = name;
     return o;
 }
 
 GameObject* Lugar(Engine& e, GameObject* parent, const std::string& name, Vec3 pos, float yaw, const char* tag) {
-    GameObject* o = e.CreateObject(name, parent);
-    o->localPosition = pos;
-    o->localEulerAngles = {0, yaw, 0};
+    GameObject* o = Punto(e, parent, name, pos, yaw);
     o->tag = tag;
     o->AddComponent<SphereCollider>()->radius = kRadioLugar;
     return o;
@@ -61,7 +60,7 @@ void Robots(SceneContext& ctx, GameObject* b, Lavanderia& lav) {
         lav.PosLavadora.push_back(lavadora);
 
         GameObject* descanso = Lugar(e, b, "Descanso" + n, p.Descanso, p.yaw, "Descanso");
-        GameObject* mat = Modelo(e, d.matModel, descanso, "Alfombra");
+        GameObject* mat = ModeloLlamado(e, d.matModel, descanso, "Alfombra");
         mat->SetActive(false);
         lav.PosDescanso.push_back(descanso);
         lav.Alfombras.push_back(mat);
@@ -70,7 +69,7 @@ void Robots(SceneContext& ctx, GameObject* b, Lavanderia& lav) {
         o->tag = RobotLav::kTag;
         o->localPosition = p.Descanso;
         o->localEulerAngles = {0, p.yaw, 0};
-        GameObject* modelo = Modelo(e, d.robotModel, o, "Modelo");
+        GameObject* modelo = ModeloLlamado(e, d.robotModel, o, "Modelo");
         auto* anim = modelo->AddComponent<Animator>();
         anim->controller = "RobotLav";
         auto* ani = modelo->AddComponent<RoboAni>();
@@ -84,7 +83,7 @@ void Robots(SceneContext& ctx, GameObject* b, Lavanderia& lav) {
         sujeta->localPosition = kPosCarro;
         r->PosCarro = sujeta;
         for (const std::string* t : {&d.towelsDirtyModel, &d.towelsCleanModel}) {
-            GameObject* towel = Modelo(e, *t, o, t == &d.towelsDirtyModel ? "ToallasSucias" : "ToallasLimpias");
+            GameObject* towel = ModeloLlamado(e, *t, o, t == &d.towelsDirtyModel ? "ToallasSucias" : "ToallasLimpias");
             towel->localPosition = kToallas;
             towel->SetActive(false);
             r->Toallas.push_back(towel);
@@ -112,13 +111,13 @@ void Cuartos(SceneContext& ctx) {
         limpiar->AddComponent<SphereCollider>()->radius = kRadioLimpiar;
         if (k < xs.size()) limpiar->SetPosition(xs[k].Destino);
         if (k < h->Suciedad.size() && h->Suciedad[k]) {
-            GameObject* dirt = Modelo(e, d.dirtModel, h->Suciedad[k], "Manchas");
+            GameObject* dirt = ModeloLlamado(e, d.dirtModel, h->Suciedad[k], "Manchas");
             dirt->localPosition = room->PosLavar ? room->PosLavar->localPosition : Vec3{};
         }
         if (k < h->AnimacionHumo.size() && h->AnimacionHumo[k]) {
             GameObject* humo = h->AnimacionHumo[k];
             if (k < xs.size()) humo->SetPosition(xs[k].Destino);
-            Modelo(e, d.dustModel, humo, "Polvo");
+            ModeloLlamado(e, d.dustModel, humo, "Polvo");
             auto* anim = humo->AddComponent<Animator>();
             anim->controller = "Polvo";
             humo->AddComponent<AnimPolvo>()->Anim = anim;

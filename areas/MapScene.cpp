@@ -38,7 +38,7 @@ void Toque(Engine& e, GameObject* building, const MapTap& tap) {
     box->size = tap.size;
 }
 
-GameObject* Edificio(Engine& e, GameObject* world, const MapBuilding& b) {
+GameObject* Levantar(Engine& e, GameObject* world, const MapBuilding& b) {
     GameObject* o = Camino(e, world, b.name);
     o->localPosition = b.position;
     o->localEulerAngles = {0, b.yaw, 0};
@@ -48,7 +48,7 @@ GameObject* Edificio(Engine& e, GameObject* world, const MapBuilding& b) {
     return o;
 }
 
-GameObject* Punto(Engine& e, const std::string& name, GameObject* owner, Vec3 world) {
+GameObject* PuntoDeRuta(Engine& e, const std::string& name, GameObject* owner, Vec3 world) {
     GameObject* p = e.CreateObject(name, owner);
     p->localPosition = world - owner->localPosition;
     p->AddComponent<SphereCollider>()->radius = kRadioPunto;
@@ -68,7 +68,7 @@ GameObject* BuildRouteNetwork(Engine& e, const GameData& data, GameObject* paren
     }
     for (size_t n = 0; n < xs.size(); ++n) {
         auto* x = objs[n]->AddComponent<Interseccion>();
-        x->Origen = Punto(e, "Origen", objs[n], xs[n].Origen);
+        x->Origen = PuntoDeRuta(e, "Origen", objs[n], xs[n].Origen);
         GameObject* destino = e.CreateObject("Destino", objs[n]);
         destino->localPosition = xs[n].Destino - xs[n].Origen;
         x->Destino = destino;
@@ -76,7 +76,7 @@ GameObject* BuildRouteNetwork(Engine& e, const GameData& data, GameObject* paren
         // The lane point towards q belongs to q, so a route ending at q finds q's Destino on its parent.
         for (size_t i = 0; i < xs[n].Rutas.size(); ++i) {
             GameObject* q = objs[static_cast<size_t>(xs[n].Rutas[i])];
-            x->Derecha.emplace_back(Punto(e, "Desde" + std::to_string(n), q, xs[n].Derecha[i]));
+            x->Derecha.emplace_back(PuntoDeRuta(e, "Desde" + std::to_string(n), q, xs[n].Derecha[i]));
         }
     }
     // Last, so that it counts its intersections when it wakes.
@@ -87,8 +87,8 @@ GameObject* BuildRouteNetwork(Engine& e, const GameData& data, GameObject* paren
 void BuildMap(SceneContext& ctx) {
     Engine& e = ctx.engine;
     const GameData& d = ctx.data;
-    for (const MapBuilding& b : d.map.decor) Edificio(e, ctx.world, b);
-    for (const MapBuilding& b : d.map.buildings) Edificio(e, ctx.world, b);
+    for (const MapBuilding& b : d.map.decor) Levantar(e, ctx.world, b);
+    for (const MapBuilding& b : d.map.buildings) Levantar(e, ctx.world, b);
 
     GameObject* rooms = Camino(e, ctx.world, "Habitaciones");
     for (size_t r = 0; r < d.rooms.rooms.size(); ++r) {

@@ -12,14 +12,6 @@ NEBULA_REGISTER_INSTANCE(MenuArea, Inst)
 
 namespace {
 
-void Vaciar(Text* t) {
-    if (t) t->text.clear();
-}
-
-void PonerX(RectTransform* rt, float x) {
-    if (rt) rt->anchoredPosition.x = x;
-}
-
 void ActivarPagina(const std::vector<GameObject*>& p, size_t i, bool on) {
     if (i < p.size() && p[i]) p[i]->SetActive(on);
 }
@@ -27,19 +19,8 @@ void ActivarPagina(const std::vector<GameObject*>& p, size_t i, bool on) {
 }  // namespace
 
 void MenuArea::Awake() {
-    for (BotonDesplegable& b : Botones) {
-        PonerX(b.LineaSlider, 0);
-        PonerX(b.Req0Rect, -4);
-        PonerX(b.Rep1Rect, -4);
-        PonerX(b.OroMejoraRect, 5.29f);
-        Vaciar(b.PrecioEtapa);
-        Vaciar(b.PrecioMejora);
-        for (Text* t : b.Requisito) Vaciar(t);
-        Vaciar(b.Nivel);
-        Vaciar(b.Recompensa);
-        Vaciar(b.Requerimiento);
-    }
-    for (Estadistica& e : Estadisticas) Vaciar(e.Texto);
+    for (BotonDesplegable& b : Botones) b.Vaciar();
+    for (Estadistica& e : Estadisticas) e.Vaciar();
 }
 
 void MenuArea::Start() {
@@ -52,39 +33,14 @@ void MenuArea::Start() {
         if (p) PosBotInfo.push_back(p->anchoredPosition);
 }
 
-void MenuArea::Update() { slide.Paso(anim, static_cast<float>(engine().time.deltaTime), Pestana); }
-
-bool MenuArea::Arriba() const { return anim && anim->GetBool("Up"); }
-
-void MenuArea::Subir() {
-    if (anim) anim->SetBool("Up", true);
-    BloquearCamara();
-    CambioAMejoras();
-}
-
-void MenuArea::Bajar() {
-    if (anim) anim->SetBool("Up", false);
+void MenuArea::AlBajar() {
     if (TipoBoton) TipoBoton->LimpiarBanderas();
-    LiberarCamaraTrasEspera(*this);
 }
-
-void MenuArea::CambioAMejoras() { MostrarPagina(Pestana, 0); }
-
-void MenuArea::CambioALogos() {
-    RearmarLogros(LogrosObjetos);
-    MostrarPagina(Pestana, 1);
-}
-
-void MenuArea::CambioAInfo() { MostrarPagina(Pestana, 2); }
 
 void MenuArea::AjustarEstats() {
     GameObject* filas = !Botones.empty() && Botones[0].Objeto ? Botones[0].Objeto->parent() : nullptr;
     if (filas) filas->SetActive(false);
-    engine().ui().Layout();
-    if (hori) {
-        hori->SetEnabled(false);
-        hori->SetEnabled(true);
-    }
+    RehacerFilas(hori);
     if (filas) filas->SetActive(true);
 }
 
@@ -114,19 +70,15 @@ void MenuArea::Desac() {
 
 void MenuArea::Reflect(Reflector& r) {
     r.Field("hori", hori);
-    r.Field("Pestana", Pestana);
     r.Field("RepararTexto", RepararTexto);
-    r.Field("anim", anim);
     r.Field("TipoBoton", TipoBoton);
     r.Field("Botones", Botones);
     r.Field("Estadisticas", Estadisticas);
-    r.Field("LogrosObjetos", LogrosObjetos);
     r.Field("Fondos", Fondos);
     r.Field("Recompensas", Recompensas);
     r.Field("BotonRestaurar", BotonRestaurar);
     r.Field("BotonCambio", BotonCambio);
     r.Field("Completo", Completo);
-    r.Field("LogroDisponible", LogroDisponible);
     r.Field("SpriNave", SpriNave);
     r.Field("SpriHotel", SpriHotel);
     r.Field("RepararSpr", RepararSpr);
@@ -144,13 +96,7 @@ void MenuArea::Reflect(Reflector& r) {
     r.Field("PosInfo", PosInfo);
     r.Field("Blanco", Blanco);
     r.Field("Rojo", Rojo);
-    r.Field("slide", slide);
-    r.Property("Arriba", [this] { return Arriba(); });
-    r.Method("Subir", [this] { Subir(); });
-    r.Method("Bajar", [this] { Bajar(); });
-    r.Method("CambioAMejoras", [this] { CambioAMejoras(); });
-    r.Method("CambioALogos", [this] { CambioALogos(); });
-    r.Method("CambioAInfo", [this] { CambioAInfo(); });
+    ReflectPanel(r);
     r.Method("AjustarEstats", [this] { AjustarEstats(); });
     r.Method("Hotel", [this] { Hotel(); });
     r.Method("Nave", [this] { Nave(); });

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "areas/MenuDeslizante.h"
 #include "areas/MenuFilas.h"
-#include "core/Singleton.h"
+#include "areas/PanelArea.h"
 #include "inventory/RaidTexto.h"
 
 namespace nebula {
 
 class BotonesDesplegables;
 
-class MenuArea final : public Singleton<MenuArea> {
+class MenuArea final : public PanelArea<MenuArea> {
     NEBULA_COMPONENT(MenuArea)
 public:
     static constexpr int kFilas = 5;          // upgrade rows: the most elements an area has
@@ -24,19 +23,15 @@ public:
     static constexpr int kAyudas = 4;         // help entries
 
     LayoutGroup* hori = nullptr;       // arranges the rows; toggled to force a relayout
-    std::vector<GameObject*> Pestana;  // tab pages: 0 upgrades, 1 achievements, 2 information
     Text* RepararTexto = nullptr;      // price on the repair button
-    Animator* anim = nullptr;          // boolean "Up": panel raised
     BotonesDesplegables* TipoBoton = nullptr;
     std::vector<BotonDesplegable> Botones;  // one per element index
     std::vector<Estadistica> Estadisticas;  // information rows 0–4
-    std::vector<menu::Log> LogrosObjetos;         // achievement rows
     std::vector<std::string> Fondos;        // row backgrounds; each area starts at its own offset
     std::vector<std::string> Recompensas;   // reward and information icons
     GameObject* BotonRestaurar = nullptr;   // repair button (also the laundry's add-worker button)
     GameObject* BotonCambio = nullptr;      // shown in hotel mode only
     GameObject* Completo = nullptr;         // completion banner
-    GameObject* LogroDisponible = nullptr;  // some achievement of the open area can be claimed
     std::string SpriNave, SpriHotel;        // mode pictures
     std::string RepararSpr, AnadirCarro;    // repair-button pictures: repair, add worker
     Image* ImNave = nullptr;                // the mode picture
@@ -52,26 +47,20 @@ public:
     Color Blanco{1, 1, 1, 1};
     Color Rojo{1, 0.42f, 0.42f, 1};
 
-    MenuDeslizante slide;  // the panel's slide, set by the builder
     std::vector<Text*> Etiquetas;  // every label of the three panels: their font follows the language
 
     void Awake() override;
     void Start() override;
-    void Update() override;
 
-    void Subir();
-    void Bajar();
-    void CambioAMejoras();
-    void CambioALogos();
-    void CambioAInfo();
     void AjustarEstats();
     void Hotel();
     void Nave();
     void Desac();
 
-    bool Arriba() const;  // "Up" is set
-
     void Reflect(Reflector& r) override;
+
+private:
+    void AlBajar() override;
 };
 
 }  // namespace nebula

@@ -9,6 +9,21 @@
 #include "inventory/RaidTexto.h"
 
 namespace nebula {
+
+void BotonDesplegable::Vaciar() {
+    auto x = [](RectTransform* rt, float v) {
+        if (rt) rt->anchoredPosition.x = v;
+    };
+    x(LineaSlider, 0);
+    x(Req0Rect, kXRequisitoVacio);
+    x(Rep1Rect, kXRequisitoVacio);
+    x(OroMejoraRect, kXOroMejoraVacio);
+    for (Text* t : {PrecioEtapa, PrecioMejora, Nivel, Recompensa, Requerimiento})
+        if (t) t->text.clear();
+    for (Text* t : Requisito)
+        if (t) t->text.clear();
+}
+
 void MenuLlenarLogros(std::vector<menu::Log>& filas, int first, int count, int areaId) {
     if (GestorLogros::Inst) GestorLogros::Inst->CheckLogro(first, count, areaId);
     for (size_t k = 0; k < filas.size(); ++k) {

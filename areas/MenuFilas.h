@@ -32,6 +32,13 @@ struct BotonDesplegable {
     RectTransform* Req0Rect = nullptr;
     RectTransform* Rep1Rect = nullptr;
 
+    // Where an empty row's requirement and final-price labels rest until the area fills the row.
+    static constexpr float kXRequisitoVacio = -4;
+    static constexpr float kXOroMejoraVacio = 5.29f;
+
+    // Empties the row's texts and puts its moving parts back where an empty row has them.
+    void Vaciar();
+
     void Reflect(Reflector& r) {
         r.Field("Objeto", Objeto);
         r.Field("PrecioEtapa", PrecioEtapa);
@@ -58,6 +65,10 @@ struct Estadistica {
     nebula::Text* Texto = nullptr;
     Image* Imagen = nullptr;
     RectTransform* fitter = nullptr;  // sizes the row to its text; not driven by code
+
+    void Vaciar() {
+        if (Texto) Texto->text.clear();
+    }
 
     void Reflect(Reflector& r) {
         r.Field("Texto", Texto);

@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "areas/MenuDeslizante.h"
 #include "areas/MenuFilas.h"
-#include "core/Singleton.h"
+#include "areas/PanelArea.h"
 
 namespace nebula {
 
 class BotonesDesplegables;
 
-class MenuHabitacion final : public Singleton<MenuHabitacion> {
+class MenuHabitacion final : public PanelArea<MenuHabitacion> {
     NEBULA_COMPONENT(MenuHabitacion)
 public:
     static constexpr int kMuebles = 7;  // furniture types = slots
@@ -33,26 +32,14 @@ public:
     Button* BotonnReparar = nullptr;
     std::vector<Estadistica> Estadisticas;            // gold, bed, chair, sofa boxes
     std::vector<std::string> Imagenes;                // pictures: gold, bed, chair, sofa
-    std::vector<GameObject*> Pestana;                 // 0 upgrades, 1 achievements, 2 information
-    Animator* anim = nullptr;                         // boolean "Up"
-    std::vector<menu::Log> LogrosObjetos;
-    GameObject* LogroDisponible = nullptr;
     std::vector<Help> Ayudas;
 
-    MenuDeslizante slide;
-
-    void Update() override;
-
-    void Subir();
-    void Bajar();
-    void CambioAMejoras();
-    void CambioALogos();
-    void CambioAInfo();
     void AjustarEstats();
 
-    bool Arriba() const;
-
     void Reflect(Reflector& r) override;
+
+private:
+    void AlSubir() override {}  // opens on the page that was in front when it closed
 };
 
 }  // namespace nebula

@@ -20,23 +20,6 @@ namespace {
 constexpr int kRecibidorLogro = 0;
 enum Elemento { kMostrador, kTipo1, kTipo2, kMusica, kMaquina };
 
-// Songs by music level; higher levels keep the last count.
-int Canciones(int level, int actual) {
-    switch (level) {
-        case 0: return 3;
-        case 1: return 4;
-        case 2: return 5;
-        case 3: return 7;
-        default: return actual;
-    }
-}
-
-// Type-1 spots that exist at each level of element 1.
-int Tipo1Hasta(int level) {
-    static constexpr int kHasta[] = {1, 2, 4, 6, 8};
-    return kHasta[std::clamp(level, 0, 4)];
-}
-
 }  // namespace
 
 float Recibidor::Tabla(size_t tabla, int level) const {
@@ -56,12 +39,12 @@ void Recibidor::Awake() {
 
     PosicionesDisponibles.clear();
     PosicionesTotales.clear();
-    for (int t = 0; t < Tipo1Hasta(NivelAreas[kTipo1]); ++t) AnadirPos(t);
-    AnadirPos(8);
-    if (NivelAreas[kTipo2] >= 1) AnadirPos(9);
-    AnadirPos(12);
-    if (NivelAreas[kMaquina] >= 2) AnadirPos(13);
-    if (NivelAreas[kMaquina] >= 4) AnadirPos(14);
+    // A spot's type is the element whose level makes it exist; type 3 is never made.
+    for (size_t n = 0; n < Posiciones.size(); ++n) {
+        const Pos& p = Posiciones[n];
+        if (p.Tipo != 3 && static_cast<size_t>(p.Tipo) < NivelAreas.size() &&
+            NivelAreas[static_cast<size_t>(p.Tipo)] >= p.Desde) AnadirPos(static_cast<int>(n));
+    }
     PonerPrecio();
 }
 
@@ -76,8 +59,15 @@ void Recibidor::AnadirPos(int t) {
     PosicionesTotales.push_back(t);
 }
 
+void Recibidor::AbrirPuestos(int tipo, int level) {
+    for (size_t n = 0; n < Posiciones.size(); ++n)
+        if (Posiciones[n].Tipo == tipo && Posiciones[n].Desde == level) AnadirPos(static_cast<int>(n));
+}
+
+// A level past the table keeps the count it has.
 void Recibidor::PonerMusica(int level) {
-    NumCanciones = Canciones(level, NumCanciones);
+    if (level >= 0 && static_cast<size_t>(level) < CancionesPorNivel.size())
+        NumCanciones = CancionesPorNivel[static_cast<size_t>(level)];
     if (MusiAnim && !PosMusica.empty())
         MusiAnim->localPosition = PosMusica[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(PosMusica.size()) - 1))];
 }
@@ -119,13 +109,12 @@ void Recibidor::AlSubirNivel(int i, int L) {
             TiempoMostrador = Tabla(2, L);
             break;
         case kTipo1:
-            if (L >= 1 && L <= 4)
-                for (int t = Tipo1Hasta(L - 1); t < Tipo1Hasta(L); ++t) AnadirPos(t);
+            if (L >= 1) AbrirPuestos(kTipo1, L);
             RefrescarPosiciones();
             Time[0] = Tabla(0, L);
             break;
         case kTipo2:
-            if (L == 1) AnadirPos(9);
+            if (L >= 1) AbrirPuestos(kTipo2, L);
             RefrescarPosiciones();
             Time[1] = Tabla(1, L);
             break;
@@ -134,8 +123,7 @@ void Recibidor::AlSubirNivel(int i, int L) {
             break;
         case kMaquina:
             PonerPrecio();
-            if (L == 2) AnadirPos(13);
-            if (L == 4) AnadirPos(14);
+            if (L >= 1) AbrirPuestos(kMaquina, L);
             RefrescarPosiciones();
             break;
         default:

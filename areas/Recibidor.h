@@ -14,10 +14,12 @@ namespace nebula {
 struct Pos {
     std::vector<Ref<GameObject>> Posi;
     int Tipo = 1;
+    int Desde = 0;  // the level of its type's element from which the spot exists (types 1, 2 and 4)
 
     void Reflect(Reflector& r) {
         r.Field("Posi", Posi);
         r.Field("Tipo", Tipo);
+        r.Field("Desde", Desde);
     }
 };
 
@@ -39,6 +41,7 @@ public:
     std::vector<int> PosicionesDisponibles;  // spots that exist and are free
     std::vector<int> PosicionesTotales;      // spots that exist
     std::vector<Vec3> PosMusica;        // music player position by music level
+    std::vector<int> CancionesPorNivel;  // songs in use by music level
     int Atendidos = 0;                  // guests served at the counter, saved as "AtendidosRec"
     // Songs the music player cycles through; kept here until the music player has a component.
     int NumCanciones = 3;
@@ -61,6 +64,8 @@ protected:
 
 private:
     void AnadirPos(int t);
+    // Adds, in spot order, the spots of element `tipo` that exist from `level` on.
+    void AbrirPuestos(int tipo, int level);
     void PonerMusica(int level);
     float Tabla(size_t tabla, int level) const;
 };

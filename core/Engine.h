@@ -86,7 +86,6 @@ public:
     const std::string& CurrentScene() const { return currentScene_; }
     // Runs `build` with Awake deferred, then awakes what it made.
     void Build(const std::function<void()>& build);
-    void ReleaseUnusedAssets() {}  // nothing is cached per scene; kept for the callers' sake
 
     // ---- frame ----
     void Step(double dt);

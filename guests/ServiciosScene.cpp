@@ -48,31 +48,6 @@ public:
     }
 };
 
-GameObject* Edificio(SceneContext& ctx, const std::string& name) {
-    if (GameObject* o = ctx.world->Find(name)) return o;
-    Log::Warn("the map has no building \"" + name + "\"; the area stands at the hotel's origin");
-    return ctx.engine.CreateObject(name, ctx.world);
-}
-
-GameObject* Hijo(Engine& e, GameObject* parent, const std::string& name) {
-    if (GameObject* o = parent->Find(name)) return o;
-    return e.CreateObject(name, parent);
-}
-
-GameObject* Punto(Engine& e, GameObject* parent, const std::string& name, Vec3 local, float yaw = 0) {
-    GameObject* o = e.CreateObject(name, parent);
-    o->localPosition = local;
-    o->localEulerAngles = {0, yaw, 0};
-    return o;
-}
-
-GameObject* Modelo(Engine& e, const std::string& prefab, GameObject* parent, bool visible = false) {
-    GameObject* o = e.Instantiate(RequirePrefab(e, prefab), parent);
-    o->name = prefab;
-    o->SetActive(visible);
-    return o;
-}
-
 void Tocable(GameObject* o, const char* tag, float radio) {
     o->tag = tag;
     o->AddComponent<SphereCollider>()->radius = radio;

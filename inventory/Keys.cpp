@@ -31,8 +31,8 @@ constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr KeyRule Int(double lo, double hi) { return {Store::Type::Int, lo, hi}; }
 constexpr KeyRule kCount = Int(0, kIntMax);
 // The daily gifts claimed (0 … 7) and an achievement's state (0 … 2) are read as the nearest value in
-// their range, so that range is the key's. For other flags, levels and indexes the reading Part
-// decides what a value out of its range means (most flags count only 1 as set, start-up rewrites
+// their range, so that range is the key's. For other flags, levels and indexes the component that
+// reads it decides what a value out of its range means (most flags count only 1 as set, start-up rewrites
 // "Primero", a language index beyond the six reads as Spanish, an unknown furniture class places the
 // basic piece), so every int is left as it is.
 constexpr KeyRule kAnyInt = Int(kIntMin, kIntMax);

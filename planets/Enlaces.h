@@ -1,6 +1,6 @@
 #pragma once
-// What the expeditions ask of Parts that are not all in the game yet (the adverts, the music, the
-// tutorial's hint objects): reached by class and member name, and simply skipped while absent.
+// The expeditions' calls into the rest of the game: sounds, the guide's events and hint objects, and
+// the operations reached by class and member name (skipped when that class has no live instance).
 #include <string>
 
 #include "core/Value.h"

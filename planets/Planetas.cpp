@@ -27,7 +27,6 @@ const bool kRegistrado = [] {
     return true;
 }();
 
-constexpr float kPrecios[Planetas::kPlanetas] = {50, 200, 300, 400, 500};
 constexpr int kPistaPlanetas = 6, kPistaHotel = 15, kPistaSemillas = 20, kPistaMinar = 5;
 
 void Ver(GameObject* o, bool on) {
@@ -46,7 +45,6 @@ void Retener() {
 
 void Planetas::Awake() {
     Pestana(false);
-    Dinero.assign(std::begin(kPrecios), std::end(kPrecios));
     for (size_t i = 0; i < Textos.size() && i < Dinero.size(); ++i) {
         Textos[i]->text = std::to_string(static_cast<int>(Dinero[i]));
         Textos[i]->gameObject().SetActive(false);
@@ -166,7 +164,6 @@ void Planetas::IrPlaneta(int Id) {
 
 Routine Planetas::TransDes(bool ok) {
     Ver(TransicionIr, true);
-    engine().ReleaseUnusedAssets();
     co_await Seconds(TiempoTrans);
     expedicion::Llamar("Musica", "PausaNave");
     if (ok) {
@@ -185,7 +182,6 @@ void Planetas::TransVolv(bool ok) { StartCoroutine(Volver(ok)); }
 
 Routine Planetas::Volver(bool ok) {
     Ver(TransVue, true);
-    engine().ReleaseUnusedAssets();
     co_await Seconds(TiempoTrans);
     LiberarAnuncio();
     Ver(TransVue, false);

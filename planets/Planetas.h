@@ -10,6 +10,7 @@
 #include "core/Routine.h"
 #include "core/UI.h"
 #include "presentation/SoundIds.h"
+#include "scenedata/PlanetsData.h"
 
 namespace nebula {
 
@@ -20,11 +21,11 @@ class Planetas final : public Component {
     NEBULA_COMPONENT(Planetas)
 public:
     static constexpr float TiempoTrans = 1.5f;
-    static constexpr int kPlanetas = 5;
+    static constexpr int kPlanetas = static_cast<int>(PlanetsData::kPlanetas);
     static constexpr int kTutoGrid = 8;
 
     bool Semi = false;
-    std::vector<float> Dinero;
+    std::vector<float> Dinero;  // trip price by planet, from planets.json
     GameObject* MenuPlaneta = nullptr;
     GameObject* Atras = nullptr;
     std::vector<GameObject*> BotonesPlanetas;

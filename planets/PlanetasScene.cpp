@@ -18,6 +18,11 @@
 namespace nebula {
 namespace {
 
+// Every per-planet, per-crystal and per-seed piece below is made once for each entry of the data.
+constexpr int kPlanetas = static_cast<int>(PlanetsData::kPlanetas);
+constexpr int kCristales = static_cast<int>(PlanetsData::kCristales);
+constexpr size_t kSemillas = PlanetsData::kSemillas;
+
 constexpr int kOrdenExpedicion = 20;  // above the windows canvas
 // Share of the reference cell spacing at which the twelve rows fit a 720-pixel-high screen.
 constexpr float kAjusteGrid = 0.65f;
@@ -90,7 +95,7 @@ void RegisterPlanetSprites(Engine& e, const GameData& d) {
             }
         }
     }
-    for (size_t t = 0; t < 10; ++t) {
+    for (size_t t = 0; t < kSemillas; ++t) {
         const Color c = ColorPlanta(d, t);
         e.RegisterSprite("semillaGrid:" + std::to_string(t),
                          {{"circle", {0.1f, 0.1f}, {0.8f, 0.8f}, Mezcla(c, kBlanco, 0.25f)},
@@ -98,7 +103,7 @@ void RegisterPlanetSprites(Engine& e, const GameData& d) {
                           {"circle", {0.34f, 0.55f}, {0.16f, 0.16f}, Mezcla(c, kBlanco, 0.7f)},
                           {"rounded", {0.46f, 0.7f}, {0.08f, 0.25f}, kVerde}});
     }
-    for (size_t k = 0; k < 5; ++k) {
+    for (size_t k = 0; k < PlanetsData::kPlanetas; ++k) {
         const PlanetLook& l = p.planetas[k];
         const std::string n = std::to_string(k);
         e.RegisterSprite("planeta:" + n, {{"circle", {0.05f, 0.05f}, {0.9f, 0.9f}, l.boton},
@@ -130,7 +135,7 @@ void RegisterPlanetSprites(Engine& e, const GameData& d) {
                                                {"circle", {0.8f, 0.75f}, {0.1f, 0.16f}, Mezcla(l.fondo, kBlanco, 0.1f)},
                                                {"circle", {-1.1f, 0.2f}, {0.2f, 0.14f}, Mezcla(l.fondo, kBlanco, 0.08f)}});
     }
-    for (size_t id = 0; id < 10; ++id) {
+    for (size_t id = 0; id < PlanetsData::kCristales; ++id) {
         const Color c = ColorMineral(d, id);
         e.RegisterSprite("cristal:" + std::to_string(id),
                          {{"circle", {0, 0}, {1, 1}, {c.r, c.g, c.b, 0.25f}},
@@ -218,7 +223,7 @@ void BuildPlanetas(SceneContext& ctx) {
         root.AddComponent<AnimPolvoDisp>();
     });
     std::vector<const Prefab*> cristales;
-    for (int id = 0; id < 10; ++id) {
+    for (int id = 0; id < kCristales; ++id) {
         const bool grande = id % 2 == 1;
         cristales.push_back(e.RegisterPrefab("Cristal" + std::to_string(id), [imagen, id, grande](GameObject& root) {
             root.tag = "Cristal";
@@ -234,7 +239,7 @@ void BuildPlanetas(SceneContext& ctx) {
         root.AddComponent<Bomba>();
     });
     std::vector<const Prefab*> estelas;
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kPlanetas; ++p)
         estelas.push_back(e.RegisterPrefab("Estela" + std::to_string(p), [imagen, p](GameObject& root) {
             root.tag = "Estela";
             imagen(root, {56, 24}, "estela:" + std::to_string(p), false);
@@ -248,10 +253,11 @@ void BuildPlanetas(SceneContext& ctx) {
     GameObject* menuObj = e.CreateObject("Planetas", canvasObj);
     menuObj->AddComponent<RectTransform>()->Stretch();
     auto* pl = menuObj->AddComponent<Planetas>();
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPlanetas; ++p) {
         pl->PlanetaAct.push_back("planeta:" + std::to_string(p));
         pl->PlanetaDes.push_back("planeta:" + std::to_string(p) + ".cerrado");
         pl->Canciones.push_back(pd.planetas[static_cast<size_t>(p)].musica);
+        pl->Dinero.push_back(pd.planetas[static_cast<size_t>(p)].precio);
     }
     pl->Pulsado = {"pestana:on", "pestana:on"};
     pl->Deselecc = {"pestana:off", "pestana:off"};
@@ -284,11 +290,11 @@ void BuildPlanetas(SceneContext& ctx) {
         grid->herramientas[i].Dmg = pd.herramientas[i].Dmg;
         grid->herramientas[i].GastoBateria = pd.herramientas[i].GastoBateria;
     }
-    for (size_t t = 0; t < 10; ++t) {
+    for (size_t t = 0; t < kSemillas; ++t) {
         grid->semillas[t].Imagen = "semillaGrid:" + std::to_string(t);
         grid->semillas[t].TamanoImagen = pd.TamanoImagen[t];
     }
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPlanetas; ++p) {
         grid->Fondo0.push_back("fondoGrid:" + std::to_string(p) + ".0");
         grid->Fondo1.push_back("fondoGrid:" + std::to_string(p) + ".1");
         grid->Canciones.push_back(pd.planetas[static_cast<size_t>(p)].musica);
@@ -312,7 +318,7 @@ void BuildPlanetas(SceneContext& ctx) {
         grid->Fondos.push_back(i1);
         GameObject* base = ui.Stretched(tablero, "Base");  // sibling place 0
         (void)base;
-        for (int k = 0; k < 5; ++k) grid->Padre.push_back(ui.Stretched(tablero, "Capa" + std::to_string(k)));
+        for (size_t k = 0; k < PlanetsData::kCapasMax; ++k) grid->Padre.push_back(ui.Stretched(tablero, "Capa" + std::to_string(k)));
         for (int a = 0; a < 2; ++a) grid->CapaRecompensas.push_back(ui.Stretched(tablero, "Recompensas" + std::to_string(a)));
         grid->PosicionInicio = ui.Group(tablero, "PosicionInicio", {0.5f, 0.5f}, {-2.25f * H, 5.5f * V + 12}, {1, 1});
         grid->PadreRayos = ui.Stretched(gJuego, "Rayos");
@@ -385,7 +391,7 @@ void BuildPlanetas(SceneContext& ctx) {
     campo->Cristales = cristales;
     campo->PreBomba = bomba;
     campo->ColoresMineral = d.mineralColors;
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPlanetas; ++p) {
         GameObject* f = ui.Stretched(cJuego, "Fondo" + std::to_string(p));
         auto* img = f->AddComponent<Image>();
         img->sprite = "fondoCristal:" + std::to_string(p);
@@ -403,7 +409,7 @@ void BuildPlanetas(SceneContext& ctx) {
     auto* taladroObj = e.CreateObject("Taladro", nullptr);
     std::vector<GameObject*> padresEstela;
     GameObject* rastros = ui.Stretched(cJuego, "Rastros");
-    for (int p = 0; p < 5; ++p) padresEstela.push_back(ui.Stretched(rastros, "Estela" + std::to_string(p)));
+    for (int p = 0; p < kPlanetas; ++p) padresEstela.push_back(ui.Stretched(rastros, "Estela" + std::to_string(p)));
     campo->PadreCristales = ui.Stretched(cJuego, "PadreCristales");
     campo->PadreBomba = ui.Stretched(cJuego, "PadreBomba");
     taladroObj->SetParent(cJuego);
@@ -494,7 +500,7 @@ void BuildPlanetas(SceneContext& ctx) {
         pl->ImBot.push_back(tab->GetComponent<Image>());
     }
     GameObject* fila = ui.Group(menu, "BotonesPlanetas", {0.5f, 0.5f}, {0, -50}, {960, 260});
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPlanetas; ++p) {
         GameObject* b = ui.Box(fila, "Planeta" + std::to_string(p), {0.5f, 0.5f}, {-380.0f + 190.0f * static_cast<float>(p), 0},
                                {176, 250}, "rounded", {0.22f, 0.19f, 0.45f, 1});
         b->AddComponent<Button>()->AddListener([pl, p] { pl->IrPlaneta(p); });

@@ -94,7 +94,6 @@ void Interfaz::RealizarCambio() {
         Mostrar(true);
     }
     PistasDeZona(Estado == 1);
-    engine().ReleaseUnusedAssets();
 }
 
 void Interfaz::ActivarMovimiento() {

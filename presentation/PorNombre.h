@@ -1,7 +1,7 @@
 #pragma once
-// Reaching another Part's component by its class and member names, through the reflection every
-// component registers. The camera's tap table and the focus hook use it for buildings and machines
-// that may not be in this game yet: a missing class or member is simply absent.
+// Reaching a component by its class and member names, through the reflection every component
+// registers. The camera's tap table and the focus hook find buildings and machines this way, so a
+// table row names a class and an operation; a missing class or member is simply absent.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -13,7 +13,9 @@ inline constexpr int kLevelReached = 4;        // an element reaches its next le
 inline constexpr int kFurnitureChanged = 5;    // a room's furniture changed
 inline constexpr int kRefused = 6;             // refused for lack of gold, gems, minerals, plants or room
 inline constexpr int kShipEngine = 7;          // a guest ship's engine (1, 3D 40)
-inline constexpr int kWindowOpen = 8;          // a window opens (SonidoBotonAbrir)
+// A window opens over the hotel: the settings, the shop, the planet menu and the inventory
+// (SonidoBotonAbrir); all at 0.5, 2D.
+inline constexpr int kWindowOpen = 8;
 inline constexpr int kWindowClose = 9;         // a window closes (SonidoBotonCerrar)
 inline constexpr int kBuildingMenuOpen = 10;   // a tap opens a building's menu
 inline constexpr int kAreaMenuClose = 11;      // the area menu closes (SonidoBotonCerrarArea)

@@ -1,6 +1,7 @@
 #include "presentation/Tutorial.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,45 +41,17 @@ constexpr float kOroInicial = 700;
 constexpr int kHabitacionSiguiente = 1;  // the room whose arrow the room lesson ends on
 constexpr float kMiradaHabitacion = 3;  // metres south of room 0 the camera looks from, so the room sits mid-screen
 
-// The guide's portraits by expression.
-constexpr int kRetratoNeutro = 0, kRetratoSaludo = 1, kRetratoExplica = 2, kRetratoMina = 3, kRetratoSorpresa = 4,
-              kRetratoOrgullo = 7, kRetratoAlegre = 8;
-
-// Pointer numbers of Objetos.
+// Pointer numbers of Objetos that a returning player sees again.
 enum Objeto : int {
     kFlechaAlmacen = 2,
     kFlechaHabitacion = 4,
-    kPistaPestanaSemillas = 5,
-    kPistaPlaneta = 6,
     kFlechaInvernadero = 7,
-    kPistaSemillas = 8,
-    kPistaRegar = 9,
-    kPistaAlmacen = 10,
-    kPistaMuebles = 11,
-    kPistaMejorar = 12,
-    kPistaCifras = 13,
-    kPistaTaladro = 14,
-    kPistaPlanetas = 15,
     kPistaZona = 17,
-    kPistaNave = 18,
-    kBrilloZona = 19,
-    kPistaPestanaMinar = 20,
     kFlechaMaqMadera = 21,
     kFlechaMaqMuebles = 22,
 };
 
-// Button numbers of Botones.
-enum Boton : int {
-    kBotonZona = 1,
-    kBotonesHabitacionDesde = 11,
-    kBotonesHabitacionHasta = 20,
-    kBotonCerrarHabitacion = 32,
-    kBotonSemilla0 = 22,
-    kBotonSemilla1 = 23,
-    kBotonRegar = 24,
-    kBotonesInvernaderoHasta = 29,
-    kBotonCerrarInvernadero = 34,
-};
+constexpr int kRetratoSaludo = 1;  // the portrait the main dialogue opens with
 
 }  // namespace
 
@@ -171,163 +144,12 @@ void Tutorial::MostrarPrincipal() {
 
 // ---------------------------------------------------------------- continue button
 
+// What the button does at each step is the step table's (data/tutorial.json, "continuar"); a step
+// without a row is one where the guide waits for the player to act.
 void Tutorial::FuncionBotonPrincipal() {
     if (Pulsar) return;
     if (Efectos::Inst) Efectos::Inst->Sonido2D(sound::kButton, 0.5f);
-    WroldTimeAPI* w = WroldTimeAPI::Inst;
-    switch (Paso) {
-        case 0:
-            Principal(1);
-            Retrato(kRetratoExplica);
-            Ver(kPistaNave, true);
-            Paso = 1;
-            break;
-        case 1:
-            Principal(2);
-            Toques(false);
-            Retrato(kRetratoNeutro);
-            Ver(kPistaNave, false);
-            Ver(kBrilloZona, true);
-            Ver(kPistaZona, true);
-            if (Controles::Instance) Controles::Instance->Moverse = true;
-            BotonActivo(kBotonZona, true);
-            Paso = 2;
-            break;
-        case 3:
-            Toques(true);
-            Principal(4);
-            Retrato(kRetratoOrgullo);
-            Paso = 4;
-            break;
-        case 4:
-            if (w) {
-                w->Primero = 1;
-                SavedGame::SetInt(keys::kPrimero, 1);
-            }
-            VerDialogo(DialogoPrincipal, false);
-            if (MenuInicial::Inst) MenuInicial::Inst->SaltarRecompensa();
-            TapAreas(true);
-            TodosBotones(true);
-            // The gift timer belongs to the advert manager, which a game may not have.
-            if (Component* ads = InstanciaPorNombre("GestorADS")) LlamarPorNombre(*ads, "SacarADS");
-            if (Restaurante::Inst) Restaurante::Inst->MostrarFlecha();
-            if (GestorNave::Inst) GestorNave::Inst->HacerAnimacionDespegar();
-            if (w) {
-                w->GuardarFechaNueva();
-                w->Recogido = true;
-                w->GuardarFecha();
-            }
-            Ver(kFlechaHabitacion, true);
-            MirarHabitacion0();
-            break;
-        case 5:
-            Poner(TextoHabitacion, 6);
-            Ver(kPistaMuebles, false);
-            Paso = 6;
-            break;
-        case 6:
-            Ver(kPistaMejorar, true);
-            Poner(TextoHabitacion, 7);
-            Paso = 7;
-            break;
-        case 7:
-            Ver(kPistaMejorar, false);
-            Ver(kPistaCifras, true);
-            Poner(TextoHabitacion, 8);
-            Paso = 8;
-            break;
-        case 8:
-            Ver(kPistaCifras, false);
-            Poner(TextoHabitacion, 9);
-            Paso = 9;
-            break;
-        case 9: {
-            VerDialogo(DialogoHabitacion, false);
-            if (MenuHabitacion::Inst) MenuHabitacion::Inst->Bajar();
-            if (w) Bandera("Habitacion", w->Habitacion, true);
-            BotonActivo(kBotonCerrarHabitacion, true);
-            BotonesActivos(kBotonesHabitacionDesde, kBotonesHabitacionHasta, true);
-            VerDialogo(DialogoPrincipal, false);
-            GestorHabitaciones* g = GestorHabitaciones::Inst;
-            if (g && g->ListaHabitaciones.size() > kHabitacionSiguiente) {
-                Habitacion* h = g->ListaHabitaciones[kHabitacionSiguiente];
-                if (h && h->NivelHabitacion == 0 && h->Flecha) h->Flecha->SetActive(true);
-            }
-            Paso = 10;
-            break;
-        }
-        case 10:
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoAlmacen, false);
-            Ver(kPistaZona, true);
-            if (w) {
-                Bandera("Mejora", w->Mejora, true);
-                Bandera("Guia", w->Guia, true);
-            }
-            break;
-        case 11:
-        case 12:
-        case 13:
-            Principal(Paso + 1);
-            ++Paso;
-            break;
-        case 14:
-            VerDialogo(DialogoPrincipal, false);
-            if (GeneradorCristales::Inst) GeneradorCristales::Inst->EmpezarTuto2();
-            Paso = 15;
-            break;
-        case 16:
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoAlmacen, false);
-            if (w) Bandera("Almacen", w->Almacen, true);
-            Ver(kPistaAlmacen, false);
-            break;
-        case 17:
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoInvernadero, false);
-            if (w) {
-                Bandera("GuiaSemillas", w->GuiaSemillas, true);
-                w->Invernadero = 1;
-            }
-            SavedGame::SetInt(Clave("Invernadero"), 1);
-            Ver(kPistaPlanetas, true);
-            break;
-        case 18:
-        case 19:
-            Poner(TextoSemillas, Paso + 1);
-            ++Paso;
-            break;
-        case 20:
-            if (GeneradorGrid::Inst) GeneradorGrid::Inst->Fin = false;
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoSemillas, false);
-            break;
-        case 21:
-            if (GeneradorGrid::Inst) GeneradorGrid::Inst->CasEmpezar();
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoSemillas, false);
-            break;
-        case 23:
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoInvernadero, false);
-            BotonActivo(kBotonCerrarInvernadero, true);
-            BotonesActivos(kBotonSemilla0, kBotonesInvernaderoHasta, true);
-            CronometrosInvernadero(false, false);
-            StartCoroutine(RelojesInvernadero());
-            if (w) w->Invernadero = 3;
-            break;
-        case 24:
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoInvernadero, false);
-            Ver(kFlechaMaqMadera, true);
-            break;
-        case 25:
-            VerDialogo(DialogoPrincipal, false);
-            VerDialogo(DialogoMaqMad, false);
-            break;
-        default:  // 2, 15, 22: the guide waits for the player to act
-            break;
-    }
+    Ejecutar(PasosContinuar, Paso);
     StopCoroutine(activar_);
     activar_ = StartCoroutine(Activar());
 }
@@ -349,169 +171,170 @@ Routine Tutorial::RelojesInvernadero() {
 
 // ---------------------------------------------------------------- events
 
-void Tutorial::Cambio(int i) {
+// The events' rows are the step table's "eventos"; an event without a row does nothing.
+void Tutorial::Cambio(int i) { Ejecutar(PasosEventos, i); }
+
+// ---------------------------------------------------------------- the step table's interpreter
+
+namespace {
+
+// In the order of tutorial::kBanderas; the last, the greenhouse's stage, is a number.
+constexpr bool WroldTimeAPI::* kBanderas[] = {
+    &WroldTimeAPI::Habitacion, &WroldTimeAPI::Mejora, &WroldTimeAPI::Guia,         &WroldTimeAPI::Taladro,
+    &WroldTimeAPI::Almacen,    &WroldTimeAPI::Semilla, &WroldTimeAPI::GuiaSemillas, &WroldTimeAPI::MaqMad,
+    &WroldTimeAPI::MaqMue,
+};
+static_assert(std::size(kBanderas) + 1 == tutorial::kBanderas.size());
+constexpr int kEtapaInvernadero = static_cast<int>(std::size(kBanderas));
+
+void PonerBandera(WroldTimeAPI& w, int que, int valor) {
+    if (que == kEtapaInvernadero) w.Invernadero = valor;
+    else w.*kBanderas[que] = valor != 0;
+}
+
+bool LeerBandera(const WroldTimeAPI& w, int que) {
+    return que == kEtapaInvernadero ? w.Invernadero != 0 : w.*kBanderas[que];
+}
+
+}  // namespace
+
+// In the order of tutorial::kEtiquetas and tutorial::kDialogos.
+Ref<nebula::Text>& Tutorial::Etiqueta(int que) {
+    Ref<nebula::Text>* const etiquetas[] = {&TextoPrincipal, &TextoAlmacen,     &TextoHabitacion,
+                                            &TextoSemillas,  &TextoInvernadero, &TextoMaqMad};
+    static_assert(std::size(etiquetas) == tutorial::kEtiquetas.size());
+    return *etiquetas[que];
+}
+
+Ref<GameObject>& Tutorial::Dialogo(int que) {
+    Ref<GameObject>* const dialogos[] = {&DialogoPrincipal, &DialogoAlmacen, &DialogoHabitacion, &DialogoSemillas,
+                                         &DialogoInvernadero, &DialogoMaqMad, &DialogoPlanetas};
+    static_assert(std::size(dialogos) == tutorial::kDialogos.size());
+    return *dialogos[que];
+}
+
+void Tutorial::Ejecutar(const std::map<int, TutorialPaso>& tabla, int k) {
+    const auto fila = tabla.find(k);
+    if (fila == tabla.end()) return;
+    for (const TutorialAccion& a : fila->second) Hacer(a);
+}
+
+void Tutorial::Hacer(const TutorialAccion& a) {
+    using Op = TutorialAccion::Op;
     WroldTimeAPI* w = WroldTimeAPI::Inst;
-    switch (i) {
-        case 0:
-            ++Paso;
-            Principal(Paso);
-            Retrato(kRetratoAlegre);
-            Ver(kPistaZona, false);
-            Toques(true);
+    if (a.si >= 0 && (!w || LeerBandera(*w, a.si) != a.siValor)) return;
+    const bool on = a.n != 0;
+    switch (a.op) {
+        case Op::Texto: Poner(Etiqueta(a.que), a.delPaso ? Paso : a.n); break;
+        case Op::Retrato:
+            if (a.que == 0) Retrato(a.n);
+            else if (ImagenSemillas && static_cast<size_t>(a.n) < Reacciones.size())
+                ImagenSemillas->sprite = Reacciones[static_cast<size_t>(a.n)];
             break;
-        case 1:
-            Paso = 5;
-            Ver(kPistaMuebles, true);
-            VerDialogo(DialogoPrincipal, true);
-            VerDialogo(DialogoHabitacion, true);
-            VerRetrato(false);
-            Poner(TextoHabitacion, 5);
-            Ver(kFlechaHabitacion, false);
-            BotonActivo(kBotonCerrarHabitacion, false);
-            BotonesActivos(kBotonesHabitacionDesde, kBotonesHabitacionHasta, false);
-            break;
-        case 2:
-            Paso = 10;
-            VerDialogo(DialogoPrincipal, true);
-            VerDialogo(DialogoAlmacen, true);
-            VerRetrato(false);
-            Poner(TextoAlmacen, 10);
-            break;
-        case 3:
-            Paso = 11;
-            Ver(kPistaPestanaSemillas, false);
-            Ver(kPistaPlaneta, false);
-            Ver(kPistaPestanaMinar, false);
-            Ver(kPistaTaladro, true);
-            VerDialogo(DialogoPrincipal, true);
-            VerRetrato(true);
-            Principal(11);
+        case Op::Mostrar: Ver(a.n, true); break;
+        case Op::Ocultar: Ver(a.n, false); break;
+        case Op::Abrir: VerDialogo(Dialogo(a.que), true); break;
+        case Op::Cerrar: VerDialogo(Dialogo(a.que), false); break;
+        case Op::Cara: VerRetrato(on); break;
+        case Op::Toques: Toques(on); break;
+        case Op::Continuar:
             if (BotonPrincipal) BotonPrincipal->interactable = true;
-            Toques(true);
-            Retrato(kRetratoMina);
             break;
-        case 4:
-            VerDialogo(DialogoPrincipal, true);
-            VerRetrato(true);
-            Principal(Paso);
-            Retrato(kRetratoMina);
-            Paso = 14;
-            SonidoPaso();
+        case Op::Activar:
+        case Op::Desactivar: {
+            const bool activo = a.op == Op::Activar;
+            if (a.todos) TodosBotones(activo);
+            else BotonesActivos(a.n, a.hasta, activo);
             break;
-        case 5:
-            Ver(kPistaTaladro, false);
+        }
+        case Op::Zonas: TapAreas(on); break;
+        case Op::Camara:
+            if (Controles::Instance) Controles::Instance->Moverse = on;
+            break;
+        case Op::Paso: Paso = a.n; break;
+        case Op::Siguiente: ++Paso; break;
+        case Op::Bandera:
             if (w) {
-                Bandera("Taladro", w->Taladro, true);
-                Bandera("Mejora", w->Mejora, true);
-                Bandera("Guia", w->Guia, false);
-                if (!w->Almacen) Ver(kFlechaAlmacen, true);
+                PonerBandera(*w, a.que, a.n);
+                SavedGame::SetInt(Clave(tutorial::kBanderas[static_cast<size_t>(a.que)]), a.n);
             }
             break;
-        case 6:
-            Ver(kPistaAlmacen, true);
-            Ver(kFlechaAlmacen, false);
-            Paso = 16;
-            VerDialogo(DialogoPrincipal, true);
-            VerDialogo(DialogoAlmacen, true);
-            VerRetrato(false);
-            Poner(TextoAlmacen, 16);
+        case Op::Campo:
+            if (w) PonerBandera(*w, a.que, a.n);
             break;
-        case 7:
-            Paso = 17;
-            VerDialogo(DialogoPrincipal, true);
-            VerDialogo(DialogoInvernadero, true);
-            VerRetrato(false);
-            Poner(TextoInvernadero, 17);
-            break;
-        case 8:
-            Ver(kPistaPestanaSemillas, false);
-            Ver(kPistaPlaneta, false);
-            Ver(kPistaPestanaMinar, false);
-            Paso = 18;
-            VerDialogo(DialogoSemillas, true);
-            Poner(TextoSemillas, 18);
-            VerDialogo(DialogoPrincipal, true);
-            VerRetrato(false);
-            Toques(true);
-            break;
-        case 9:
-            Paso = 15;
-            if (ImagenSemillas && static_cast<size_t>(kRetratoSorpresa) < Reacciones.size())
-                ImagenSemillas->sprite = Reacciones[kRetratoSorpresa];
-            Poner(TextoSemillas, 15);
-            VerDialogo(DialogoSemillas, true);
-            VerDialogo(DialogoPrincipal, true);
-            SonidoPaso();
-            Paso = 21;
-            break;
-        case 10:
-            if (w) {
-                Bandera("Semilla", w->Semilla, true);
-                Bandera("GuiaSemillas", w->GuiaSemillas, false);
-                w->Invernadero = 2;
-            }
-            SavedGame::SetInt(Clave("Invernadero"), 2);
-            Ver(kFlechaInvernadero, true);
-            break;
-        case 11:
-            Ver(kFlechaInvernadero, false);
-            VerDialogo(DialogoInvernadero, true);
-            Paso = 21;
-            Poner(TextoInvernadero, 21);
-            Ver(kPistaSemillas, true);
-            BotonActivo(kBotonCerrarInvernadero, false);
-            BotonesActivos(kBotonRegar, kBotonesInvernaderoHasta, false);
-            CronometrosInvernadero(false, true);
-            break;
-        case 12:
-            Ver(kPistaSemillas, false);
-            Paso = 22;
-            Poner(TextoInvernadero, 22);
-            Ver(kPistaRegar, true);
-            BotonActivo(kBotonRegar, true);
-            BotonActivo(kBotonSemilla0, false);
-            BotonActivo(kBotonSemilla1, false);
-            // Only the key: the stage itself moves on when the lesson's last step is read.
-            SavedGame::SetInt(Clave("Invernadero"), 3);
-            break;
-        case 13:
-            BotonActivo(kBotonRegar, false);
-            Ver(kPistaRegar, false);
-            Paso = 23;
-            Poner(TextoInvernadero, 23);
-            VerDialogo(DialogoPrincipal, true);
-            VerRetrato(false);
-            break;
-        case 14:
-            VerDialogo(DialogoInvernadero, true);
-            Paso = 24;
-            Poner(TextoInvernadero, 24);
-            VerDialogo(DialogoPrincipal, true);
-            VerRetrato(false);
-            if (w) w->Invernadero = 4;
-            SavedGame::SetInt(Clave("Invernadero"), 4);
-            break;
-        case 15:
-            Ver(kFlechaMaqMadera, false);
-            SavedGame::SetInt(Clave("MaqMad"), 1);
-            break;
-        case 16:
-            if (w) w->MaqMad = true;
-            Ver(kFlechaMaqMuebles, true);
-            VerDialogo(DialogoMaqMad, true);
-            VerDialogo(DialogoPrincipal, true);
-            VerRetrato(false);
-            Paso = 25;
-            Poner(TextoMaqMad, 25);
-            Toques(true);
-            break;
-        case 17:
-            Ver(kFlechaMaqMuebles, false);
-            if (w) Bandera("MaqMue", w->MaqMue, true);
-            break;
-        default:
-            break;
+        case Op::Clave: SavedGame::SetInt(Clave(tutorial::kBanderas[static_cast<size_t>(a.que)]), a.n); break;
+        case Op::Relojes: CronometrosInvernadero(false, on); break;
+        case Op::Sonido: SonidoPaso(); break;
+        case Op::Hacer: Operacion(a.que); break;
     }
+}
+
+// The steps that reach other parts of the game, in the order of tutorial::kOperaciones.
+void Tutorial::Operacion(int que) {
+    WroldTimeAPI* w = WroldTimeAPI::Inst;
+    switch (que) {
+        case 0:  // terminarBienvenida
+            if (w) {
+                w->Primero = 1;
+                SavedGame::SetInt(keys::kPrimero, 1);
+            }
+            break;
+        case 1:  // saltarRecompensa
+            if (MenuInicial::Inst) MenuInicial::Inst->SaltarRecompensa();
+            break;
+        case 2:  // regaloDiario
+            SacarAnuncios();
+            break;
+        case 3:  // flechaRestaurante
+            if (Restaurante::Inst) Restaurante::Inst->MostrarFlecha();
+            break;
+        case 4:  // despegarNave
+            if (GestorNave::Inst) GestorNave::Inst->HacerAnimacionDespegar();
+            break;
+        case 5:  // guardarFecha
+            if (w) {
+                w->GuardarFechaNueva();
+                w->Recogido = true;
+                w->GuardarFecha();
+            }
+            break;
+        case 6:  // mirarHabitacion0
+            MirarHabitacion0();
+            break;
+        case 7:  // bajarMenuHabitacion
+            if (MenuHabitacion::Inst) MenuHabitacion::Inst->Bajar();
+            break;
+        case 8:  // flechaHabitacion1
+            FlechaHabitacionSiguiente();
+            break;
+        case 9:  // empezarMina
+            if (GeneradorCristales::Inst) GeneradorCristales::Inst->EmpezarTuto2();
+            break;
+        case 10:  // rejillaSinFin
+            if (GeneradorGrid::Inst) GeneradorGrid::Inst->Fin = false;
+            break;
+        case 11:  // empezarRejilla
+            if (GeneradorGrid::Inst) GeneradorGrid::Inst->CasEmpezar();
+            break;
+        case 12:  // relojesInvernadero
+            StartCoroutine(RelojesInvernadero());
+            break;
+        default: break;
+    }
+    static_assert(tutorial::kOperaciones.size() == 13);
+}
+
+// The gift timer belongs to the advert manager, which a game may not have.
+void Tutorial::SacarAnuncios() {
+    if (Component* ads = InstanciaPorNombre("GestorADS")) LlamarPorNombre(*ads, "SacarADS");
+}
+
+// Once room 0 is done, the next room shows its arrow while it is still closed.
+void Tutorial::FlechaHabitacionSiguiente() {
+    GestorHabitaciones* g = GestorHabitaciones::Inst;
+    if (!g || g->ListaHabitaciones.size() <= kHabitacionSiguiente) return;
+    Habitacion* h = g->ListaHabitaciones[kHabitacionSiguiente];
+    if (h && h->NivelHabitacion == 0 && h->Flecha) h->Flecha->SetActive(true);
 }
 
 // ---------------------------------------------------------------- helpers

@@ -1,9 +1,11 @@
 #pragma once
 // The guide: a character who talks in dialogue boxes and points at things. The continue button
 // (FuncionBotonPrincipal) walks the dialogue by `Paso`; other parts of the game raise events
-// (Cambio) when the player has done what the guide asked. Progress lives in the start-up
+// (Cambio) when the player has done what the guide asked. What each press and each event does is
+// the step table of data/tutorial.json, which this component interprets. Progress lives in the start-up
 // component's flags, saved as "Tuto" + flag word, so every lesson is taught once and a restart in
 // the middle of one resumes from what was saved.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/Singleton.h"
 #include "core/UI.h"
 #include "inventory/RaidTexto.h"
+#include "scenedata/TutorialData.h"
 
 namespace nebula {
 
@@ -22,7 +25,6 @@ class Interfaz;
 class Tutorial final : public Singleton<Tutorial> {
     NEBULA_COMPONENT(Tutorial)
 public:
-    static constexpr int kEventos = 18;     // Cambio(0) … Cambio(17)
     static constexpr int kTextos = 26;      // the guide's texts, by number
     static constexpr float kEspera = 0.5f;  // presses closer than this are one press
 
@@ -46,6 +48,8 @@ public:
     std::vector<Ref<Button>> Botones;        // HUD and menu buttons the lessons lock by number
     bool Pulsar = false;
     int NumRec = 0;
+    std::map<int, TutorialPaso> PasosContinuar;  // the step table: the button, by step
+    std::map<int, TutorialPaso> PasosEventos;    // the step table: the events, by number
 
     void Start() override;
 
@@ -65,6 +69,14 @@ private:
     Routine Activar();
     Routine MineralesACero();
     Routine RelojesInvernadero();
+
+    void Ejecutar(const std::map<int, TutorialPaso>& tabla, int k);
+    void Hacer(const TutorialAccion& a);
+    void Operacion(int que);
+    Ref<nebula::Text>& Etiqueta(int que);
+    Ref<GameObject>& Dialogo(int que);
+    void SacarAnuncios();
+    void FlechaHabitacionSiguiente();
 
     const std::string& Texto(int k) const;
     void Principal(int k);

@@ -251,6 +251,8 @@ void BuildTutorial(SceneContext& ctx) {
     auto* t = e.CreateObject("Tutorial")->AddComponent<Tutorial>();
     for (size_t k = 0; k < data.reacciones.size(); ++k) t->Reacciones.push_back("guia:" + std::to_string(k));
     t->DialogosTexto = PerLanguageTable(data.textos);
+    t->PasosContinuar = data.continuar;
+    t->PasosEventos = data.eventos;
     if (GameObject* a = ctx.windows->Find("Ajustes")) t->ajus = a->GetComponent<Ajustes>();
     if (GameObject* i = ctx.hud->Find("Interfaz")) t->Inter = i->GetComponent<Interfaz>();
 

@@ -80,10 +80,10 @@ void Invernadero::Awake() {
         NivelAreas[2] = static_cast<int>(areas[2].mejoras.size()) - 1;
         SavedGame::SetInt(keys::AreaLevel(Texto, 2), NivelAreas[2]);
     }
-    NumeroMacetas = {3, 5, 8, 10, 13, 15, 21};
 }
 
 int Invernadero::MacetasExistentes() const {
+    if (NumeroMacetas.empty()) return 0;
     const int L0 = NivelAreas.empty() ? 0 : NivelAreas[0];
     return NumeroMacetas[static_cast<size_t>(std::clamp(L0, 0, kGrupos - 1))];
 }
@@ -113,19 +113,7 @@ void Invernadero::Start() {
     SegundosContador.assign(kMacetas, 0);
     CorutinasPlantas.assign(kMacetas, RoutineHandle{});
     Cronometros.assign(kMacetas, CronometroSlider{});
-    for (BotonDesplegable& b : Boton) {
-        auto x = [](RectTransform* rt, float v) {
-            if (rt) rt->anchoredPosition.x = v;
-        };
-        x(b.LineaSlider, 0);
-        x(b.Req0Rect, -4);
-        x(b.Rep1Rect, -4);
-        x(b.OroMejoraRect, 5.29f);
-        for (Text* t : {b.PrecioEtapa, b.PrecioMejora, b.Nivel, b.Recompensa, b.Requerimiento})
-            if (t) t->text.clear();
-        for (Text* t : b.Requisito)
-            if (t) t->text.clear();
-    }
+    for (BotonDesplegable& b : Boton) b.Vaciar();
     for (int w = 0; w < kMacetas; ++w) {
         GameObject* o = Hijo(PadreCrono, static_cast<size_t>(w));
         if (!o) continue;

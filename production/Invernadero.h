@@ -17,6 +17,7 @@
 #include "core/UI.h"
 #include "inventory/RaidTexto.h"
 #include "production/CronometroSlider.h"
+#include "scenedata/ProductionData.h"
 
 namespace nebula {
 
@@ -57,7 +58,7 @@ struct SemillaSlider {
 class Invernadero final : public Singleton<Invernadero>, public AreaMejorable {
     NEBULA_COMPONENT(Invernadero)
 public:
-    static constexpr int kMacetas = 21;
+    static constexpr int kMacetas = GreenhouseData::kMacetas;
     static constexpr float PorcentajeMejora = 5.0f;
 
     Invernadero() : AreaMejorable("Invernadero") {}

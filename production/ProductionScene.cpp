@@ -111,19 +111,6 @@ GameObject* Panel(const Ui& ui, SceneContext& ctx, const std::string& name, Anim
     return root;
 }
 
-GameObject* Modelo(Engine& e, const std::string& prefab, GameObject* parent, bool visible) {
-    GameObject* o = e.Instantiate(RequirePrefab(e, prefab), parent);
-    o->name = prefab;
-    o->SetActive(visible);
-    return o;
-}
-
-GameObject* Edificio(SceneContext& ctx, const std::string& name) {
-    if (GameObject* o = ctx.world->Find(name)) return o;
-    Log::Warn("the map has no building \"" + name + "\"; it stands at the hotel's origin");
-    return ctx.engine.CreateObject(name, ctx.world);
-}
-
 // A celebration effect that shows its sparkle for five seconds when switched on.
 GameObject* Celebracion(Engine& e, GameObject* at, const std::string& name) {
     GameObject* c = e.CreateObject(name, at);
@@ -187,6 +174,7 @@ void BuildInvernadero(SceneContext& ctx, const Ui& ui) {
     GameObject* b = Edificio(ctx, "Invernadero");
     auto* inv = b->AddComponent<Invernadero>();
 
+    inv->NumeroMacetas = d.NumeroMacetas;
     inv->Ayuda = d.area.Ayuda;
     inv->NumAyudas = d.area.NumAyudas;
     inv->RectificacionCamara = d.area.RectificacionCamara;

@@ -38,6 +38,7 @@ struct AreaData {
 struct SpotData {
     float yaw = 0;
     int Tipo = 1;
+    int desde = 0;  // the level of its type's element from which the spot exists (not for type 3)
     std::vector<std::string> models;
 };
 
@@ -46,6 +47,7 @@ struct ReceptionData {
     std::array<std::vector<float>, 3> Tiempos;  // type-1 spot, type-2 spot, counter seconds by level
     std::vector<float> Precio;                  // vending-machine price, 4 entries
     std::vector<Vec3> PosMusica;                // music player position by music level
+    std::vector<int> Canciones;                 // songs in use by music level
     std::string musicModel;                     // the music player
     std::vector<SpotData> spots;                // by spot number, 15
 };

@@ -125,6 +125,15 @@ std::vector<std::pair<std::string, DataReader>> DataReader::Members() const {
     return out;
 }
 
+bool DataReader::IsText() const { return node_->is_string(); }
+
+bool DataReader::IsArray() const { return node_->is_array(); }
+
+bool DataReader::Flag() const {
+    if (!node_->is_boolean()) Fail("must be true or false");
+    return node_->get<bool>();
+}
+
 float DataReader::Number() const {
     if (!node_->is_number()) Fail("must be a number");
     const double v = node_->get<double>();

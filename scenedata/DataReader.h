@@ -40,6 +40,9 @@ public:
     std::vector<std::pair<std::string, DataReader>> Members() const;
 
     // ---- values ----
+    bool IsText() const;   // a text, of any length
+    bool IsArray() const;
+    bool Flag() const;     // true or false
     float Number() const;
     float NumberAbove(float lo) const;         // > lo
     float NumberAtLeast(float lo) const;       // >= lo

@@ -79,7 +79,7 @@ std::vector<int> ReadIntTable(const DataReader& r, size_t rungs, const std::stri
 }
 
 void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
-    rec.area = ReadArea(r, d, 0, 5, 3, {"Tiempos", "Precio", "PosMusica", "musicModel", "spots"});
+    rec.area = ReadArea(r, d, 0, 5, 3, {"Tiempos", "Precio", "PosMusica", "Canciones", "musicModel", "spots"});
     const AreaData& a = rec.area;
     // Tiempos[0] by the level of element 1, [1] by element 2, [2] by element 0.
     const size_t by[3] = {1, 2, 0};
@@ -88,11 +88,13 @@ void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
     for (auto& v : r["Precio"].Items(4, 4, "vending-machine price by level group")) rec.Precio.push_back(v.NumberAbove(0));
     for (auto& v : r["PosMusica"].Items(Rungs(a, 3), SIZE_MAX, "one position per music level"))
         rec.PosMusica.push_back(v.Vector3());
+    for (auto& v : r["Canciones"].Items(Rungs(a, 3), Rungs(a, 3), "the songs in use at each music level"))
+        rec.Canciones.push_back(v.Int(1, 100));
     rec.musicModel = r["musicModel"].Text();
     RequireModel(d, r["musicModel"], rec.musicModel);
     size_t n = 0;
     for (auto& s : r["spots"].Items(kSpots, kSpots, "lobby spots 0 to 14")) {
-        s.Keys({"yaw", "Tipo", "models"});
+        s.Keys({"yaw", "Tipo", "desde", "models"});
         SpotData spot;
         spot.yaw = s.Has("yaw") ? s["yaw"].Number() : 0;
         spot.Tipo = s["Tipo"].Int(1, 4);
@@ -100,13 +102,15 @@ void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
         const int want = n < 8 ? 1 : n < 10 ? 2 : n < 12 ? 3 : 4;
         if (spot.Tipo != want) s["Tipo"].Fail("spot " + std::to_string(n) + " must be of type " + std::to_string(want));
         if (spot.Tipo != 3) {
+            spot.desde = s["desde"].Int(0, static_cast<int>(Rungs(a, static_cast<size_t>(spot.Tipo))) - 1);
             for (auto& m : s["models"].Items(Rungs(a, static_cast<size_t>(spot.Tipo)), SIZE_MAX,
                                              "one model per level of the element of its type")) {
                 spot.models.push_back(m.Text());
                 RequireModel(d, m, spot.models.back());
             }
-        } else if (s.Has("models")) {
-            s["models"].Fail("type-3 spots are never created by the reception; give them no models");
+        } else if (s.Has("models") || s.Has("desde")) {
+            s[s.Has("models") ? "models" : "desde"].Fail(
+                "type-3 spots are never created by the reception; give them no models and no level");
         }
         rec.spots.push_back(std::move(spot));
         ++n;

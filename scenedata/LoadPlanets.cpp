@@ -8,7 +8,7 @@ namespace nebula {
 namespace {
 
 constexpr const char* kFile = "planets.json";
-constexpr size_t kPlanetas = 5;
+constexpr size_t kPlanetas = PlanetsData::kPlanetas;
 constexpr size_t kCeldasOnda = 7;  // the wave's shape: a cell and its six neighbours
 
 Vec2 Intervalo(const DataReader& r) {
@@ -30,7 +30,7 @@ void ReadGrid(const DataReader& g, PlanetsData& p) {
     }
     auto planetas = g["capas"].Items(kPlanetas, kPlanetas, "one layer table per planet");
     for (size_t k = 0; k < kPlanetas; ++k)
-        for (auto& capa : planetas[k].Items(2, 5, "2 to 5 layers")) {
+        for (auto& capa : planetas[k].Items(2, PlanetsData::kCapasMax, "2 to 5 layers")) {
             capa.Keys({"TipoRoca", "Frecuencias"});
             LayerData l;
             for (auto& t : capa["TipoRoca"].Items(1, 16, "rock types"))
@@ -52,14 +52,14 @@ void ReadGrid(const DataReader& g, PlanetsData& p) {
     }
     // A battery of any capacity must be able to reach exactly 0, so the laser costs 1.
     if (p.herramientas[1].GastoBateria != 1) tools[1]["GastoBateria"].Fail("the laser must cost 1");
-    auto tam = g["TamanoImagen"].Items(10, 10, "one seed picture size per plant type");
-    for (size_t i = 0; i < 10; ++i) p.TamanoImagen[i] = tam[i].Vector2();
+    auto tam = g["TamanoImagen"].Items(PlanetsData::kSemillas, PlanetsData::kSemillas, "one seed picture size per plant type");
+    for (size_t i = 0; i < PlanetsData::kSemillas; ++i) p.TamanoImagen[i] = tam[i].Vector2();
 }
 
 void ReadField(const DataReader& c, PlanetsData& p) {
     c.Keys({"FrecuenciaCristales", "FrecuenciaBomba", "Margenes", "destruir", "segmentos"});
-    auto f = c["FrecuenciaCristales"].Items(10, 10, "spawn times by crystal id");
-    for (size_t i = 0; i < 10; ++i) p.FrecuenciaCristales[i] = Intervalo(f[i]);
+    auto f = c["FrecuenciaCristales"].Items(PlanetsData::kCristales, PlanetsData::kCristales, "spawn times by crystal id");
+    for (size_t i = 0; i < PlanetsData::kCristales; ++i) p.FrecuenciaCristales[i] = Intervalo(f[i]);
     p.FrecuenciaBomba = Intervalo(c["FrecuenciaBomba"]);
     auto m = c["Margenes"].Items(2, 2, "left and right end of the spawn line");
     p.Margenes = {m[0].Vector2(), m[1].Vector2()};
@@ -78,9 +78,9 @@ void ReadPlanets(const std::string& dir, GameData& d) {
     PlanetsData& p = d.planets;
     auto looks = r["planetas"].Items(kPlanetas, kPlanetas, "one look per planet");
     for (size_t i = 0; i < kPlanetas; ++i) {
-        looks[i].Keys({"fondo", "fondo2", "degradado", "boton", "musica"});
+        looks[i].Keys({"fondo", "fondo2", "degradado", "boton", "musica", "precio"});
         p.planetas[i] = {looks[i]["fondo"].Colour(), looks[i]["fondo2"].Colour(), looks[i]["degradado"].Colour(),
-                         looks[i]["boton"].Colour(), looks[i]["musica"].Text()};
+                         looks[i]["boton"].Colour(), looks[i]["musica"].Text(), looks[i]["precio"].NumberIn(0, 1000000)};
     }
     ReadGrid(r["grid"], p);
     ReadField(r["cristales"], p);

@@ -53,8 +53,8 @@ MachineData Maquina(const GameData& d, const DataReader& r) {
 }
 
 void ReadGreenhouse(const GameData& d, const DataReader& r, GreenhouseData& g) {
-    r.Keys({"RectificacionCamara", "Zoom", "Ayuda", "NumAyudas", "elements", "Maceta3", "Maceta2", "Maceta6",
-            "PosicionesMaceta", "Cajas", "suelo", "ayudas"});
+    r.Keys({"RectificacionCamara", "Zoom", "Ayuda", "NumAyudas", "elements", "NumeroMacetas", "Maceta3", "Maceta2",
+            "Maceta6", "PosicionesMaceta", "Cajas", "suelo", "ayudas"});
     AreaData& a = g.area;
     a.RectificacionCamara = r["RectificacionCamara"].Vector2();
     a.Zoom = r["Zoom"].NumberAbove(0);
@@ -63,8 +63,16 @@ void ReadGreenhouse(const GameData& d, const DataReader& r, GreenhouseData& g) {
     for (auto& t : r["ayudas"].Items(static_cast<size_t>(a.Ayuda + a.NumAyudas), SIZE_MAX, "the information page's texts"))
         g.ayudas.push_back(t.Languages());
     auto els = r["elements"].Items(3, 3, "pots, pot quality and watering");
-    // The pots element reaches the seven pot counts 3 … 21 exactly.
-    a.elements.push_back(Elemento(els[0], d, kGrupos, kGrupos, "one rung per pot count 3, 5, 8, 10, 13, 15, 21"));
+    // The pots element reaches the seven pot counts exactly.
+    a.elements.push_back(Elemento(els[0], d, kGrupos, kGrupos, "one rung per pot count of NumeroMacetas"));
+    // Each level adds pots, and the top level uses every pot the greenhouse has.
+    const DataReader macetas = r["NumeroMacetas"];
+    for (auto& n : macetas.Items(kGrupos, kGrupos, "the pots in use at each level of the pots element")) {
+        const int antes = g.NumeroMacetas.empty() ? 0 : g.NumeroMacetas.back();
+        g.NumeroMacetas.push_back(n.Int(antes + 1, GreenhouseData::kMacetas));
+    }
+    if (g.NumeroMacetas.back() != GreenhouseData::kMacetas)
+        macetas.Fail("must end at " + std::to_string(GreenhouseData::kMacetas) + ", every pot of the greenhouse");
     // Each quality level takes 5 % off the growth time, so 20 levels would leave none.
     a.elements.push_back(Elemento(els[1], d, 2, 15, "growth 5 % faster per level"));
     a.elements.push_back(Elemento(els[2], d, 1, 15, "held at its top level"));

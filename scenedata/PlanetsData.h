@@ -30,19 +30,25 @@ struct PlanetLook {
     Color degradado;      // crystal field gradient
     Color boton;          // the planet's picture in the menu
     std::string musica;   // the planet's music clip
+    float precio = 0;     // gold a trip to the planet costs
 };
 
 struct PlanetsData {
-    std::array<PlanetLook, 5> planetas;
+    static constexpr size_t kPlanetas = 5;
+    static constexpr size_t kCristales = 10;  // crystal ids: the small and large crystal of each mineral pair
+    static constexpr size_t kSemillas = 10;   // seed kinds the grid hides: one per plant type
+    static constexpr size_t kCapasMax = 5;    // rock layers a planet's grid has at most
+
+    std::array<PlanetLook, kPlanetas> planetas;
     // Digging grid.
     float escala = 1;
     std::vector<RockTypeData> rocas;
-    std::array<std::vector<LayerData>, 5> capas;  // per planet, 2 to 5 layers, top first
+    std::array<std::vector<LayerData>, kPlanetas> capas;  // per planet, 2 to kCapasMax layers, top first
     std::array<ToolData, 2> herramientas;         // wave, laser
-    std::array<Vec2, 10> TamanoImagen;            // seed picture size by plant type
+    std::array<Vec2, kSemillas> TamanoImagen;            // seed picture size by plant type
     int segmentosGrid = 4;                        // battery segments
     // Crystal field.
-    std::array<Vec2, 10> FrecuenciaCristales;  // seconds between two crystals, by crystal id
+    std::array<Vec2, kCristales> FrecuenciaCristales;  // seconds between two crystals, by crystal id
     Vec2 FrecuenciaBomba;
     std::array<Vec2, 2> Margenes;  // spawn line ends, canvas units from the field's centre
     float destruir = 0;            // height of the line where things that scrolled away are removed

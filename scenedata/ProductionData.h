@@ -17,7 +17,10 @@ struct Lugar {
 };
 
 struct GreenhouseData {
+    static constexpr int kMacetas = 21;  // the pots the greenhouse has room for
+
     AreaData area;  // three elements: pots, pot quality, watering
+    std::vector<int> NumeroMacetas;  // pots in use by level of the pots element, up to all of them
     // Pot-group models by pot-quality level: groups of 3, 2 and 6 pots.
     std::vector<std::string> Maceta3, Maceta2, Maceta6;
     std::vector<Lugar> PosicionesMaceta;  // 7, where each pot group stands in the greenhouse

@@ -70,7 +70,6 @@ float MenuInicial::Recompensa(float oroPorSegundo, int segundos) {
 }
 
 void MenuInicial::Awake() {
-    engine().ReleaseUnusedAssets();
     NumRecompensas = SavedGame::GetInt(keys::kNumRecompensas);
     if (NumRecompensas < 0 || NumRecompensas > kDias) {
         Log::Error("saved NumRecompensas = " + std::to_string(NumRecompensas) + " is not 0 to 7; " +

@@ -269,7 +269,6 @@ Routine WroldTimeAPI::RecordatorioCada60() {
 Routine WroldTimeAPI::GuardarCada60() {
     while (true) {
         co_await Seconds(kSaveEverySeconds);
-        engine().ReleaseUnusedAssets();
         GuardarFecha();
     }
 }

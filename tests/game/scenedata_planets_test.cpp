@@ -37,6 +37,8 @@ TEST(PlanetsData, BrokenCopiesAreRefusedWithTheirPlaceAndRule) {
         {"a spawn time range upside down", [](nlohmann::json& j) { j["cristales"]["FrecuenciaBomba"] = {3, 1}; },
          "planets.json: /cristales/FrecuenciaBomba: must be (min, max) seconds"},
         {"four planets", [](nlohmann::json& j) { j["planetas"].erase(4); }, "planets.json: /planetas"},
+        {"a trip that pays the player", [](nlohmann::json& j) { j["planetas"][2]["precio"] = -300; },
+         "planets.json: /planetas/2/precio"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

@@ -33,6 +33,27 @@ TEST(TutorialData, BrokenCopiesNameThePlaceAndTheRule) {
         {"eight portraits", "tutorial.json", [](nlohmann::json& j) { j["reacciones"].erase(8); }, "/reacciones: must be an array of 9"},
         {"a flat layer", "tutorial.json", [](nlohmann::json& j) { j["reacciones"][1][0]["size"] = {0.2, 0}; },
          "/reacciones/1/0/size"},
+        // The step table: every action names one verb, and every number and name it uses exists.
+        {"an unknown verb", "tutorial.json", [](nlohmann::json& j) { j["eventos"]["3"][0] = {{"saltar", 1}}; },
+         "/eventos/3/0/saltar: unknown key"},
+        {"two verbs in one action", "tutorial.json",
+         [](nlohmann::json& j) { j["eventos"]["3"][1] = {{"mostrar", 2}, {"ocultar", 3}}; },
+         "/eventos/3/1: has both \"mostrar\" and \"ocultar\""},
+        {"a pointer past the pointers", "tutorial.json",
+         [](nlohmann::json& j) { j["continuar"]["0"][2] = {{"mostrar", 99}}; }, "/continuar/0/2/mostrar"},
+        {"a button range upside down", "tutorial.json",
+         [](nlohmann::json& j) { j["eventos"]["1"][8] = {{"desactivar", {20, 11}}}; }, "/eventos/1/8/desactivar/1"},
+        {"an operation the guide lacks", "tutorial.json",
+         [](nlohmann::json& j) { j["continuar"]["4"][2] = {{"hacer", "volar"}}; },
+         "/continuar/4/2/hacer: is not an operation of the guide"},
+        {"a flag the lessons lack", "tutorial.json",
+         [](nlohmann::json& j) { j["eventos"]["5"][4]["si_no"] = "Cocina"; }, "/eventos/5/4/si_no: is not a flag"},
+        {"a text on a label the guide lacks", "tutorial.json",
+         [](nlohmann::json& j) { j["eventos"]["2"][4]["en"] = "cocina"; }, "/eventos/2/4/en: is not a label"},
+        {"an event past the events", "tutorial.json",
+         [](nlohmann::json& j) { j["eventos"]["18"] = j["eventos"]["17"]; }, "/eventos/18: is keyed \"18\""},
+        {"a step with nothing to do", "tutorial.json",
+         [](nlohmann::json& j) { j["continuar"]["25"] = nlohmann::json::array(); }, "/continuar/25: must be an array of"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
