@@ -1,6 +1,7 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Engine.h"
 #include "core/Ref.h"
@@ -100,16 +101,49 @@ GameObject* GameObject::root() {
     return o;
 }
 
-Mat4 GameObject::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+namespace {
+uint64_t g_worldStamps = 0;  // the engine runs on one thread
+uint64_t g_passes = 0;
+uint64_t g_openPass = 0;  // 0: no pass open
+bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+}  // namespace
+
+GameObject::TransformPass::TransformPass() { g_openPass = ++g_passes; }
+GameObject::TransformPass::~TransformPass() { g_openPass = 0; }
+
+const Mat4& GameObject::CachedWorld() const {
+    WorldCache& k = world_;
+    if (g_openPass != 0 && k.checkedIn == g_openPass) return k.world;
+    const Mat4* parentWorld = nullptr;
+    uint64_t parentStamp = 0;
+    if (parent_) {
+        parentWorld = &parent_->CachedWorld();
+        parentStamp = parent_->world_.stamp;
+    }
+    const bool localSame = k.stamp != 0 && SameBits(k.position, localPosition) && SameBits(k.euler, localEulerAngles) &&
+                           SameBits(k.scale, localScale);
+    if (!localSame) {
+        k.position = localPosition;
+        k.euler = localEulerAngles;
+        k.scale = localScale;
+        k.local = LocalMatrix();
+    }
+    if (!localSame || k.parent != parent_ || k.parentStamp != parentStamp) {
+        k.world = parentWorld ? *parentWorld * k.local : k.local;
+        k.parent = parent_;
+        k.parentStamp = parentStamp;
+        k.stamp = ++g_worldStamps;
+    }
+    k.checkedIn = g_openPass;
+    return k.world;
 }
 
 Vec3 GameObject::position() const {
-    return parent_ ? parent_->WorldMatrix().TransformPoint(localPosition) : localPosition;
+    return parent_ ? parent_->CachedWorld().TransformPoint(localPosition) : localPosition;
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->WorldMatrix().InverseAffine().TransformPoint(world) : world;
+    localPosition = parent_ ? parent_->CachedWorld().InverseAffine().TransformPoint(world) : world;
 }
 
 Vec3 GameObject::eulerAngles() const {
@@ -123,7 +157,7 @@ void GameObject::SetEulerAngles(Vec3 world) {
     localEulerAngles = world - parentE;
 }
 
-Vec3 GameObject::forward() const { return WorldMatrix().TransformVector({0, 0, 1}).Normalized(); }
+Vec3 GameObject::forward() const { return CachedWorld().TransformVector({0, 0, 1}).Normalized(); }
 
 Vec3 GameObject::lossyScale() const {
     Vec3 s = localScale;
