@@ -1,7 +1,7 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 #include "core/Engine.h"
 #include "core/Ref.h"
@@ -18,16 +18,27 @@ GameObject::~GameObject() {
 LifeToken LifeTokenOf(const GameObject* o) { return o->alive_; }
 LifeToken LifeTokenOf(const Component* c) { return c->alive_; }
 
+namespace {
+uint64_t g_hierarchyEpoch = 1;  // the engine runs on one thread
+}  // namespace
+
+void GameObject::HierarchyChanged() { ++g_hierarchyEpoch; }
+
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
+    if (activeEpoch_ == g_hierarchyEpoch) return activeCached_;
+    bool active = !destroyed_;
+    for (const GameObject* o = this; o && active; o = o->parent_)
+        if (!o->activeSelf_) active = false;
+    activeEpoch_ = g_hierarchyEpoch;
+    activeCached_ = active;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     PropagateActivation(was);
 }
 
@@ -55,10 +66,12 @@ void GameObject::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    HierarchyChanged();
 }
 
 void GameObject::AttachChild(GameObject* child, int index) {
     child->parent_ = this;
+    HierarchyChanged();
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
 }
@@ -105,7 +118,11 @@ namespace {
 uint64_t g_worldStamps = 0;  // the engine runs on one thread
 uint64_t g_passes = 0;
 uint64_t g_openPass = 0;  // 0: no pass open
-bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
 }  // namespace
 
 GameObject::TransformPass::TransformPass() { g_openPass = ++g_passes; }
@@ -181,6 +198,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
+    HierarchyChanged();
     *alive_ = false;
     for (auto& c : components_) *c->alive_ = false;
     for (auto* c : children_) c->MarkDestroyed();

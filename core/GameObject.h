@@ -101,10 +101,16 @@ public:
         auto keep = std::stable_partition(children_.begin(), children_.end(), [&](GameObject* c) { return !drop(c); });
         for (auto it = keep; it != children_.end(); ++it) (*it)->parent_ = nullptr;
         children_.erase(keep, children_.end());
+        HierarchyChanged();
     }
     void AttachChild(GameObject* child, int index);
     // While a pass is open, no transform changes (no game code runs), so each object's cached world
     // matrix is checked against its chain once per pass instead of once per use.
+    // A number that changes whenever this object's world matrix does.
+    uint64_t WorldStamp() const {
+        CachedWorld();
+        return world_.stamp;
+    }
     class TransformPass {
     public:
         TransformPass();
@@ -126,6 +132,10 @@ private:
         uint64_t checkedIn = 0;  // the transform pass in which `world` was last checked
     };
     mutable WorldCache world_;
+    // activeInHierarchy, kept until anything is switched on or off, moved in the hierarchy or destroyed.
+    static void HierarchyChanged();
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
 
     void Attach(std::unique_ptr<Component> c);
     void PropagateActivation(bool wasActive);

@@ -1,8 +1,8 @@
 #include "core/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "core/GameObject.h"
 
@@ -80,7 +80,16 @@ void Physics::Consider(Component* c) {
 }
 
 namespace {
-bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+bool SameBits(const Collider::Params& a, const Collider::Params& b) {
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::bit_cast<uint32_t>(a[k]) != std::bit_cast<uint32_t>(b[k])) return false;
+    return true;
+}
 bool LowerFirst(const Collider* a, const Collider* b) { return a->step_.lo < b->step_.lo; }
 }  // namespace
 
@@ -150,8 +159,14 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
             s.in = false;
             continue;
         }
-        Vec3 ce, h;
-        c->Bounds(ce, h);
+        const uint64_t stamp = c->gameObject().WorldStamp();
+        const Collider::Params params = c->ShapeParams();
+        Vec3 ce = s.centre, h = s.half;
+        if (!s.in || stamp != s.worldStamp || !SameBits(params, s.params)) {
+            c->Bounds(ce, h);
+            s.worldStamp = stamp;
+            s.params = params;
+        }
         s.moved = !s.in || !SameBits(ce, s.centre) || !SameBits(h, s.half) || s.trigger != c->isTrigger;
         if (!s.in) entered.push_back(c);
         s.in = true;

@@ -2,6 +2,7 @@
 // Trigger contacts in 3-D (spheres, boxes) and 2-D (circles, rectangles on the UI plane), and
 // rays against named layers. Contacts are computed once per frame from overlaps; an object
 // switched off or destroyed while touching gives its partner an exit.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -22,11 +23,16 @@ public:
     bool Is2D() const { return shape == Shape::Circle || shape == Shape::Rect; }
     // World-space bounds: centre and half extents (axis-aligned).
     virtual void Bounds(Vec3& centre, Vec3& half) const = 0;
+    // The fields Bounds reads besides the object's transform.
+    using Params = std::array<float, 6>;
+    virtual Params ShapeParams() const = 0;
     void Reflect(Reflector& r) override { r.Field("isTrigger", isTrigger); }
 
     // Physics' record of this collider at the last step.
     struct StepState {
         Vec3 centre, half;
+        uint64_t worldStamp = 0;  // of the object when the bounds were taken
+        Params params{};
         float lo = 0, hi = 0;  // bounds along the sweep axis of its world
         bool in = false;       // active and swept at the last step
         bool trigger = true;
@@ -42,6 +48,7 @@ class SphereCollider final : public Collider {
     float radius = 0.5f;
     void Bounds(Vec3& c, Vec3& h) const override;
     float WorldRadius() const;
+    Params ShapeParams() const override { return {center.x, center.y, center.z, radius, 0, 0}; }
 };
 
 class BoxCollider final : public Collider {
@@ -50,6 +57,7 @@ class BoxCollider final : public Collider {
     Vec3 center;
     Vec3 size{1, 1, 1};
     void Bounds(Vec3& c, Vec3& h) const override;
+    Params ShapeParams() const override { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
 };
 
 class CircleCollider2D final : public Collider {
@@ -59,6 +67,7 @@ class CircleCollider2D final : public Collider {
     float radius = 0.5f;
     void Bounds(Vec3& c, Vec3& h) const override;
     float WorldRadius() const;
+    Params ShapeParams() const override { return {offset.x, offset.y, radius, 0, 0, 0}; }
 };
 
 class BoxCollider2D final : public Collider {
@@ -67,6 +76,7 @@ class BoxCollider2D final : public Collider {
     Vec2 offset;
     Vec2 size{1, 1};
     void Bounds(Vec3& c, Vec3& h) const override;
+    Params ShapeParams() const override { return {offset.x, offset.y, size.x, size.y, 0, 0}; }
 };
 
 struct Ray {
