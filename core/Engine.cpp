@@ -404,6 +404,7 @@ const std::string& Engine::LayerName(int id) const {
 void Engine::RegisterAnimatorController(AnimatorControllerDef def) {
     const std::string name = def.name;
     controllers_[name] = std::move(def);
+    ++controllersVersion_;
 }
 
 const AnimatorControllerDef* Engine::FindAnimatorController(const std::string& name) const {

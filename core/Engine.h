@@ -113,6 +113,8 @@ public:
     const std::string& LayerName(int id) const;
     void RegisterAnimatorController(AnimatorControllerDef def);
     const AnimatorControllerDef* FindAnimatorController(const std::string& name) const;
+    // Changes whenever a controller is registered, so that what was resolved from one is looked up again.
+    uint64_t ControllersVersion() const { return controllersVersion_; }
     // Pictures from scene data, drawn for images whose sprite has this name.
     void RegisterSprite(const std::string& name, LayeredSprite layers) { sprites_[name] = std::move(layers); }
     const LayeredSprite* FindSprite(const std::string& name) const {
@@ -152,6 +154,7 @@ private:
     std::map<std::string, std::function<void(Engine&)>> scenes_;
     std::map<std::string, std::unique_ptr<Prefab>> prefabs_;
     std::map<std::string, AnimatorControllerDef> controllers_;
+    uint64_t controllersVersion_ = 0;
     std::map<std::string, LayeredSprite> sprites_;
     std::vector<std::string> layers_{"Default"};
     std::string currentScene_;
