@@ -76,7 +76,10 @@ bool OverlapBounds(Collider::Shape sa, Vec3 ca, Vec3 ha, Collider::Shape sb, Vec
 }  // namespace
 
 void Physics::Consider(Component* c) {
-    if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
+    if (auto* col = dynamic_cast<Collider*>(c)) {
+        colliders_.push_back(col);
+        worlds_[col->Is2D() ? 1 : 0].colliders.push_back(col);
+    }
 }
 
 namespace {
@@ -105,6 +108,7 @@ void Physics::Forget(const std::unordered_set<const Component*>& gone) {
     auto isGone = [&](Collider* c) { return gone.count(c) > 0; };
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), isGone), colliders_.end());
     for (auto& w : worlds_) {
+        std::erase_if(w.colliders, isGone);
         std::erase_if(w.sweep, isGone);
         std::erase_if(w.big, isGone);
     }
@@ -150,8 +154,7 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
     size_t count = 0;
     bool left = false;
     std::vector<Collider*> entered;
-    for (auto* c : colliders_) {
-        if (c->Is2D() != (dim == 1)) continue;
+    for (auto* c : w.colliders) {
         auto& s = c->step_;
         if (!Active(c)) {
             s.moved = s.in;

@@ -115,6 +115,7 @@ private:
     // One world (3-D or 2-D): its colliders sorted by the low end of their bounds along the axis on
     // which they are spread widest, kept from step to step.
     struct World {
+        std::vector<Collider*> colliders;  // of this world, in creation order
         std::vector<Collider*> sweep;
         std::vector<Collider*> big;
         int axis = -1;
