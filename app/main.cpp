@@ -1,5 +1,6 @@
-// nebula-inn: the game in a window, with --headless the driver that runs a script, or with --autoplay
-// a new game that plays itself and reports its economy.
+// nebula-inn: the game in a window, with --headless the driver that runs a script, with --autoplay
+// a new game that plays itself and reports its economy, or with --monkey a random player that checks
+// the game's invariants.
 #include <iostream>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "app/desktop/OffscreenRenderer.h"
 #include "app/desktop/WindowSession.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/Mono.h"
 #include "driver/Driver.h"
 #include "driver/SaveRecovery.h"
 #include "driver/SaveTransfer.h"
@@ -16,7 +18,7 @@
 int main(int argc, char** argv) {
     using namespace nebula;
     std::string error;
-    const auto cl = ParseCommandLine(argc, argv, error);
+    auto cl = ParseCommandLine(argc, argv, error);
     if (!cl) {
         std::cerr << "nebula-inn: " << error << "\n" << Usage("nebula-inn");
         return 2;
@@ -24,6 +26,22 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::cout << Usage("nebula-inn");
         return 0;
+    }
+    if (cl->version) {
+        std::cout << "nebula-inn " NEBULA_VERSION "\n";
+        return 0;
+    }
+    // The scene data of an installed program is found wherever it is started from; --data wins.
+    if (cl->dataDir.empty()) {
+        const auto exe = ExecutablePath();
+        const auto found = FindGameData(exe);
+        if (found.empty()) {
+            std::cerr << "nebula-inn: cannot find the scene data (prefabs.json); looked in";
+            for (const auto& folder : GameDataFolders(exe)) std::cerr << " " << folder.string();
+            std::cerr << "; give the folder with --data DIR\n";
+            return 1;
+        }
+        cl->dataDir = found.string();
     }
     if (!cl->exportFile.empty() || !cl->importFile.empty()) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;
@@ -49,6 +67,17 @@ int main(int argc, char** argv) {
         o.barra = true;
         return autoplay::RunAutoplay(o);
     }
+    if (cl->monkeyHours) {
+        autoplay::OpcionesMono o;
+        o.horas = *cl->monkeyHours;
+        o.seed = cl->seeded ? cl->seed : 1;
+        o.semillas = cl->monkeySeeds;
+        o.datos = cl->dataDir;
+        o.traza = cl->trace;
+        if (!cl->savePath.empty()) o.guardado = cl->savePath;
+        if (cl->dtGiven) o.dt = cl->dt;
+        return autoplay::RunMonkey(o);
+    }
     if (cl->restoreBackup) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;
         if (std::string error; !RestoreBackupIfDamaged(save, error)) {
@@ -61,6 +90,7 @@ int main(int argc, char** argv) {
     DriverOptions options;
     options.script = cl->script;
     options.savePath = cl->savePath;
+    options.newHotel = cl->newGame;
     options.dataDir = cl->dataDir;
     options.seed = cl->seed;
     options.seeded = cl->seeded;

@@ -11,10 +11,12 @@
 #include "areas/MenuHabitacion.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/PorNombre.h"
+#include "scenedata/AreasData.h"
 
 namespace nebula {
 
@@ -71,8 +73,7 @@ constexpr Condicion kCondiciones[GestorLogros::kLogros] = {
     {Mide::Juego, nullptr, 2, 1}, {Mide::Juego, nullptr, 3, 1},
 };
 
-// First achievement of each area id, and one past the last.
-constexpr int kInicioArea[GestorLogros::kAreas + 1] = {0, 12, 22, 31, 39, 48, 53, 61, 69};
+static_assert(kAreasConLogros == GestorLogros::kAreas && kPrimerLogro.back() == GestorLogros::kLogros);
 
 // The level of element e of the area named `word`: from its ladder, or (for an area that is not a
 // ladder yet) from the level array it registers by name. A missing area is at level 0.
@@ -117,7 +118,7 @@ bool JuegoDeRango(const Habitacion& h, int rango) {
 int GestorLogros::AreaDe(int a) {
     if (a < 0 || a >= kLogros) return -1;
     int area = 0;
-    while (a >= kInicioArea[area + 1]) ++area;
+    while (a >= kPrimerLogro[area + 1]) ++area;
     return area;
 }
 
@@ -209,7 +210,7 @@ void GestorLogros::ReclamarPremio(int ID) {
     Logros[static_cast<size_t>(a)] = 2;
     SavedGame::SetInt(keys::Logro(a), 2);
     if (Inventario* inv = Inventario::Inst) {
-        inv->Gemas += Recompensas[static_cast<size_t>(a)];
+        inv->Gemas = SumarCuenta(inv->Gemas, Recompensas[static_cast<size_t>(a)]);
         SavedGame::SetInt(keys::kGemas, inv->Gemas);
         inv->CheckGemas();
     }

@@ -14,6 +14,7 @@
 #include "core/SavedGame.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
+#include "inventory/Cuenta.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
@@ -61,7 +62,7 @@ void SubirNivelHotel() {
 
 void SubirContadorMueble(int type) {
     const std::string key = keys::Mueble(type, 0);
-    SavedGame::SetInt(key, SavedGame::GetInt(key) + 1);
+    SavedGame::SetInt(key, SumarCuenta(SavedGame::GetInt(key), 1));
 }
 
 // Takes the price from the gold; false (and the refusal sound) when it is not there.
@@ -206,7 +207,7 @@ void Habitacion::CambiarMueble(int Tipo) {
     ColocarPieza(Tipo, nuevo);
 
     Clase(Tipo, nuevo).CantidadInventario -= 1;
-    Clase(Tipo, viejo).CantidadInventario += 1;
+    Clase(Tipo, viejo).CantidadInventario = SumarCuenta(Clase(Tipo, viejo).CantidadInventario, 1);
     RefrescarStock(Tipo, nuevo);
     RefrescarStock(Tipo, viejo);
     SavedGame::SetInt(keys::HabitacionSlot(IDHabitacion, Tipo), nuevo);

@@ -128,6 +128,7 @@ void Lavanderia::EnviarUnTrabajador() {
     r->Habitacion = HabitacionesSucias.front();
     HabitacionesSucias.erase(HabitacionesSucias.begin());
     r->Descansando = false;
+    r->Pasar(FaseRobot::ACarro);
     r->Estado(RobotLav::kAndando);
 }
 

@@ -7,6 +7,7 @@
 
 #include "areas/AreaMejorable.h"
 #include "core/Singleton.h"
+#include "inventory/Keys.h"
 
 namespace nebula {
 
@@ -20,7 +21,7 @@ class Lavanderia final : public Singleton<Lavanderia>, public AreaMejorable {
 public:
     static constexpr int kElements = 4;  // washing machines, carts, rest, workers
     static constexpr int kMaquinas = 0, kCarros = 1, kDescanso = 2, kTrabajadores = 3;
-    static constexpr int kMaxAtendidos = 40;
+    static constexpr int kMaxAtendidos = keys::kTopeAtendidosLav;
     static constexpr int kLogro = 2;
 
     Lavanderia() : AreaMejorable("Lavanderia") {}

@@ -12,6 +12,7 @@
 #include "areas/AreaMejorable.h"
 #include "core/Pool.h"
 #include "core/Singleton.h"
+#include "inventory/Keys.h"
 
 namespace nebula {
 
@@ -24,7 +25,7 @@ class Restaurante final : public Singleton<Restaurante>, public AreaMejorable {
 public:
     static constexpr int kElements = 4;  // dining room, menu, kitchen, cooks
     enum Elemento { kComedor, kMenu, kCocina, kCocineros };
-    static constexpr int kMaxAtendidos = 60;
+    static constexpr int kMaxAtendidos = keys::kTopeAtendidosRest;
     static constexpr int kCocineroPrimero = 6;  // always the first idle cook given an order
 
     Restaurante() : AreaMejorable("Restaurante") {}

@@ -291,6 +291,8 @@ Routine Spa::Estancia(NPC* npc, int p) {
     }
     const float T = static_cast<size_t>(t) < TiempoSegundos.size() ? static_cast<float>(TiempoSegundos[static_cast<size_t>(t)]) : 1;
     GameObject* sobre = piscina ? En(PosPiscina, plaza) : En(Posiciones, p);
+    npc->Pasar(Fase::EnSpa, T + fases::kMargen);
+    const uint32_t serie = npc->SerieFase();
     const int barra = GestorSliders::Inst ? GestorSliders::Inst->Colocar(sobre ? sobre->position() : npc->gameObject().position(), T) : 0;
     co_await Seconds(T);
     if (GestorSliders::Inst) GestorSliders::Inst->Devolver(barra);
@@ -300,7 +302,8 @@ Routine Spa::Estancia(NPC* npc, int p) {
     }
     PosicionesDisponibles.push_back(p);
     if (piscina) PosicionesDisponiblesPis.push_back(plaza);
-    if (g) {
+    // A guest that left meanwhile (its stay ended by its bound) is no longer this stay's.
+    if (g && g->SerieFase() == serie) {
         const Vec3 donde = g->gameObject().position();
         cobro::Cobrar(Precio[static_cast<size_t>(t)], {donde.x, 0, donde.z});
         g->IrAntiguaPos();

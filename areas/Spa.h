@@ -10,6 +10,7 @@
 
 #include "areas/AreaMejorable.h"
 #include "core/Singleton.h"
+#include "inventory/Keys.h"
 
 namespace nebula {
 
@@ -23,7 +24,7 @@ public:
     static constexpr int kPuestoPiscina = 11;
     static constexpr int kPuestos = 12;
     static constexpr int kFactorPrecio = 6;
-    static constexpr int kMaxAtendidos = 80;
+    static constexpr int kMaxAtendidos = keys::kTopeAtendidosSpa;
 
     Spa() : AreaMejorable("Spa") {}
 

@@ -24,6 +24,8 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
         s << res.fallosLibro.size() << " fault(s)\n";
         for (const std::string& f : res.fallosLibro) s << "  - " << f << "\n";
     }
+    if (res.atascos.empty()) s << "stuck: none\n";
+    else s << "stuck: " << res.atascos.size() << " (listed above)\n";
     if (!res.cargo) s << "a launch did not reach the game scene\n";
     s << "planet trips played: " << res.viajes << ", adverts watched: " << res.anuncios
       << ", pieces bought in the shop: " << res.compradosTienda << ", achievements claimed: " << res.logrosReclamados

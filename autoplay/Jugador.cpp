@@ -731,6 +731,7 @@ Resultado Jugador::Jugar() {
             partida_.Abrir();
         });
     r_.fallosLibro = libro::Comprobar(c, fresco, libro_, ganado_, cota);
+    r_.atascos = libro_.Atascos();
     if (std::abs(sinExplicar_) > 0.01)
         r_.fallosLibro.push_back("the gold changed by " + std::to_string(sinExplicar_) +
                                  " in frames beyond what the guests paid");

@@ -38,6 +38,7 @@ std::vector<Sesion> SesionesDelDia(uint64_t seed, int dia);
 struct Resultado {
     bool cargo = true;                  // every launch reached the game scene
     std::vector<std::string> fallosLibro;
+    std::vector<std::string> atascos;  // guests, robots and ships beyond their phase's bound (among fallosLibro too)
     std::vector<Tramo> callejones;
     int64_t minutos = 0;
     int sesiones = 0;

@@ -13,6 +13,7 @@
 #include "core/GameObject.h"
 #include "core/Reflect.h"
 #include "guests/Cobro.h"
+#include "guests/Fase.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
 #include "guests/NPC.h"
@@ -66,6 +67,25 @@ void Libro::Observar(double t) {
     }
     fotos_ = std::move(vistas);
     for (size_t k = 0; k < uso.size(); ++k) pico[k] = std::max(pico[k], uso[k]);
+    const fases::Informe inf = fases::Consultar();
+    for (const fases::Atasco& a : inf.ahora)
+        if (std::ranges::none_of(atascados, [&a](const fases::Atasco& x) { return x.nombre == a.nombre && x.fase == a.fase; }))
+            atascados.push_back(a);
+    // Phases ended by their bound since the books were opened, each once.
+    const int nuevas = inf.terminadas - terminadasAlAbrir_ - static_cast<int>(terminadas.size());
+    for (int k = std::max(0, static_cast<int>(inf.ultimas.size()) - nuevas); k < static_cast<int>(inf.ultimas.size()); ++k)
+        terminadas.push_back(inf.ultimas[static_cast<size_t>(k)]);
+    for (int k = static_cast<int>(inf.ultimas.size()); k < nuevas; ++k) terminadas.push_back({});
+}
+
+Libro::Libro() : terminadasAlAbrir_(fases::Consultar().terminadas) {}
+
+std::vector<std::string> Libro::Atascos() const {
+    std::vector<std::string> v;
+    for (const fases::Atasco& a : atascados) v.push_back("stuck: " + a.Texto());
+    for (const fases::Atasco& a : terminadas)
+        v.push_back("ended by its bound: " + (a.tipo.empty() ? std::string("(more than the log keeps)") : a.Texto()));
+    return v;
 }
 
 Libro::Foto Libro::FotoDe(const NPC& g, double t) {
@@ -111,22 +131,7 @@ Totales Tomar() {
     return t;
 }
 
-// Every guest the hotel can hold ahead of a guest, each taking the longest stay there is plus the
-// longest walk and a room's whole cleaning.
-double Cota() {
-    double estancia = 0;
-    for (const TiposMueble& t : Inventario::Inst->ListaTiposMueble)
-        for (const ClaseMueble& c : t.ListaClaseMueble) estancia = std::max(estancia, double(t.Tiempo * c.ReduccionTiempo));
-    for (float s : Recibidor::Inst->Time) estancia = std::max(estancia, double(s));
-    estancia = std::max(estancia, double(Recibidor::Inst->TiempoMostrador));
-    for (int k = 0; k < 4; ++k) estancia = std::max(estancia, Leer("Spa.TiempoSegundos[" + std::to_string(k) + "]"));
-    estancia = std::max(estancia, Leer("Restaurante.Tiempos[0]") + Leer("Restaurante.Tiempos[1]"));
-    const double limpieza = Leer("Lavanderia.Tiempos[0]") + Leer("Lavanderia.Tiempos[1]") + Leer("Lavanderia.Tiempos[2]");
-    constexpr double kPaseoMasLargo = 150.0 / 3.5;  // the longest route's length over the walking speed
-    const int parking = Jardin::kPlazasIniciales + Jardin::kPlazasPorNivel * Jardin::Inst->NivelAreas.at(0);
-    const double huespedes = std::max(parking, GeneradorAire::Inst->MaxO2);
-    return huespedes * (estancia + kPaseoMasLargo + limpieza);
-}
+double Cota() { return fases::CotaEspera(); }
 
 void PararNaves(GestorNave& n) {
     n.StopCoroutine(n.Naves);
@@ -176,6 +181,7 @@ std::vector<std::string> Comprobar(const Cuentas& c, const Totales& total, const
             f.push_back(l + " holds " + n(it == c.vaciado.listas.end() ? 0 : it->second.size()) + " entries, not its " +
                         n(items.size()));
     }
+    for (std::string& a : libro.Atascos()) f.push_back(std::move(a));
     if (libro.maxEnEstado > cota)
         f.push_back("a guest stood " + n(std::lround(libro.maxEnEstado)) + " s in one state (bound " +
                     n(std::lround(cota)) + " s) from t = " + n(std::lround(libro.peorDesde)) + " s: " + libro.peorEstado);

@@ -2,13 +2,16 @@
 // The hotel's books: what the guests have paid, counted from their own progress frame by frame and
 // split by service, and the check at the end of a run. The check stops the ships and lets the hotel
 // drain; afterwards every guest that came has left, every free list holds its total again, parking
-// and air are back at their maximum, no guest stood in one state beyond a bound derived from the
-// longest stay, the guest pools made no more pieces than were ever in use at once, and the gold
-// gained equals the payments counted.
+// and air are back at their maximum, no guest, robot or ship stayed in one phase beyond its bound (or
+// had a phase ended by it), no guest stood in one state beyond a bound derived from the longest stay,
+// the guest pools made no more pieces than were ever in use at once, and the gold gained equals the
+// payments counted.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "guests/Fase.h"
 
 namespace nebula {
 
@@ -23,12 +26,19 @@ inline constexpr const char* kNombresFuente[kFuentes] = {"room", "restaurant", "
 
 class Libro {
 public:
+    Libro();
+
     double pagos = 0;
     double porFuente[kFuentes] = {};
     double maxEnEstado = 0;
     double peorDesde = 0;  // when that longest stand began, in the time given to Observar
     std::string peorEstado;
     std::vector<int> pico = std::vector<int>(8, 0);  // most guests of each look out at once
+    std::vector<fases::Atasco> atascados;  // every guest, robot or ship seen beyond its phase's bound
+    std::vector<fases::Atasco> terminadas; // every phase ended by its bound since the books were opened
+
+    // Both of the above, one sentence each; none when no entity was stuck.
+    std::vector<std::string> Atascos() const;
 
     // Call once per frame, after it, with the game time.
     void Observar(double t);
@@ -47,6 +57,7 @@ private:
     void Sumar(Fuente f, double oro);
 
     std::map<const NPC*, Foto> fotos_;
+    int terminadasAlAbrir_ = 0;
 };
 
 // Every list of free places and idle workers, by driver path, with its contents sorted; parking and air.
@@ -56,7 +67,7 @@ struct Totales {
 };
 Totales Tomar();
 
-// The longest a guest may stand in one state in the hotel as built now.
+// The longest a guest may stand in one state in the hotel as built now (the longest wait for a place).
 double Cota();
 
 // Stops the ships: no timer runs and none will fire, and no landing waits in the queue.

@@ -7,8 +7,10 @@
 //       r.Method("Requisito", [this](int req) { return Requisito(req); });
 //   }
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/Ref.h"
@@ -310,8 +313,15 @@ template <class T>
 T FromValue(const Value& v) {
     if constexpr (std::is_same_v<T, bool>) return v.AsBool();
     else if constexpr (std::is_enum_v<T>) return static_cast<T>(v.AsInt());
-    else if constexpr (std::is_integral_v<T>) return static_cast<T>(v.AsInt());
-    else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(v.AsDouble());
+    else if constexpr (std::is_integral_v<T>) {
+        // A number the field cannot hold is refused, as the store refuses it, rather than wrapped.
+        const int64_t i = v.AsInt();
+        if (!std::in_range<T>(i))
+            throw ReflectError(v.ToString() + " does not fit the field (" +
+                               std::to_string(std::numeric_limits<T>::min()) + " to " +
+                               std::to_string(std::numeric_limits<T>::max()) + ")");
+        return static_cast<T>(i);
+    } else if constexpr (std::is_floating_point_v<T>) return static_cast<T>(v.AsDouble());
     else if constexpr (std::is_same_v<T, std::string>) return v.AsText();
     else if constexpr (std::is_same_v<T, Value>) return v;
     else if constexpr (std::is_same_v<T, DateTime>) {

@@ -25,6 +25,7 @@ Application::~Application() {
 void Application::Launch(const std::string& scene) {
     if (engine_) Quit();
     SavedGame::Bind(platform_.store);
+    if (platform_.save) platform_.save->SetClock(platform_.clock);
     SavedGame::SetRules(&keys::Rule);
     engine_ = std::make_unique<Engine>();
     engine_->platform = &platform_;

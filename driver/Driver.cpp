@@ -62,7 +62,7 @@ Value StoreValue(const Store::Entry& e) {
 class Driver final {
 public:
     explicit Driver(const DriverOptions& o)
-        : options_(o), platform_(o.savePath.empty() ? ":memory:" : o.savePath) {
+        : options_(o), platform_(o.savePath.empty() ? ":memory:" : o.savePath, o.newHotel) {
         AppOptions app;
         if (!o.dataDir.empty()) app.dataDir = o.dataDir;
         app.seed = o.seed;
@@ -88,6 +88,11 @@ public:
             app_->CommitSaves();  // a command's writes outside a frame are one group
         }
         if (app_->Running()) app_->Quit();
+        if (app_->Unsaved()) {
+            // The run's progress since saving failed is lost with it: that is a failure too.
+            std::cerr << "could not save: " << app_->SaveProblem() << "; the changes since then are lost\n";
+            return 1;
+        }
         return failures_ ? 1 : 0;
     }
 
@@ -135,9 +140,15 @@ public:
             need(2, 2, "utc-offset ±HH:MM");
             if (!ParseOffset(w[1])) throw MalformedScript("line " + std::to_string(l.number) + ": not an offset: " + w[1]);
         } else if (c == "net") {
-            need(2, 3, "net ok | net fail | net header \"TEXT\"");
-            if (!(w[1] == "ok" || w[1] == "fail" || (w[1] == "header" && w.size() == 3)))
-                throw MalformedScript("line " + std::to_string(l.number) + ": usage: net ok | fail | header \"TEXT\"");
+            // `net server K ANSWER`: only the K-th time server of the list (from 1) answers so.
+            const bool one = w.size() > 1 && w[1] == "server";
+            const size_t a = one ? 3 : 1;
+            if (one && (w.size() < 3 || w[2].empty() || w[2].find_first_not_of("0123456789") != std::string::npos))
+                throw MalformedScript("line " + std::to_string(l.number) + ": usage: net server K ok|fail|status N|header \"TEXT\"");
+            if (!(w.size() > a && ((w.size() == a + 1 && (w[a] == "ok" || w[a] == "fail")) ||
+                                   (w.size() == a + 2 && (w[a] == "header" || w[a] == "status")))))
+                throw MalformedScript("line " + std::to_string(l.number) +
+                                      ": usage: net [server K] ok | fail | status N | header \"TEXT\"");
         } else if (c == "launch") need(1, 2, "launch [SCENE]");
         else if (c == "run" || c == "background" || c == "clock-advance") { need(2, 2, "run DURATION"); duration(1); }
         else if (c == "frames") need(2, 2, "frames N");
@@ -203,9 +214,7 @@ public:
             netTimeSet_ = true;
             platform_.trueTime.Set(*DateTime::ParseDisplayText(w[1] + " " + w[2]));
         } else if (c == "net") {
-            if (w[1] == "ok") platform_.http.SetOk();
-            else if (w[1] == "fail") platform_.http.SetFail();
-            else platform_.http.SetRawHeader(Value::Parse(w[2]).AsText());
+            NetCommand(w);
         } else if (c == "launch") {
             const std::string scene = w.size() > 1 ? w[1] : "";
             app_->Launch(scene);
@@ -424,6 +433,25 @@ public:
         } else {
             s.DeleteAll();
         }
+    }
+
+    void NetCommand(const std::vector<std::string>& w) {
+        const bool one = w[1] == "server";
+        const size_t a = one ? 3 : 1;
+        ScriptedHttpClient::Answer answer;
+        if (w[a] == "fail") answer.mode = ScriptedHttpClient::Mode::Fail;
+        else if (w[a] == "header") answer = {ScriptedHttpClient::Mode::RawHeader, 200, Value::Parse(w[a + 1]).AsText()};
+        else if (w[a] == "status") {
+            const Value v = Value::Parse(w[a + 1]);
+            if (v.kind != Value::Kind::Int || v.i < 100 || v.i > 599) throw CommandFailed("net status needs a status 100 to 599");
+            answer = {ScriptedHttpClient::Mode::Status, static_cast<int>(v.i), ""};
+        }
+        if (!one) return platform_.http.Set(answer);
+        const auto& servers = platform_.settings.timeServers;
+        const Value k = Value::Parse(w[2]);
+        if (k.kind != Value::Kind::Int || k.i < 1 || static_cast<size_t>(k.i) > servers.size())
+            throw CommandFailed("net server: the list has time servers 1 to " + std::to_string(servers.size()));
+        platform_.http.SetFor(servers[static_cast<size_t>(k.i - 1)], answer);
     }
 
     void Tap(const std::string& layer) {

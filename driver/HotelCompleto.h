@@ -40,6 +40,16 @@ inline void GuardarHotelCompleto(Store& store) {
         store.SetInt(keys::Mueble(t, GameData::kFurnitureClasses - 1), kRooms + 1);
 }
 
+// Saves the early game of a returning player: every room open at its first level, the restaurant and the
+// spa still closed, the reception, the garden and the rest at level 0, and one air generator, which lets
+// the five parking places fill (five units of air at its fourth level).
+inline void GuardarHotelTemprano(Store& store) {
+    store.SetInt(keys::kPrimero, 1);
+    store.SetInt(keys::AreaLevel("GeneradorAire", 0), 4);
+    constexpr int kRooms = 8;
+    for (int r = 0; r < kRooms; ++r) store.SetInt(keys::Habitacion(r), 1);
+}
+
 inline bool HotelCompleto() {
     for (const AreaMejorable* a : AreaMejorable::Todas())
         for (size_t i = 0; i < a->areas.size(); ++i)
@@ -50,18 +60,21 @@ inline bool HotelCompleto() {
     return true;
 }
 
-// A seeded run of the game scene; with `completo`, of the complete hotel.
+// A seeded run of the game scene; with `completo`, of the complete hotel; with `guardar`, of the hotel
+// it saves.
 struct PartidaHeadless {
     HeadlessPlatform hp;
     Application app;
     double dt;
 
-    PartidaHeadless(uint64_t seed, bool completo, double paso) : app(hp.View(), Opciones(seed)), dt(paso) {
+    PartidaHeadless(uint64_t seed, bool completo, double paso)
+        : PartidaHeadless(seed, completo ? &GuardarHotelCompleto : nullptr, paso) {}
+    PartidaHeadless(uint64_t seed, void (*guardar)(Store&), double paso) : app(hp.View(), Opciones(seed)), dt(paso) {
         hp.trueTime.Set(hp.clock.Now() - hp.clock.UtcOffset());
         app.Launch();
         HastaEscenaJuego(hp, app, dt);
-        if (completo) {
-            GuardarHotelCompleto(*hp.store);
+        if (guardar) {
+            guardar(*hp.store);
             app.Quit();
             app.Launch();
             HastaEscenaJuego(hp, app, dt);

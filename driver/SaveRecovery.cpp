@@ -11,7 +11,8 @@ bool RestoreBackupIfDamaged(const std::string& savePath, std::string& error) {
         Log::Info("saved game " + savePath + " opens as it is; no backup restored");
         return true;
     }
-    if (problem.kind != SaveProblem::Kind::Damaged || !problem.backup) {
+    const bool lost = problem.kind == SaveProblem::Kind::Damaged || problem.kind == SaveProblem::Kind::Missing;
+    if (!lost || !problem.backup) {
         error = problem.words;
         return false;
     }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "core/Value.h"
@@ -41,6 +42,86 @@ nlohmann::ordered_json FloatNumber(float f) {
 
 [[noreturn]] void Wrong(const std::string& what) { throw SaveTransferError(what); }
 
+// Bounds of what a saved game's document can hold, far beyond what the game writes, so that a
+// document that is wrong is refused before it costs memory, time or a backup of its size. A whole
+// hotel's document is under 100 KB; its longest text (a pot's "type-seconds-date") under 40 bytes;
+// its values sit three levels down (document, keys, key), and one more lets a wrong value be named.
+// The document's own bound only keeps a wrong file from being read whole; a long text inside it is
+// refused by name.
+constexpr size_t kMaxDocumentBytes = 64 << 20;
+constexpr size_t kMaxTextBytes = 256;
+constexpr int kMaxDepth = 4;
+
+// At most `n` bytes of `s`, cut at a character's start, with "…" when cut: messages stay one line long.
+std::string Short(const std::string& s, size_t n = 60) {
+    if (s.size() <= n) return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n) + "…";
+}
+
+std::string Quoted(const std::string& s) { return "\"" + Short(s) + "\""; }
+
+// A value as a message shows it: short, and without walking into what it holds.
+std::string Brief(const json& v) {
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        return s.size() <= 60 ? json(s).dump(-1, ' ', false, json::error_handler_t::replace)
+                              : "a text of " + std::to_string(s.size()) + " bytes";
+    }
+    if (v.is_array()) return "a list";
+    if (v.is_object()) return "an object";
+    return v.dump();
+}
+
+// Parses without recursion, refusing values nested deeper than a saved game's and names given
+// twice in one object (JSON readers keep the last one silently).
+json ParseBounded(const std::string& text) {
+    if (text.size() > kMaxDocumentBytes)
+        Wrong("the document is " + std::to_string(text.size()) + " bytes; a saved game's is far smaller");
+    int depth = 0;
+    std::vector<std::set<std::string>> names;
+    std::string key;  // the saved key being read, once inside "keys"
+    auto check = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            if (++depth > kMaxDepth)
+                Wrong(depth > 3 && !key.empty() ? "key " + Quoted(key) + ": the value is nested too deep"
+                                                : "the document is nested deeper than a saved game");
+            names.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            --depth;
+            names.pop_back();
+            break;
+        case json::parse_event_t::key: {
+            const auto& name = parsed.get_ref<const std::string&>();
+            if (depth == 2) key = name;
+            if (!names.back().insert(name).second)
+                Wrong(depth == 2 ? "key " + Quoted(name) + " is given twice"
+                                 : "the document gives " + Quoted(name) + " twice" +
+                                       (depth > 2 ? " in key " + Quoted(key) : std::string()));
+            break;
+        }
+        case json::parse_event_t::value:
+            if (parsed.is_string() && parsed.get_ref<const std::string&>().size() > kMaxTextBytes) {
+                const std::string size = std::to_string(parsed.get_ref<const std::string&>().size());
+                Wrong(key.empty() ? "the document holds a text of " + size + " bytes"
+                                  : "key " + Quoted(key) + ": the text is " + size +
+                                        " bytes; the game writes none longer than " + std::to_string(kMaxTextBytes));
+            }
+            break;
+        }
+        return true;
+    };
+    try {
+        return json::parse(text, check);
+    } catch (const json::parse_error& e) {
+        Wrong("the document is not valid JSON: " + Short(e.what(), 160));
+    }
+}
+
 std::unique_ptr<SaveFile> OpenForTransfer(const std::string& savePath) {
     SaveProblem problem;
     auto save = SaveFile::Open(savePath, problem);
@@ -68,27 +149,22 @@ std::string ExportSave(Store& store) {
 }
 
 std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Wrong(std::string("the document is not valid JSON: ") + e.what());
-    }
+    const json doc = ParseBounded(text);
     if (!doc.is_object()) Wrong("the document is not a JSON object");
     if (!doc.contains("format") || doc["format"] != kSaveFormat)
         Wrong(std::string("the document has no \"format\": \"") + kSaveFormat + "\"; it is not a saved game");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
         Wrong("the document has no whole-number \"version\"");
     if (doc["version"] != kSaveFormatVersion)
-        Wrong("the document is version " + doc["version"].dump() + "; this game reads version " +
+        Wrong("the document is version " + Brief(doc["version"]) + "; this game reads version " +
               std::to_string(kSaveFormatVersion));
     if (!doc.contains("keys") || !doc["keys"].is_object()) Wrong("the document has no \"keys\" object");
     for (const auto& [name, v] : doc.items())
-        if (name != "format" && name != "version" && name != "keys") Wrong("the document has an unknown member \"" + name + "\"");
+        if (name != "format" && name != "version" && name != "keys") Wrong("the document has an unknown member " + Quoted(name));
 
     std::vector<Store::Entry> entries;
     for (const auto& [key, item] : doc["keys"].items()) {
-        auto bad = [&key](const std::string& why) { Wrong("key \"" + key + "\": " + why); };
+        auto bad = [&key](const std::string& why) { Wrong("key " + Quoted(key) + ": " + why); };
         const auto rule = keys::Rule(key);
         if (!rule) bad("not a key of the saved game");
         if (!item.is_object() || item.size() != 2 || !item.contains("type") || !item.contains("value"))
@@ -96,18 +172,18 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
         const json& type = item["type"];
         const json& value = item["value"];
         if (type != TypeName(rule->type))
-            bad(std::string("its type is ") + TypeName(rule->type) + ", not " + type.dump());
+            bad(std::string("its type is ") + TypeName(rule->type) + ", not " + Brief(type));
         Store::Entry e;
         e.key = key;
         e.type = rule->type;
         auto range = [&](double v) {
             if (!(v >= rule->min && v <= rule->max))
-                bad("the value " + value.dump() + " is outside " + FormatNumber(rule->min, false) + " … " +
+                bad("the value " + Brief(value) + " is outside " + FormatNumber(rule->min, false) + " … " +
                     FormatNumber(rule->max, false));
         };
         switch (rule->type) {
         case Store::Type::Int: {
-            if (!value.is_number_integer()) bad("the value " + value.dump() + " is not a whole number");
+            if (!value.is_number_integer()) bad("the value " + Brief(value) + " is not a whole number");
             // JSON reads non-negative whole numbers as unsigned; beyond 64 signed bits is out of range anyway.
             const int64_t n = value.is_number_unsigned()
                                   ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
@@ -117,17 +193,18 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
             break;
         }
         case Store::Type::Float: {
-            if (!value.is_number()) bad("the value " + value.dump() + " is not a number");
+            if (!value.is_number()) bad("the value " + Brief(value) + " is not a number");
             const double d = value.get<double>();
             const auto f = static_cast<float>(d);
-            if (!std::isfinite(f)) bad("the value " + value.dump() + " does not fit a float");
+            if (!std::isfinite(f)) bad("the value " + Brief(value) + " does not fit a float");
             range(f);
             e.f = f;
             break;
         }
         case Store::Type::Text:
-            if (!value.is_string()) bad("the value " + value.dump() + " is not a text");
+            if (!value.is_string()) bad("the value " + Brief(value) + " is not a text");
             e.s = value.get<std::string>();
+            if (auto why = keys::ProblemaTexto(key, e.s)) bad(*why);
             break;
         }
         entries.push_back(std::move(e));
@@ -150,6 +227,10 @@ void ExportSaveFile(const std::string& savePath, const std::string& file) {
 }
 
 std::vector<Store::Entry> ReadSaveDocument(const std::string& file) {
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxDocumentBytes)
+        Wrong(file + ": the document is " + std::to_string(size) +
+              " bytes; a saved game's is far smaller; the saved game is not changed");
     std::ifstream in(file, std::ios::binary);
     if (!in) Wrong("cannot read " + file);
     std::stringstream ss;

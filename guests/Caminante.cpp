@@ -20,6 +20,7 @@ void Caminante::Ir(Vec3 punto) {
 
 void Caminante::SiguientePaso() {
     if (Posicion == Ruta.size()) {
+        enRuta_ = false;
         Ir(DestinoFinal());
         Posicion = 0;
         return;
@@ -42,6 +43,7 @@ void Caminante::SiguientePaso() {
         if (i == p->Rutas.size() || i >= p->Derecha.size() || !p->Derecha[i]) return;  // no way on: it stops
         Parada = p->Derecha[i].get();
     }
+    enRuta_ = true;
     Ir(Parada->position());
 }
 

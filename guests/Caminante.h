@@ -27,6 +27,8 @@ public:
     void SiguientePaso();
     // The mover's trigger volume touched `punto`, its Parada.
     void PuntoAlcanzado(GameObject& punto);
+    // Walking to a point of its route (Parada), rather than to its final target.
+    bool EnRuta() const { return enRuta_; }
 
     void OnTriggerEnter(Collider& other) override;
     void Reflect(Reflector& r) override;
@@ -43,9 +45,12 @@ protected:
     virtual Vec3 DestinoFinal() const { return Destino; }
 
     void ReflectCaminante(Reflector& r);
+    // Sent straight to a target of its own, off the route.
+    void DejarRuta() { enRuta_ = false; }
 
 private:
     void Ir(Vec3 punto);
+    bool enRuta_ = false;
 };
 
 }  // namespace nebula

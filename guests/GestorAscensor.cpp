@@ -9,6 +9,7 @@
 #include "core/GameObject.h"
 #include "core/NavAgent.h"
 #include "core/Physics.h"
+#include "guests/Fase.h"
 #include "guests/GestorNave.h"
 #include "guests/GestorRutas.h"
 #include "guests/NPC.h"
@@ -33,6 +34,7 @@ ObjectPool& GestorAscensor::Pools() {
 void GestorAscensor::Awake() {
     // The pieces of an earlier scene are gone with it.
     Pools() = ObjectPool{};
+    NPC::OlvidarActivos();
     ColocarPorcentaje();
     creados_.assign(PrefabsNPC.size(), 0);
     const Vec3 aqui = PadrePrefabs ? PadrePrefabs->position() : gameObject().position();
@@ -89,6 +91,7 @@ Routine GestorAscensor::Activar(NPC* g, int nave) {
     if (g->Nav) g->Nav->SetEnabled(true);
     g->gameObject().SetActive(true);
     g->Nave = nave;
+    g->Pasar(Fase::Llegando);
     g->Pose(NPC::kAndando);
     g->CascoPuesto = true;
     if (g->Casco) g->Casco->SetActive(true);
@@ -113,6 +116,7 @@ void GestorAscensor::OnTriggerEnter(Collider& other) {
 void GestorAscensor::Salir(NPC& g) {
     const int tipo = g.Tipo;
     g.ResetearVariables();
+    g.Pasar(Fase::Fuera);
     g.CascoPuesto = true;
     if (g.Casco) g.Casco->SetActive(true);
     if (g.Nav) g.Nav->SetEnabled(false);
@@ -150,14 +154,17 @@ void GestorAscensor::SacarPos(NPC& g) {
     switch (k) {
         case NPC::kHabitacion:
             g.Habitacion = GestorHabitaciones::Inst->SacarHabitacion();
+            g.Pasar(Fase::ACola);
             g.IrA(Cola);
             break;
         case NPC::kRestaurante:
             g.Pos1 = servicios::BuscarMesa();
+            g.Pasar(Fase::AServicio);
             g.IrA(servicios::EntradaRestaurante(0));
             break;
         case NPC::kSpa:
             g.Pos1 = servicios::BuscarDisponibleSpa();
+            g.Pasar(Fase::ACola);
             g.IrA(Cola);
             break;
         default:
@@ -178,6 +185,7 @@ void GestorAscensor::Esperar(NPC& g) {
             if (rec->PosicionesDisponibles[i] < kPuestosEspera) libres.push_back(i);
     if (libres.empty()) {
         ++SinSitio;
+        g.Pasar(Fase::Saliendo);
         g.Destruir = true;
         g.Ruta = {kEsclusa, 12, 11, kElevador};
         g.Posicion = 0;
@@ -188,6 +196,7 @@ void GestorAscensor::Esperar(NPC& g) {
     PosRec = rec->PosicionesDisponibles[i];
     rec->PosicionesDisponibles.erase(rec->PosicionesDisponibles.begin() + static_cast<std::ptrdiff_t>(i));
     g.Pos1 = PosRec;
+    g.Pasar(Fase::AEspera);
     g.IrA(NPC::PuntoPuesto(PosRec));
     NpcEspera.emplace_back(&g);
 }
@@ -212,6 +221,7 @@ void GestorAscensor::AcabarEspera(int Cual) {
         case 2:
             g.Pos1 = servicios::BuscarDisponibleSpa();
             g.Estado = NPC::kSpa;
+            g.Pasar(Fase::AServicio);
             if (const GestorRutas* red = GestorRutas::Inst) {
                 g.Ruta = red->Rutas[17][14];
                 g.Posicion = 0;
@@ -222,11 +232,13 @@ void GestorAscensor::AcabarEspera(int Cual) {
         case 1:
             g.Pos1 = servicios::BuscarMesa();
             g.Estado = NPC::kRestaurante;
+            g.Pasar(Fase::AServicio);
             g.IrA(Rest);
             break;
         default:
             g.Habitacion = GestorHabitaciones::Inst->SacarHabitacion();
             g.Estado = NPC::kHabitacion;
+            g.Pasar(Fase::ACola);
             g.IrA(Cola);
             break;
     }
@@ -261,6 +273,7 @@ void GestorAscensor::Reflect(Reflector& r) {
     r.Field("Aparecidos", Aparecidos);
     r.Field("Salidos", Salidos);
     r.Field("SinSitio", SinSitio);
+    r.Property("TerminadasPorCota", [] { return fases::Consultar().terminadas; });
     r.Field("Esperas", Esperas);
     r.Property("EnHotel", [this] { return EnHotel(); });
     r.Method("AparecerNPC", [this](int n) { AparecerNPC(n); });

@@ -51,6 +51,8 @@ public:
     void SacarPos(NPC& ScriptNpc);
     void AcabarEspera(int Cual);
     void BajarAscensor();
+    // Removes a leaving guest: back to its look's pool, and its ship takes off.
+    void Salir(NPC& g);
 
     // Guests walking in the hotel now: taken from the pools and not yet returned.
     int EnHotel() const { return Aparecidos - Salidos; }
@@ -67,7 +69,6 @@ private:
     Routine Activar(NPC* g, int nave);
     Routine CerrarTras();
     void Esperar(NPC& g);
-    void Salir(NPC& g);
     std::vector<int> creados_;
 };
 

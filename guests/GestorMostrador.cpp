@@ -48,6 +48,28 @@ void Andar(NPC& g, int desde, int hasta) {
 
 }  // namespace
 
+GestorMostrador* GestorMostrador::Actual() { return Vivo(); }
+
+void GestorMostrador::Quitar(NPC& g) {
+    const auto it = std::ranges::find_if(NPCs, [&g](const Ref<NPC>& n) { return n.get() == &g; });
+    if (it == NPCs.end()) return;
+    const bool primero = it == NPCs.begin();
+    NPCs.erase(it);
+    // While a service runs, its end moves the line up; the service of a guest that left serves nobody.
+    if (Atendiendo && !primero) return;
+    if (Atendiendo) {
+        StopCoroutine(servicio_);
+        servicio_.Clear();
+        if (GestorSliders::Inst && barra_) GestorSliders::Inst->Devolver(barra_);
+        barra_ = 0;
+        Atendiendo = false;
+    }
+    for (size_t i = 0; i < NPCs.size(); ++i) {
+        NPCs[i]->IrA(Lugar(i));
+        NPCs[i]->Pose(NPC::kAndando);
+    }
+}
+
 void GestorMostrador::Awake() {
     Vivo() = this;
     NPCs.clear();
@@ -71,6 +93,7 @@ void GestorMostrador::Unirse(NPC& g) {
     for (const Ref<NPC>& n : NPCs)
         if (n.get() == &g) return;
     NPCs.emplace_back(&g);
+    g.Pasar(Fase::EnCola);
     GameObject* lugar = Lugar(NPCs.size() - 1);
     g.IrA(lugar);
     if (lugar == LejosFila.get()) g.Pose(NPC::kDePie);
@@ -94,9 +117,10 @@ Routine GestorMostrador::Servicio() {
     const float T = rec ? rec->TiempoMostrador : 1;
     GameObject* mostrador = Lugar(0);
     const Vec3 donde = mostrador ? mostrador->position() : gameObject().position();
-    const int barra = GestorSliders::Inst ? GestorSliders::Inst->Colocar(donde, T) : 0;
+    barra_ = GestorSliders::Inst ? GestorSliders::Inst->Colocar(donde, T) : 0;
     co_await Seconds(T);
-    if (GestorSliders::Inst) GestorSliders::Inst->Devolver(barra);
+    if (GestorSliders::Inst) GestorSliders::Inst->Devolver(barra_);
+    barra_ = 0;
     if (Recibidor* r = Recibidor::Inst; r && r->Atendidos < kMaxAtendidos) {
         ++r->Atendidos;
         SavedGame::SetInt(keys::kAtendidosRec, r->Atendidos);
@@ -106,8 +130,10 @@ Routine GestorMostrador::Servicio() {
     if (!NPCs.empty()) {
         NPC& g = *NPCs.front();
         if (g.Estado == NPC::kSpa) {
+            g.Pasar(Fase::AServicio);
             Andar(g, kRecepcion, kSpa);
         } else {
+            g.Pasar(Fase::AHabitacion);
             g.Habita = true;
             Andar(g, kRecepcion, g.Habitacion);
             const GestorHabitaciones* h = GestorHabitaciones::Inst;

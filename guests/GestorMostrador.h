@@ -9,6 +9,7 @@
 
 #include "core/Component.h"
 #include "core/Ref.h"
+#include "inventory/Keys.h"
 
 namespace nebula {
 
@@ -17,7 +18,7 @@ class NPC;
 class GestorMostrador final : public Component {
     NEBULA_COMPONENT(GestorMostrador)
 public:
-    static constexpr int kMaxAtendidos = 150;
+    static constexpr int kMaxAtendidos = keys::kTopeAtendidosRec;
 
     std::vector<Ref<NPC>> NPCs;                  // the line; [0] at the counter or walking to it
     std::vector<Ref<GameObject>> PosicionesCola; // [0] the counter spot, then the places behind it
@@ -33,6 +34,10 @@ public:
     void Llegar(NPC& g);
     // Starts the service of the guest at the counter.
     void ComprarHabitacion();
+    // A guest that leaves the hotel from the line: the guests behind it move up.
+    void Quitar(NPC& g);
+    // The scene's counter (its triggers hold it; it has no static instance of its own).
+    static GestorMostrador* Actual();
 
     void Reflect(Reflector& r) override;
 
@@ -40,6 +45,7 @@ private:
     GameObject* Lugar(size_t i) const;
     Routine Servicio();
     RoutineHandle servicio_;
+    int barra_ = 0;  // the running service's progress bar
 };
 
 // The trigger volume of the line's entry.

@@ -12,6 +12,7 @@
 #include "core/Routine.h"
 #include "core/Singleton.h"
 #include "core/UI.h"
+#include "guests/Fase.h"
 
 namespace nebula {
 
@@ -61,18 +62,38 @@ public:
     void DespegarNave(int Nave);
     void ComprobarAnim();
 
+    // Watches the ships' phases and ends one beyond its bound.
+    void Update() override;
+    // The ships in port now, each in its phase.
+    std::vector<fases::Atasco> SituacionNaves() const;
+    // A ship has left (the take-off's event): false when its places were already given back because its
+    // take-off outlived its bound.
+    bool SaleNave();
+
     void Reflect(Reflector& r) override;
 
 private:
     Routine CalcularTrasUnFrame();
     Routine Temporizador(float segundos);
-    Routine AparecerTras(int nave);
+    Routine AparecerTras(int nave, uint32_t id);
     Routine DespegarTras(int nave);
     Routine ServirCola();
     int Aterrizar() const;
     void PonerAterrizar(int v);
     void MostrarNave(int n);
     void ReflectNaves(Reflector& r);
+
+    // A ship from its landing until its places are back.
+    struct EnPuerto {
+        uint32_t id = 0;
+        int modelo = 0;
+        FaseNave fase = FaseNave::Aterrizando;
+        fases::Tramo tramo;
+        bool devuelta = false;  // its places came back by its bound; the take-off, if it comes, gives none
+    };
+    void PasarNave(EnPuerto& n, FaseNave f, double cota);
+    std::vector<EnPuerto> enPuerto_;
+    uint32_t siguiente_ = 0;
 };
 
 }  // namespace nebula

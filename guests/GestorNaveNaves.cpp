@@ -9,6 +9,7 @@
 #include "core/GameObject.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
+#include "guests/NavesAnim.h"
 
 namespace nebula {
 
@@ -49,18 +50,88 @@ void GestorNave::HacerAnimacionDespegar() {
     const int n = modelos > 0 ? engine().random.Range(0, modelos) : 0;
     MostrarNave(n);
     ++Aterrizajes;
-    StartCoroutine(AparecerTras(n));
+    EnPuerto& e = enPuerto_.emplace_back();
+    e.id = ++siguiente_;
+    e.modelo = n;
+    PasarNave(e, FaseNave::Aterrizando, TiempoIrse + fases::kMargen);
+    StartCoroutine(AparecerTras(n, e.id));
     Comenzar();
 }
 
-Routine GestorNave::AparecerTras(int nave) {
+Routine GestorNave::AparecerTras(int nave, uint32_t id) {
     co_await Seconds(TiempoIrse);
+    const auto e = std::ranges::find_if(enPuerto_, [id](const EnPuerto& x) { return x.id == id; });
+    // A landing that outlived its bound has sent its guest already.
+    if (e != enPuerto_.end() && e->fase != FaseNave::Aterrizando) co_return;
+    if (e != enPuerto_.end()) PasarNave(*e, FaseNave::ConHuesped, fases::kSinCota);
     if (GestorAscensor::Inst) GestorAscensor::Inst->AparecerNPC(nave);
 }
 
 void GestorNave::LLegarNpcDirecto() { HacerAnimacionDespegar(); }
 
-void GestorNave::DespegarNave(int nave) { StartCoroutine(DespegarTras(nave)); }
+void GestorNave::DespegarNave(int nave) {
+    // The ship of that model whose guest has gone (any ship with a guest out if none is of that model;
+    // ships of one model are alike).
+    auto e = std::ranges::find_if(enPuerto_, [nave](const EnPuerto& x) { return x.fase == FaseNave::ConHuesped && x.modelo == nave; });
+    if (e == enPuerto_.end())
+        e = std::ranges::find_if(enPuerto_, [](const EnPuerto& x) { return x.fase == FaseNave::ConHuesped; });
+    if (e == enPuerto_.end()) {
+        e = enPuerto_.emplace(enPuerto_.end());
+        e->id = ++siguiente_;
+    }
+    e->modelo = nave;
+    // Its take-off waits for every movement queued before it and for the landings that find the spaceport
+    // idle first (no more than there are parking places), one clip and a second each.
+    const size_t antes = Acumulado.size() + static_cast<size_t>(fases::MaxHuespedes()) + 2;
+    const double espera = TiempoIrse + static_cast<double>(antes) * (NavesAnim::kDuracion + 1);
+    PasarNave(*e, FaseNave::Despegando, espera + fases::kMargen);
+    StartCoroutine(DespegarTras(nave));
+}
+
+void GestorNave::PasarNave(EnPuerto& n, FaseNave f, double cota) {
+    n.fase = f;
+    n.tramo.Empezar(engine().time.time, cota);
+}
+
+bool GestorNave::SaleNave() {
+    const int modelo = Nave && PadreNaves ? Nave->GetSiblingIndex() : -1;
+    auto e = std::ranges::find_if(enPuerto_, [modelo](const EnPuerto& x) { return x.fase == FaseNave::Despegando && x.modelo == modelo; });
+    if (e == enPuerto_.end())
+        e = std::ranges::find_if(enPuerto_, [](const EnPuerto& x) { return x.fase == FaseNave::Despegando; });
+    if (e == enPuerto_.end()) return true;
+    const bool devolver = !e->devuelta;
+    enPuerto_.erase(e);
+    return devolver;
+}
+
+void GestorNave::Update() {
+    const double ahora = engine().time.time;
+    for (size_t i = 0; i < enPuerto_.size(); ++i) {
+        EnPuerto& e = enPuerto_[i];
+        if (e.devuelta || !e.tramo.Vencido(ahora)) continue;
+        fases::Terminada(SituacionNaves()[i]);
+        if (e.fase == FaseNave::Aterrizando) {
+            // Its guest never appeared: it appears now.
+            const int modelo = e.modelo;
+            PasarNave(e, FaseNave::ConHuesped, fases::kSinCota);
+            if (GestorAscensor::Inst) GestorAscensor::Inst->AparecerNPC(modelo);
+        } else {
+            // The spaceport never took it off: its parking place and air unit come back now.
+            e.devuelta = true;
+            e.tramo.cota = fases::kSinCota;
+            NavesAnim::DevolverPlazas();
+        }
+    }
+}
+
+std::vector<fases::Atasco> GestorNave::SituacionNaves() const {
+    std::vector<fases::Atasco> v;
+    const double ahora = engine().time.time;
+    for (const EnPuerto& e : enPuerto_)
+        v.push_back({"ship", "Nave" + std::to_string(e.modelo) + " #" + std::to_string(e.id),
+                     e.devuelta ? "Devuelta" : Nombre(e.fase), e.tramo.Segundos(ahora), e.tramo.cota});
+    return v;
+}
 
 Routine GestorNave::DespegarTras(int nave) {
     co_await Seconds(TiempoIrse);
@@ -101,6 +172,11 @@ void GestorNave::ReflectNaves(Reflector& r) {
     r.Property("Naves", [this] { return static_cast<bool>(Naves); });
     r.Field("PadreNaves", PadreNaves);
     r.Field("Aterrizajes", Aterrizajes);
+    r.Property("FasesNaves", [this] {
+        std::vector<std::string> v;
+        for (const fases::Atasco& a : SituacionNaves()) v.push_back(a.nombre + " " + a.fase);
+        return v;
+    });
     r.Method("HacerAnimacionDespegar", [this] { HacerAnimacionDespegar(); });
     r.Method("LLegarNpcDirecto", [this] { LLegarNpcDirecto(); });
     r.Method("DespegarNave", [this](int n) { DespegarNave(n); });

@@ -13,6 +13,7 @@
 #include "core/Physics.h"
 #include "guests/Cobro.h"
 #include "guests/GestorAscensor.h"
+#include "guests/GestorMostrador.h"
 #include "guests/GestorReacciones.h"
 #include "guests/GestorRutas.h"
 #include "guests/Interseccion.h"
@@ -30,6 +31,9 @@ constexpr int kProbFeliz = 20;      // percent: a happy bubble on good furniture
 constexpr float kEsperaEnfado = 60;  // seconds a waiting guest sits before it is angry
 constexpr float kMargenComida = 20;  // seconds beyond cooking time before a seated guest is angry
 constexpr int kTipoMaquina = 4;      // lobby spot type of a vending machine
+constexpr float kPasoCola = 5;       // seconds a line takes to move up one place, beyond the counter's time
+constexpr float kSeMovio = 0.05f;    // metres a walk's target may move before the walker is sent again
+constexpr double kSinContacto = 1;   // seconds on its target without the contact before it is given by hand
 
 Recorrido RutaEntre(int a, int b) {
     const GestorRutas* red = GestorRutas::Inst;
@@ -62,9 +66,14 @@ const bool kRegistrado = [] {
 
 const std::vector<NPC*>& NPC::Activos() { return Lista(); }
 
+void NPC::OlvidarActivos() { Lista().clear(); }
+
 void NPC::OnEnable() { Lista().push_back(this); }
 
 void NPC::OnDisable() { std::erase(Lista(), this); }
+
+// A scene that unloads destroys its guests without switching them off first.
+void NPC::OnDestroy() { std::erase(Lista(), this); }
 
 void NPC::Awake() {
     Nav = gameObject().GetComponent<NavAgent>();
@@ -94,6 +103,7 @@ void NPC::Pose(int pose) {
 }
 
 void NPC::IrA(GameObject* punto) {
+    DejarRuta();
     Destino = punto;
     if (punto && Nav) Nav->SetDestination(punto->position());
 }
@@ -170,6 +180,7 @@ void NPC::OnTriggerEnter(Collider& other) {
         if (Restaurant && EsDestino(o)) {
             TomarAMano(o, kSentado, true);
             Restaurant = false;
+            Pasar(Fase::EnMesa);
             servicios::PedirComida(Pos1);
             EmocionEnfado(servicios::TiempoCocina() + kMargenComida);
         }
@@ -235,6 +246,7 @@ void NPC::IrAntiguaPos() {
 // ---------------------------------------------------------------- room stays
 
 void NPC::UsarMueble(GameObject& mueble, int slot) {
+    mueble_ = &mueble;
     PosicionAntigua = gameObject().position();
     RotacionAntigua = gameObject().eulerAngles();
     Destino = nullptr;
@@ -274,9 +286,11 @@ Routine NPC::Estancia(int slot, int clase, int room) {
     const ::nebula::Habitacion* h = MiHabitacion();
     const Vec3 punto = h && static_cast<size_t>(slot) < h->PosicionesMuebles.size() && h->PosicionesMuebles[static_cast<size_t>(slot)]
                            ? h->PosicionesMuebles[static_cast<size_t>(slot)]->position() : gameObject().position();
-    const int barra = servicios::TomarBarra(punto, T);
+    barra_ = servicios::TomarBarra(punto, T);
+    Pasar(Fase::EnHabitacion, T + fases::kMargen);
     co_await Seconds(T);
-    servicios::DevolverBarra(barra);
+    servicios::DevolverBarra(barra_);
+    barra_ = 0;
     if (feliz) servicios::QuitarReaccion(*this);
     estancia_.Clear();
     IrAntiguaPos();
@@ -290,6 +304,7 @@ Routine NPC::Estancia(int slot, int clase, int room) {
 void NPC::TomarPuesto(GameObject& puesto, int pose) {
     TomarAMano(puesto, pose, false);
     if (puesto.tag == "Recibidor" && Estado == kEspera) {
+        Pasar(Fase::Esperando);
         EmocionEnfado(kEsperaEnfado);
         return;
     }
@@ -306,9 +321,11 @@ Routine NPC::EstanciaPuesto(int tipoPuesto) {
                         ? rec->Time[static_cast<size_t>(tipoPuesto - 1)] : 1;
     GameObject* punto = PuntoPuesto(Pos1);
     const Vec3 donde = punto ? punto->position() : gameObject().position();
-    const int barra = servicios::TomarBarra(donde, T);
+    barra_ = servicios::TomarBarra(donde, T);
+    Pasar(Fase::EnPuesto, T + fases::kMargen);
     co_await Seconds(T);
-    servicios::DevolverBarra(barra);
+    servicios::DevolverBarra(barra_);
+    barra_ = 0;
     estancia_.Clear();
     if (tipoPuesto == kTipoMaquina && Recibidor::Inst) {
         cobro::Cobrar(Recibidor::Inst->PrecioMaquina, donde);
@@ -335,9 +352,11 @@ void NPC::ComprobarEstado() {
                 if (libres.empty()) {
                     // Nothing to do outside: the guest skips its activity and uses its room again.
                     ++Acciones;
-                    IrA(ElegirMueble());
+                    Pasar(Fase::AHabitacion);
+                    IrAMueble(ElegirMueble());
                     return;
                 }
+                Pasar(Fase::AServicio);
                 switch (libres[static_cast<size_t>(engine().random.Range(0, static_cast<int>(libres.size())))]) {
                     case Rest:
                         Pos1 = servicios::BuscarMesa();
@@ -353,20 +372,24 @@ void NPC::ComprobarEstado() {
                         break;
                 }
             } else if (Acciones == 2) {
+                Pasar(Fase::AHabitacion);
                 Habita = true;
                 const int desde = Vuelta == 1 ? kPuertaRestaurante : Vuelta == 2 ? kEntradaSpa : kRecepcion;
                 Andar(RutaEntre(desde, Habitacion));
             } else if (Acciones >= 3) {
+                Pasar(Fase::Saliendo);
                 Andar(RutaEntre(Habitacion, kElevador));
                 Destruir = true;
                 servicios::Ensuciar(Habitacion);
             }
             break;
         case kRestaurante:
+            Pasar(Fase::Saliendo);
             Andar(RutaEntre(kPuertaNave, kElevador));
             Destruir = true;
             break;
         case kSpa:
+            Pasar(Fase::Saliendo);
             Andar(RutaEntre(kEntradaSpa, kElevador));
             Destruir = true;
             break;
@@ -377,6 +400,9 @@ void NPC::ComprobarEstado() {
 
 void NPC::ResetearVariables() {
     StopCoroutine(estancia_);
+    if (barra_) servicios::DevolverBarra(barra_);
+    barra_ = 0;
+    mueble_ = nullptr;
     PararEmocion();
     Habita = Restaurant = Destruir = false;
     Pos1 = Pos2 = 0;
@@ -386,6 +412,194 @@ void NPC::ResetearVariables() {
     Parada = nullptr;
     Tipo = Habitacion = Estado = Acciones = 0;
     CascoPuesto = true;
+}
+
+// The same piece again: it is standing where it got up from it, inside its trigger, so no new contact
+// would come; it takes it at once. Another piece it walks to.
+void NPC::IrAMueble(GameObject* mueble) {
+    ::nebula::Habitacion* room = MiHabitacion();
+    if (mueble && room && mueble == mueble_) {
+        for (size_t slot = 0; slot < room->PosicionesMuebles.size(); ++slot)
+            if (room->PosicionesMuebles[slot] == mueble) {
+                UsarMueble(*mueble, static_cast<int>(slot));
+                return;
+            }
+    }
+    IrA(mueble);
+}
+
+// ---------------------------------------------------------------- phases
+
+void NPC::Pasar(Fase f, double cota) {
+    fase_ = f;
+    llegada_ = -1;
+    tramo_.Empezar(engine().time.time, cota < 0 ? CotaDe(f) : cota);
+}
+
+double NPC::CotaDe(Fase f) const {
+    switch (f) {
+        case Fase::Fuera:
+            return fases::kSinCota;
+        case Fase::Llegando:
+        case Fase::ACola:
+        case Fase::AHabitacion:
+        case Fase::AServicio:
+        case Fase::AEspera:
+        case Fase::Saliendo:
+            return fases::kCotaPaseo;
+        case Fase::EnCola: {
+            const double servicio = Recibidor::Inst ? Recibidor::Inst->TiempoMostrador : 0;
+            return fases::MaxHuespedes() * (servicio + kPasoCola) + fases::kCotaPaseo;
+        }
+        case Fase::EnMesa:
+            return servicios::CotaMesa();
+        default:  // the stays are given their own time; a wait for a place the hotel-wide bound
+            return fases::CotaEspera();
+    }
+}
+
+bool NPC::Andando() const {
+    switch (fase_) {
+        case Fase::Llegando:
+        case Fase::ACola:
+        case Fase::AHabitacion:
+        case Fase::AServicio:
+        case Fase::AEspera:
+        case Fase::Saliendo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+GameObject* NPC::Objetivo() const { return EnRuta() ? Parada.get() : Destino.get(); }
+
+void NPC::Update() {
+    if (fase_ == Fase::Fuera) return;
+    if (Andando()) VigilarObjetivo();
+    if (tramo_.Vencido(engine().time.time)) TerminarPorCota();
+}
+
+// A lobby spot's model of an older level is switched off by the upgrade that shows the new one; a pool
+// place moves as the pool grows. The walker is sent on to where its target is now.
+void NPC::VigilarObjetivo() {
+    if (!Nav || !Nav->enabled()) return;
+    GameObject* t = Objetivo();
+    if (!t) return;
+    if (!EnRuta() && !t->activeInHierarchy()) {
+        GameObject* ahora = PuntoPuesto(Pos1);
+        const Recibidor* rec = Recibidor::Inst;
+        const bool esPuesto = rec && Pos1 >= 0 && static_cast<size_t>(Pos1) < rec->Posiciones.size() &&
+                              std::ranges::any_of(rec->Posiciones[static_cast<size_t>(Pos1)].Posi,
+                                                  [t](const Ref<GameObject>& m) { return m.get() == t; });
+        if (esPuesto && ahora && ahora != t && ahora->activeInHierarchy()) {
+            IrA(ahora);
+            return;
+        }
+    }
+    // Spa spots are walked to through their own walk-to point.
+    GameObject* andar = !EnRuta() && t == servicios::PuestoSpa(Pos1) ? servicios::PuntoIrSpa(Pos1) : t;
+    if (!andar) return;
+    const Vec3 p = andar->position(), d = Nav->destination();
+    if (std::fabs(p.x - d.x) + std::fabs(p.z - d.z) > kSeMovio) Nav->SetDestination(p);
+    // Standing on its point while already touching the target (it touched it before it was its target,
+    // or got up from it there), no contact comes: it is given by hand, to both sides, as the frame would.
+    const Vec3 aqui = gameObject().position();
+    if (std::fabs(p.x - aqui.x) + std::fabs(p.z - aqui.z) > kSeMovio) {
+        llegada_ = -1;
+        return;
+    }
+    const double ahora = engine().time.time;
+    if (llegada_ < 0) llegada_ = ahora;
+    if (ahora - llegada_ < kSinContacto) return;
+    llegada_ = -1;
+    Collider* suyo = t->GetComponent<Collider>();
+    Collider* mio = gameObject().GetComponent<Collider>();
+    if (!suyo || !mio) return;
+    for (size_t k = 0; k < t->components().size(); ++k) t->components()[k]->OnTriggerEnter(*mio);
+    if (Objetivo() == t && fase_ != Fase::Fuera) OnTriggerEnter(*suyo);
+}
+
+// A walker is first put on its target, where the contact moves it on; a walker that is still stuck after
+// that, and any stay or wait beyond its bound, leaves the hotel.
+void NPC::TerminarPorCota() {
+    fases::Terminada(Situacion());
+    GameObject* t = Andando() ? Objetivo() : nullptr;
+    if (t && tramo_.cortes == 0 && t->activeInHierarchy()) {
+        ++tramo_.cortes;
+        tramo_.desde = engine().time.time;
+        const Vec3 p = t->position();
+        if (Nav) Nav->SetEnabled(false);
+        gameObject().SetPosition({p.x, gameObject().position().y, p.z});
+        if (Nav) Nav->SetEnabled(true);
+        return;
+    }
+    Despedir();
+}
+
+fases::Atasco NPC::Situacion() const {
+    const double ahora = engine().time.time;
+    return {"guest", gameObject().name, Nombre(fase_), tramo_.Segundos(ahora), tramo_.cota};
+}
+
+void NPC::Despedir() {
+    StopCoroutine(estancia_);
+    estancia_.Clear();
+    if (barra_) servicios::DevolverBarra(barra_);
+    barra_ = 0;
+    PararEmocion();
+    DevolverSitio();
+    if (!CascoPuesto) {
+        CascoPuesto = true;
+        if (GeneradorAire* aire = GeneradorAire::Inst) {
+            --aire->CantidadGente;
+            aire->CheckPantalla();
+        }
+    }
+    if (GestorAscensor::Inst) {
+        GestorAscensor::Inst->Salir(*this);
+    } else {
+        Pasar(Fase::Fuera);
+        gameObject().SetActive(false);
+    }
+}
+
+// What the guest holds in its phase goes back to whoever hands it out.
+void NPC::DevolverSitio() {
+    if (fase_ == Fase::Fuera || fase_ == Fase::Llegando || fase_ == Fase::Saliendo) return;
+    if (GestorMostrador* m = GestorMostrador::Actual()) m->Quitar(*this);
+    if (GestorAscensor* asc = GestorAscensor::Inst) std::erase_if(asc->NpcEspera, [this](const Ref<NPC>& g) { return g.get() == this; });
+    enum { Ninguno, Lobby, Mesa, PuestoSpa } sitio = Ninguno;
+    if (Estado == kEspera) sitio = Lobby;
+    else if (Estado == kRestaurante) sitio = Mesa;
+    else if (Estado == kSpa) sitio = PuestoSpa;
+    else if (Acciones == 1 && !Ruta.empty() &&
+             (fase_ == Fase::AServicio || fase_ == Fase::EnMesa || fase_ == Fase::EnSpa || fase_ == Fase::EnPuesto))
+        sitio = Ruta.back() == kPuertaRestaurante ? Mesa : Ruta.back() == kEntradaSpa ? PuestoSpa : Lobby;
+    switch (sitio) {
+        case Lobby:
+            if (Recibidor* rec = Recibidor::Inst; rec && Pos1 >= 0 && std::ranges::find(rec->PosicionesDisponibles, Pos1) == rec->PosicionesDisponibles.end())
+                rec->PosicionesDisponibles.push_back(Pos1);
+            break;
+        case Mesa:
+            servicios::DevolverMesa(*this, fase_ == Fase::EnMesa);
+            break;
+        case PuestoSpa:
+            // In its stay the spa gives the spot back when the stay's time is up.
+            if (fase_ != Fase::EnSpa) servicios::DevolverPuestoSpa(Pos1);
+            break;
+        default:
+            break;
+    }
+    if (Estado == kHabitacion && GestorHabitaciones::Inst && Habitacion >= 0) {
+        if (fase_ == Fase::ACola || fase_ == Fase::EnCola) {
+            // Never checked in: the room is let again at once.
+            GestorHabitaciones::Inst->HabitacionLibre.push_back(Habitacion);
+            if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(0);
+        } else {
+            servicios::Ensuciar(Habitacion);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- reactions
@@ -439,6 +653,11 @@ void NPC::Reflect(Reflector& r) {
     r.Field("reaccion", reaccion);
     r.Property("RutinaEmocion", [this] { return static_cast<bool>(RutinaEmocion); });
     r.Property("Pose", [this] { return anim ? anim->GetInteger("Estado") : 0; });
+    r.Property("Fase", [this] { return std::string(Nombre(fase_)); });
+    r.Property("SegundosEnFase", [this] { return tramo_.Segundos(engine().time.time); });
+    r.Property("CotaFase", [this] { return tramo_.cota; });
+    r.Property("TerminadasPorCota", [] { return fases::Consultar().terminadas; });
+    r.Method("Despedir", [this] { Despedir(); });
     r.Method("SeguirRuta", [this] { SeguirRuta(); });
     r.Method("ComprobarEstado", [this] { ComprobarEstado(); });
     r.Method("IrAntiguaPos", [this] { IrAntiguaPos(); });

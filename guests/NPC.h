@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Ref.h"
 #include "guests/Caminante.h"
+#include "guests/Fase.h"
 
 namespace nebula {
 
@@ -54,9 +55,15 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    // Watches the phase: a walk's target that was switched off or moved is chosen again, and a phase
+    // beyond its bound is ended.
+    void Update() override;
 
     // The guests out of their pools now, in the order they came out; the driver's "NPC" is the first.
     static const std::vector<NPC*>& Activos();
+    // A new game scene: the guests of an earlier one are gone, whether or not they were switched off.
+    static void OlvidarActivos();
 
     // Next step of the route; after its end, to Destino.
     void SeguirRuta();
@@ -78,6 +85,16 @@ public:
     // Stops a pending angry reaction and removes a bubble it shows.
     void PararEmocion();
 
+    // The phase of its progress; `cota` is how long it may last, by default the phase's own bound.
+    void Pasar(Fase f, double cota = -1);
+    Fase FaseActual() const { return fase_; }
+    // Counts the phases entered, so that a service's stay can tell its guest is still in it.
+    uint32_t SerieFase() const { return tramo_.serie; }
+    fases::Atasco Situacion() const;
+    // Leaves the hotel at once, giving back what it holds (room, table, spot, place in line, air); its
+    // ship takes off.
+    void Despedir();
+
     // A furniture point of its room drawn by the room's level: the bed below level 3, the bed or the chair
     // at 3 and 4, the bed, chair or sofa from 5.
     GameObject* ElegirMueble();
@@ -97,6 +114,13 @@ private:
     bool EsDestino(const GameObject& o) const { return Destino.get() == &o; }
     void TomarAMano(GameObject& sitio, int pose, bool mirarHijo);
     void UsarMueble(GameObject& mueble, int slot);
+    void IrAMueble(GameObject* mueble);
+    double CotaDe(Fase f) const;
+    bool Andando() const;
+    GameObject* Objetivo() const;
+    void VigilarObjetivo();
+    void TerminarPorCota();
+    void DevolverSitio();
     void TomarPuesto(GameObject& puesto, int pose);
     Routine Estancia(int slot, int clase, int room);
     Routine EstanciaPuesto(int tipoPuesto);
@@ -106,6 +130,11 @@ private:
     ::nebula::Habitacion* MiHabitacion() const;
 
     RoutineHandle estancia_;
+    int barra_ = 0;          // the progress bar of its own stay, while one fills
+    GameObject* mueble_ = nullptr;  // the piece of furniture of its last room stay
+    Fase fase_ = Fase::Fuera;
+    fases::Tramo tramo_;
+    double llegada_ = -1;  // when it came to stand on its walk's point without the contact moving it on
 };
 
 }  // namespace nebula

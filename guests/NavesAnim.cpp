@@ -112,6 +112,12 @@ void NavesAnim::CambiarInt() {
 }
 
 void NavesAnim::NaveFuera() {
+    // A ship whose take-off outlived its bound has given its places back already.
+    if (GestorNave::Inst && !GestorNave::Inst->SaleNave()) return;
+    DevolverPlazas();
+}
+
+void NavesAnim::DevolverPlazas() {
     if (Jardin* j = Jardin::Inst) {
         ++j->PlazasParking;
         if (j->TextoParking) {

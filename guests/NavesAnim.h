@@ -20,6 +20,8 @@ public:
     void NaveDentro();
     void CambiarInt();
     void NaveFuera();
+    // A ship's parking place and air unit come back, and ships may come again.
+    static void DevolverPlazas();
     void RealizarSonidoNave();
     void CompuertaSonido();
     void CerrarCompuert();

@@ -103,6 +103,8 @@ void RobotLav::Estado(int e) {
 }
 
 void RobotLav::Ir(GameObject* punto) {
+    DejarRuta();
+    objetivo_ = punto;
     if (punto && nav) nav->SetDestination(punto->position());
 }
 
@@ -132,12 +134,14 @@ void RobotLav::AlAcabarRuta(GameObject& ultimoPunto) {
     const Lavanderia* lav = Lavanderia::Inst;
     if (Etapa == kLimpiando) {
         Pos = lav ? At(lav->PosCarrito, IdRobot) : nullptr;
+        objetivo_ = Pos.get();
         return;
     }
     if (Puerta* p = Puerta::DeHabitacion(Habitacion)) p->Abrir();
     GameObject* dueno = ultimoPunto.parent();
     const Interseccion* i = dueno ? dueno->GetComponent<Interseccion>() : nullptr;
     Pos = i ? i->Destino.get() : nullptr;
+    objetivo_ = Pos.get();
 }
 
 void RobotLav::AlSalirDelOrigen() {
@@ -175,6 +179,7 @@ void RobotLav::OnTriggerEnter(Collider& other) {
                 Carro->localPosition = {};
                 Carro->localEulerAngles = {};
             }
+            Pasar(FaseRobot::AHabitacion);
             const Recorrido ruta = RutaEntre(kLavanderia, Habitacion);
             if (ruta.empty()) {
                 // No route to the room: the robot goes straight there rather than standing still.
@@ -193,11 +198,13 @@ void RobotLav::OnTriggerEnter(Collider& other) {
                 Carro->localEulerAngles = {};
             }
             Estado(kEmpujando);
+            Pasar(FaseRobot::ALavadora);
             Ir(At(lav->PosLavadora, IdRobot));
             Mostrar(At(Toallas, 0), true);
         } else if (Etapa == kLavando) {
             Etapa = kADescanso;
             Estado(kAndando);
+            Pasar(FaseRobot::ADescanso);
             Ir(At(lav->PosDescanso, IdRobot));
             Mostrar(At(Toallas, 1), false);
         }
@@ -258,9 +265,11 @@ Routine RobotLav::Limpieza() {
     limpiando_ = true;
     if (Puerta* p = Puerta::DeHabitacion(room)) p->CerrarInst();
     const float T = lav && lav->Tiempos.size() > 1 ? lav->Tiempos[1] : 1;
-    const int barra = servicios::TomarBarra(gameObject().position(), T);
+    barra_ = servicios::TomarBarra(gameObject().position(), T);
+    Pasar(FaseRobot::Limpiando, T + fases::kMargen);
     co_await Seconds(T);
-    servicios::DevolverBarra(barra);
+    servicios::DevolverBarra(barra_);
+    barra_ = 0;
     limpiando_ = false;
     if (lav) lav->ContarAtendido();
     GestorHabitaciones* h = GestorHabitaciones::Inst;
@@ -277,6 +286,7 @@ Routine RobotLav::Limpieza() {
     if (Puerta* p = Puerta::DeHabitacion(room)) p->Abrir();
     SonarAqui(sound::kRoomCleaned, 1);
     trabajo_.Clear();
+    Pasar(FaseRobot::VueltaCarro);
 
     const Recorrido ruta = RutaEntre(room, kLavanderia);
     if (ruta.empty()) {
@@ -298,13 +308,16 @@ Routine RobotLav::Lavado() {
     const Lavanderia* lav = Lavanderia::Inst;
     IniciarSonido(sound::kWashingMachine);
     const float T = lav && !lav->Tiempos.empty() ? lav->Tiempos[0] : 1;
-    const int barra = servicios::TomarBarra(gameObject().position(), T);
+    barra_ = servicios::TomarBarra(gameObject().position(), T);
+    Pasar(FaseRobot::Lavando, T + fases::kMargen);
     co_await Seconds(T);
-    servicios::DevolverBarra(barra);
+    servicios::DevolverBarra(barra_);
+    barra_ = 0;
     PararSonido();
     Estado(kEmpujando);
     Mostrar(At(Toallas, 1), true);
     trabajo_.Clear();
+    Pasar(FaseRobot::DejarCarro);
     if (lav) Ir(At(lav->PosCarrito, IdRobot));
 }
 
@@ -312,11 +325,14 @@ Routine RobotLav::Reposo() {
     SonarAqui(sound::kRobotLiesDown, 0.5f);
     Lavanderia* lav = Lavanderia::Inst;
     const float T = lav && lav->Tiempos.size() > 2 ? lav->Tiempos[2] : 1;
-    const int barra = servicios::TomarBarra(gameObject().position(), T);
+    barra_ = servicios::TomarBarra(gameObject().position(), T);
+    Pasar(FaseRobot::Descansando, T + fases::kMargen);
     co_await Seconds(T);
-    servicios::DevolverBarra(barra);
+    servicios::DevolverBarra(barra_);
+    barra_ = 0;
     SonarAqui(sound::kRobotRested, 0.5f);
     trabajo_.Clear();
+    Pasar(FaseRobot::Libre);
     if (!lav) co_return;
     lav->EmpleadosLibres.push_back(IdRobot);
     if (!lav->HabitacionesSucias.empty()) lav->EnviarUnTrabajador();
@@ -337,8 +353,100 @@ void RobotLav::Reflect(Reflector& r) {
     r.Property("Sonido", [this] { return static_cast<bool>(Sonido); });
     r.Field("audios", audios);
     r.Property("Estado", [this] { return anim ? anim->GetInteger("Estado") : 0; });
+    r.Property("Fase", [this] { return std::string(Nombre(fase_)); });
+    r.Property("SegundosEnFase", [this] { return tramo_.Segundos(engine().time.time); });
+    r.Property("CotaFase", [this] { return tramo_.cota; });
+    r.Method("Reiniciar", [this] { Reiniciar(); });
     r.Method("IrCarro", [this] { IrCarro(); });
     r.Method("SeguirRuta", [this] { SeguirRuta(); });
+}
+
+// ---------------------------------------------------------------- phases
+
+void RobotLav::Pasar(FaseRobot f, double cota) {
+    fase_ = f;
+    const bool anda = Andando();
+    tramo_.Empezar(engine().time.time, cota >= 0 ? cota : f == FaseRobot::Libre ? fases::kSinCota
+                                                         : anda ? fases::kCotaPaseo : fases::kMargen);
+}
+
+bool RobotLav::Andando() const {
+    switch (fase_) {
+        case FaseRobot::ACarro:
+        case FaseRobot::AHabitacion:
+        case FaseRobot::VueltaCarro:
+        case FaseRobot::ALavadora:
+        case FaseRobot::DejarCarro:
+        case FaseRobot::ADescanso:
+            return true;
+        default:
+            return false;
+    }
+}
+
+GameObject* RobotLav::Objetivo() const { return EnRuta() ? Parada.get() : objetivo_; }
+
+void RobotLav::Update() {
+    if (fase_ == FaseRobot::Libre) return;
+    if (Andando() && nav && nav->enabled())
+        if (const GameObject* t = Objetivo()) {
+            const Vec3 p = t->position(), d = nav->destination();
+            if (std::fabs(p.x - d.x) + std::fabs(p.z - d.z) > 0.05f) nav->SetDestination(p);
+        }
+    if (tramo_.Vencido(engine().time.time)) TerminarPorCota();
+}
+
+fases::Atasco RobotLav::Situacion() const {
+    return {"robot", gameObject().name, Nombre(fase_), tramo_.Segundos(engine().time.time), tramo_.cota};
+}
+
+// A walker is first put on its target, where the contact moves it on; one still stuck after that, and a
+// job beyond its time, ends its job.
+void RobotLav::TerminarPorCota() {
+    fases::Terminada(Situacion());
+    GameObject* t = Andando() ? Objetivo() : nullptr;
+    if (t && tramo_.cortes == 0 && t->activeInHierarchy()) {
+        ++tramo_.cortes;
+        tramo_.desde = engine().time.time;
+        Colocar(t->position(), gameObject().eulerAngles());
+        return;
+    }
+    Reiniciar();
+}
+
+void RobotLav::Reiniciar() {
+    StopCoroutine(trabajo_);
+    trabajo_.Clear();
+    PararSonido();
+    if (barra_) servicios::DevolverBarra(barra_);
+    barra_ = 0;
+    Lavanderia* lav = Lavanderia::Inst;
+    const bool sinLimpiar = SinLimpiar() || fase_ == FaseRobot::Limpiando;
+    limpiando_ = false;
+    Etapa = kADescanso;
+    Descansando = true;
+    Pos = nullptr;
+    objetivo_ = nullptr;
+    Ruta.clear();
+    Posicion = 0;
+    Parada = nullptr;
+    DejarRuta();
+    Pasar(FaseRobot::Libre);
+    if (GestorHabitaciones* h = GestorHabitaciones::Inst; h && sinLimpiar)
+        Mostrar(At(h->AnimacionHumo, Habitacion), false);
+    if (Puerta* p = Puerta::DeHabitacion(Habitacion)) p->Abrir();
+    for (GameObject* t : Toallas) Mostrar(t, false);
+    if (!lav) return;
+    if (GameObject* parque = At(lav->PosCarrito, IdRobot); Carro && parque && !parque->children().empty()) {
+        Carro->SetParent(parque->children()[0]);
+        Carro->localPosition = {};
+        Carro->localEulerAngles = {};
+    }
+    if (GameObject* mat = At(lav->PosDescanso, IdRobot)) Colocar(mat->position(), mat->eulerAngles());
+    Estado(kReposo);
+    if (sinLimpiar) lav->Ensuciar(Habitacion);
+    if (std::ranges::find(lav->EmpleadosLibres, IdRobot) == lav->EmpleadosLibres.end()) lav->EmpleadosLibres.push_back(IdRobot);
+    lav->EnviarUnTrabajador();
 }
 
 // ---------------------------------------------------------------- animation events

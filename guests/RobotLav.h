@@ -7,6 +7,7 @@
 
 #include "core/Ref.h"
 #include "guests/Caminante.h"
+#include "guests/Fase.h"
 
 namespace nebula {
 
@@ -38,6 +39,8 @@ public:
     bool Descansando = false;       // on its mat, resting or idle
 
     void Awake() override;
+    // Watches the phase: a walk's target that moved is walked to again, a phase beyond its bound ended.
+    void Update() override;
 
     // Walks to its cart (the wake-up animation's event).
     void IrCarro();
@@ -47,6 +50,13 @@ public:
     bool SinLimpiar() const { return Etapa == kACarro || Etapa == kAHabitacion || (Etapa == kLimpiando && limpiando_); }
     // Sets the pose.
     void Estado(int e);
+    // The phase of its job; `cota` is how long it may last, by default the phase's own bound.
+    void Pasar(FaseRobot f, double cota = -1);
+    FaseRobot FaseActual() const { return fase_; }
+    fases::Atasco Situacion() const;
+    // Ends the job where it stands: a room not yet clean is dirty again and waits for a robot, the
+    // cart is parked, and the robot is idle on its mat.
+    void Reiniciar();
 
     void OnTriggerEnter(Collider& other) override;
     void Reflect(Reflector& r) override;
@@ -68,8 +78,16 @@ private:
     Routine Lavado();
     Routine Reposo();
 
+    bool Andando() const;
+    GameObject* Objetivo() const;
+    void TerminarPorCota();
+
     RoutineHandle trabajo_;
     bool limpiando_ = false;
+    int barra_ = 0;                     // the progress bar of its running job
+    GameObject* objetivo_ = nullptr;    // where a walk off the route goes
+    FaseRobot fase_ = FaseRobot::Libre;
+    fases::Tramo tramo_;
 };
 
 // On the robot's animated child: the wake-up clip's event sends the robot to its cart.

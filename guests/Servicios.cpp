@@ -1,11 +1,14 @@
 #include "guests/Servicios.h"
 
+#include <algorithm>
+
 #include "areas/GestorHabitaciones.h"
 #include "areas/Lavanderia.h"
 #include "areas/Restaurante.h"
 #include "areas/Spa.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "guests/Fase.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorExtraOro.h"
 #include "guests/GestorReacciones.h"
@@ -35,6 +38,26 @@ void PedirComida(int mesa) {
 
 float TiempoCocina() { return Restaurante::Inst && Restaurante::Inst->Tiempos.size() > 1 ? Restaurante::Inst->Tiempos[1] : 0; }
 
+double CotaMesa() {
+    const Restaurante* r = Restaurante::Inst;
+    if (!r || r->Tiempos.size() < 2) return fases::kCotaPaseo;
+    const double mesas = static_cast<double>(std::max<size_t>(r->nPCsSillas.size(), 1));
+    return mesas * r->Tiempos[1] + r->Tiempos[0] + fases::kMargen;
+}
+
+void DevolverMesa(NPC& g, bool sentado) {
+    Restaurante* r = Restaurante::Inst;
+    if (!r || g.Pos1 < 0) return;
+    const size_t m = static_cast<size_t>(g.Pos1);
+    if (m < r->nPCsSillas.size() && r->nPCsSillas[m].get() == &g) r->nPCsSillas[m] = nullptr;
+    const auto espera = std::ranges::find(r->ListaDeEspera, g.Pos1);
+    if (espera != r->ListaDeEspera.end()) r->ListaDeEspera.erase(espera);
+    else if (sentado) return;  // cooking or eating: the meal's end frees the table
+    if (std::ranges::find(r->PosicionesDisponibles, g.Pos1) == r->PosicionesDisponibles.end())
+        r->PosicionesDisponibles.push_back(g.Pos1);
+    if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(1);
+}
+
 bool SpaLibre() { return Spa::Inst && !Spa::Inst->PosicionesDisponibles.empty(); }
 
 int BuscarDisponibleSpa() { return SpaLibre() ? Spa::Inst->BuscarDisponible() : -1; }
@@ -42,6 +65,18 @@ int BuscarDisponibleSpa() { return SpaLibre() ? Spa::Inst->BuscarDisponible() : 
 GameObject* PuestoSpa(int spot) {
     const Spa* s = Spa::Inst;
     return s && spot >= 0 && static_cast<size_t>(spot) < s->Posiciones.size() ? s->Posiciones[static_cast<size_t>(spot)].get() : nullptr;
+}
+
+GameObject* PuntoIrSpa(int spot) {
+    const Spa* s = Spa::Inst;
+    return s && spot >= 0 && static_cast<size_t>(spot) < s->PosIr.size() ? s->PosIr[static_cast<size_t>(spot)].get() : nullptr;
+}
+
+void DevolverPuestoSpa(int spot) {
+    Spa* s = Spa::Inst;
+    if (!s || spot < 0 || static_cast<size_t>(spot) >= s->Posiciones.size()) return;
+    s->PosicionesDisponibles.push_back(spot);
+    if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(2);
 }
 
 GameObject* PlazaPiscina(int plaza) {

@@ -19,11 +19,18 @@ GameObject* EntradaRestaurante(int k);
 bool CocineroLibre();
 void PedirComida(int mesa);          // a cook starts at once, or the table waits for one
 float TiempoCocina();
+// The longest a seated guest may wait for its meal and eat it: every table served ahead of it by one cook.
+double CotaMesa();
+// Gives back the table `g` holds: at once when it waits for a cook or has not sat down; a meal under way
+// frees its table when it is eaten.
+void DevolverMesa(NPC& g, bool sentado);
 
 // Spa.
 bool SpaLibre();
 int BuscarDisponibleSpa();           // reserves a free spot; -1 when none is
 GameObject* PuestoSpa(int spot);
+GameObject* PuntoIrSpa(int spot);    // the point a guest walks to for that spot
+void DevolverPuestoSpa(int spot);    // a reserved spot no guest will take
 GameObject* PlazaPiscina(int plaza);
 void EntrarPiscina(NPC& g);          // reserves a pool place in g.Pos2 and starts the stay
 void EsperarSpa(NPC& g);             // starts a seat or lounger stay

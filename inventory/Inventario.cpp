@@ -12,6 +12,7 @@
 #include "areas/Recibidor.h"
 #include "areas/Restaurante.h"
 #include "core/Engine.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Keys.h"
 #include "core/SavedGame.h"
 #include "guests/GestorNave.h"
@@ -121,8 +122,9 @@ bool Inventario::SumarMueble(int tipo, int clase) {
         static_cast<size_t>(clase) >= ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble.size())
         return false;
     const std::string key = keys::Mueble(tipo, clase);
-    SavedGame::SetInt(key, SavedGame::GetInt(key) + 1);
-    ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble[static_cast<size_t>(clase)].CantidadInventario += 1;
+    SavedGame::SetInt(key, SumarCuenta(SavedGame::GetInt(key), 1));
+    int& stock = ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble[static_cast<size_t>(clase)].CantidadInventario;
+    stock = SumarCuenta(stock, 1);
     MostrarStock(tipo, clase);
     return true;
 }
@@ -150,15 +152,16 @@ void Inventario::ColocarMuebles() {
             int cls = SavedGame::GetInt(key);
             const int classes = static_cast<int>(tipo.ListaClaseMueble.size());
             if (cls < 0 || cls >= classes) {
-                // Read as the nearest class and left as saved until the player changes the slot.
-                const int fixed = cls < 0 ? 0 : classes - 1;
-                Log::Error("saved " + key + " = " + std::to_string(cls) + " is not a furniture class; class " +
-                           std::to_string(fixed) + " is placed");
-                cls = fixed;
+                // Read as the basic piece every room upgrade hands out (never a better one than the
+                // player owns), and left as saved until the player changes the slot.
+                Log::Error("saved " + key + " = " + std::to_string(cls) +
+                           " is not a furniture class; the basic class 0 is placed");
+                cls = 0;
             }
             room->ListaMuebles[static_cast<size_t>(s)] = cls;
             ClaseMueble& clase = tipo.ListaClaseMueble[static_cast<size_t>(cls)];
-            clase.CantidadInventario -= 1;
+            // A save whose rooms hold more pieces than it counts leaves none in stock, not fewer.
+            clase.CantidadInventario = std::max(clase.CantidadInventario - 1, 0);
             GameObject* piece = GetObject(*clase.ObjetoMueble);
             room->Muebles.push_back(piece);
             GameObject* at = room->PosicionesMuebles[static_cast<size_t>(s)];

@@ -32,9 +32,10 @@ void BuildHud(SceneContext& ctx, Ui& ui, Inventario* inv) {
     max->SetActive(false);
     inv->MAX = max;
 
-    GameObject* gemas = ui.Box(ctx.hud, "Gemas", {0, 1}, {500, -52}, {240, 72}, "rounded", kPanel);
+    // Right of the MAX marker, and wide enough for the ten digits of the most gems a count can hold.
+    GameObject* gemas = ui.Box(ctx.hud, "Gemas", {0, 1}, {620, -52}, {360, 72}, "rounded", kPanel);
     ui.Icon(gemas, "icon:gem", {0, 0.5f}, {40, 0}, {54, 54});
-    inv->TextoGemas = ui.Label(gemas, "TextoGemas", "0", 36, {0, 0.5f}, {145, 0}, {130, 60}, 0);
+    inv->TextoGemas = ui.Label(gemas, "TextoGemas", "0", 36, {0, 0.5f}, {186, 0}, {224, 60}, 0);
     GameObject* convertir =
         ui.Box(gemas, "Convertir", {1, 0.5f}, {-30, 0}, {48, 48}, "circle", {0.25f, 0.75f, 0.4f, 1});
     ui.Label(convertir, "Texto", "+", 34, {0.5f, 0.5f}, {}, {44, 44});

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
+
+#include "scenedata/GameData.h"
 
 namespace nebula::keys {
 
@@ -27,9 +30,11 @@ constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr KeyRule Int(double lo, double hi) { return {Store::Type::Int, lo, hi}; }
 constexpr KeyRule kCount = Int(0, kIntMax);
-// Flags, levels and indexes: the reading Part decides what a value out of its range means (most
-// flags count only 1 as set, start-up rewrites "Primero", a language index beyond the six reads as
-// Spanish, an unknown furniture class places the basic piece), so every int is left as it is.
+// The daily gifts claimed (0 … 7) and an achievement's state (0 … 2) are read as the nearest value in
+// their range, so that range is the key's. For other flags, levels and indexes the reading Part
+// decides what a value out of its range means (most flags count only 1 as set, start-up rewrites
+// "Primero", a language index beyond the six reads as Spanish, an unknown furniture class places the
+// basic piece), so every int is left as it is.
 constexpr KeyRule kAnyInt = Int(kIntMin, kIntMax);
 constexpr KeyRule kText{Store::Type::Text, 0, 0};
 // Indexes the catalogue leaves open (plant types, rooms, area elements) are bounded only to keep
@@ -71,10 +76,11 @@ std::optional<KeyRule> Rule(const std::string& name) {
     static const Fixed fixed[] = {
         {kDinero, {Store::Type::Float, 0, kGoldCap}},
         {kGemas, kCount}, {kMadera, kCount},
-        {kAtendidosRec, kCount}, {kAtendidosRest, kCount}, {kAtendidosSpa, kCount}, {kAtendidosLav, kCount},
+        {kAtendidosRec, Int(0, kTopeAtendidosRec)}, {kAtendidosRest, Int(0, kTopeAtendidosRest)},
+        {kAtendidosSpa, Int(0, kTopeAtendidosSpa)}, {kAtendidosLav, Int(0, kTopeAtendidosLav)},
         {kMaquinaMuebles, kText},
         {kPrimero, kAnyInt}, {kFechaVieja, kText}, {kFechaNuevaGuardada, kText}, {kFechaRecogidoDiaria, kText},
-        {kNumRecompensas, kAnyInt}, {kReclamadoDia, kAnyInt},
+        {kNumRecompensas, Int(0, 7)}, {kReclamadoDia, kAnyInt},
         {kFechaCambio, kText}, {kReview, kAnyInt},
         {kIdioma, kAnyInt}, {kEfectos, kAnyInt}, {kMusica, kAnyInt},
         {"TutoHabitacion", kAnyInt}, {"TutoMejora", kAnyInt}, {"TutoGuia", kAnyInt}, {"TutoTaladro", kAnyInt},
@@ -110,9 +116,20 @@ std::optional<KeyRule> Rule(const std::string& name) {
     if (Indexed(key, "Hueco", kOpenIndex)) return kText;
     if (Indexed(key, "MaquinaMadera", 3)) return kAnyInt;
     if (Indexed(key, "MaquinaMadera", 3, ".")) return kText;
-    if (Indexed(key, "Logro", 68)) return kAnyInt;
+    if (Indexed(key, "Logro", 68)) return Int(0, 2);
     if (Indexed(key, "Tienda", 5)) return kText;
     return std::nullopt;
+}
+
+std::optional<std::string> ProblemaTexto(const std::string& key, const std::string& text) {
+    if (!Indexed(key, "Hueco", kOpenIndex) || text.empty()) return std::nullopt;
+    const auto piezas = SplitCompound(text);
+    if (piezas.size() != 3) return std::nullopt;
+    int64_t s = 0;
+    const auto [end, ec] = std::from_chars(piezas[1].data(), piezas[1].data() + piezas[1].size(), s);
+    if (piezas[1].empty() || end != piezas[1].data() + piezas[1].size()) return std::nullopt;
+    if (ec == std::errc() && s >= 0 && s <= kSegundosMaxTemporizador) return std::nullopt;
+    return "a pot has 0 to " + std::to_string(kSegundosMaxTemporizador) + " seconds left, not " + piezas[1];
 }
 
 std::string IndexText(float index) {

@@ -29,11 +29,15 @@ std::string HabitacionSlot(int room, int slot);    // int: class in the slot
 std::string AreaLevel(std::string_view area, int element);  // int: level
 std::string AreaPaid(std::string_view area, int element);   // int: instalments paid ("." appended)
 
-// Guests served.
+// Guests served. Each counter stops at the threshold of its achievement, so that is its top.
 inline constexpr const char* kAtendidosRec = "AtendidosRec";
 inline constexpr const char* kAtendidosRest = "AtendidosRest";
 inline constexpr const char* kAtendidosSpa = "AtendidosSpa";
 inline constexpr const char* kAtendidosLav = "AtendidosLav";
+inline constexpr int kTopeAtendidosRec = 150;
+inline constexpr int kTopeAtendidosRest = 60;
+inline constexpr int kTopeAtendidosSpa = 80;
+inline constexpr int kTopeAtendidosLav = 40;
 
 // Production.
 std::string Hueco(int pot);                 // text: type-seconds-date, or empty
@@ -70,6 +74,11 @@ inline constexpr float kGoldCap = 1000000.0f;
 // What the catalogue knows of a saved key: its type and the range of values the game can have
 // written. Nothing for a name that is not in the catalogue (an index out of its range included).
 std::optional<KeyRule> Rule(const std::string& key);
+
+// Why `text` cannot be what the game saved under `key`, or nothing when it can be: a pot's seconds
+// left beyond 0 … the longest timer the data may set, which a load would cut down. Other texts are
+// not judged here (a text that does not parse has its documented reading).
+std::optional<std::string> ProblemaTexto(const std::string& key, const std::string& text);
 
 // An index held as a float in a table, written as the float's shortest text ("3" for 3.0).
 std::string IndexText(float index);

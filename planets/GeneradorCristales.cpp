@@ -9,6 +9,7 @@
 #include "core/Physics.h"
 #include "core/Prefab.h"
 #include "core/SavedGame.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "planets/Enlaces.h"
@@ -392,7 +393,7 @@ void GeneradorCristales::FinRun() {
         for (int i = 0; i < 2; ++i) {
             const auto k = static_cast<size_t>(2 * p + i);
             if (k >= inv->Minerales.size()) continue;
-            inv->Minerales[k] = std::clamp(inv->Minerales[k] + InfoMin[static_cast<size_t>(i)], 0, std::max(cap, 0));
+            inv->Minerales[k] = SumarCuenta(inv->Minerales[k], InfoMin[static_cast<size_t>(i)], cap);
             SavedGame::SetInt(keys::Mineral(static_cast<int>(k)), inv->Minerales[k]);
         }
     }

@@ -9,6 +9,7 @@
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "areas/Naves.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "planets/Enlaces.h"
@@ -412,7 +413,7 @@ void GeneradorGrid::HacerDmg(int ID) {
 void GeneradorGrid::SemillaEncontrada(int n, int tipo) {
     if (Inventario* inv = Inventario::Inst; inv && static_cast<size_t>(tipo) < inv->ListaTiposPlantas.size()) {
         int& cuenta = inv->ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas;
-        cuenta = std::clamp(cuenta + 1, 0, kSemillasMax);
+        cuenta = SumarCuenta(cuenta, 1, kSemillasMax);
         SavedGame::SetInt(keys::Semilla(tipo), cuenta);
     }
     const int i = tipo - MinIdSem;

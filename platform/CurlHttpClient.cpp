@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -60,7 +61,35 @@ public:
     CurlHttpClient(long timeoutMs, std::string userAgent)
         : timeoutMs_(timeoutMs), userAgent_(std::move(userAgent)) {}
 
-    HttpResponse Get(const std::string& url) override {
+    HttpResponse Get(const std::string& url) override { return Perform(url, timeoutMs_); }
+
+    std::future<std::vector<HttpResponse>> GetFirstAsync(std::vector<std::string> urls, HttpAnswerCheck good) override {
+        std::promise<std::vector<HttpResponse>> promise;
+        auto answer = promise.get_future();
+        // Detached, and working on copies: a silent server keeps this thread for at most the time-out.
+        std::thread([timeoutMs = timeoutMs_, userAgent = userAgent_, urls = std::move(urls), good = std::move(good),
+                     promise = std::move(promise)]() mutable {
+            const CurlHttpClient client(timeoutMs, std::move(userAgent));
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+            std::vector<HttpResponse> answers;
+            for (size_t k = 0; k < urls.size(); ++k) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      deadline - std::chrono::steady_clock::now()).count();
+                if (left <= 0) {
+                    Log::Warn("http: " + std::to_string(urls.size() - k) + " address(es) not asked: the time-out of " +
+                              std::to_string(timeoutMs) + " ms ran out");
+                    break;
+                }
+                answers.push_back(client.Perform(urls[k], static_cast<long>(left)));
+                if (good(answers.back())) break;
+            }
+            promise.set_value(std::move(answers));
+        }).detach();
+        return answer;
+    }
+
+private:
+    HttpResponse Perform(const std::string& url, long timeoutMs) const {
         HttpResponse r;
         if (const CURLcode init = GlobalInit(); init != CURLE_OK) {
             r.error = std::string("cannot start libcurl: ") + curl_easy_strerror(init);
@@ -81,7 +110,7 @@ public:
         curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs_);
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
         // Time-outs without signals, so that requests may run on any thread.
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent_.c_str());
@@ -106,17 +135,6 @@ public:
         return r;
     }
 
-    std::future<HttpResponse> GetAsync(const std::string& url) override {
-        std::promise<HttpResponse> promise;
-        auto answer = promise.get_future();
-        // Detached, and working on copies: a silent server keeps this thread for at most the time-out.
-        std::thread([timeoutMs = timeoutMs_, userAgent = userAgent_, url, promise = std::move(promise)]() mutable {
-            promise.set_value(CurlHttpClient(timeoutMs, std::move(userAgent)).Get(url));
-        }).detach();
-        return answer;
-    }
-
-private:
     long timeoutMs_;
     std::string userAgent_;
 };

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,36 @@ std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome
 }  // namespace
 
 std::filesystem::path DataDir() { return XdgDir("XDG_DATA_HOME", ".local/share"); }
+
+std::vector<std::filesystem::path> GameDataFolders(const std::filesystem::path& exe) {
+    std::vector<std::filesystem::path> folders;
+    if (!exe.empty()) folders.push_back(exe.parent_path().parent_path() / "share" / kAppFolder);
+    folders.push_back(DataDir());
+    // An unset or empty list means the default; entries that are not absolute are ignored.
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    const std::string list = dirs != nullptr && dirs[0] != '\0' ? dirs : "/usr/local/share/:/usr/share/";
+    size_t from = 0;
+    while (from <= list.size()) {
+        const size_t to = std::min(list.find(':', from), list.size());
+        const std::string entry = list.substr(from, to - from);
+        if (!entry.empty() && entry[0] == '/') folders.push_back(std::filesystem::path(entry) / kAppFolder);
+        from = to + 1;
+    }
+    return folders;
+}
+
+std::filesystem::path FindGameData(const std::filesystem::path& exe) {
+    std::error_code ec;
+    for (const auto& folder : GameDataFolders(exe))
+        if (std::filesystem::is_regular_file(folder / "prefabs.json", ec)) return folder;
+    return {};
+}
+
+std::filesystem::path ExecutablePath() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
 
 std::filesystem::path ConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
 

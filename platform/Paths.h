@@ -1,6 +1,7 @@
 #pragma once
 // Where the program keeps its files, following the XDG base-directory rules.
 #include <filesystem>
+#include <vector>
 
 namespace nebula {
 
@@ -8,6 +9,15 @@ namespace nebula {
 std::filesystem::path DataDir();
 // $XDG_CONFIG_HOME/nebula-inn, or ~/.config/nebula-inn: settings.json.
 std::filesystem::path ConfigDir();
+// Where the scene data may be, in the order it is looked for: beside the program's prefix
+// (`exe`/../../share/nebula-inn: /usr/bin/nebula-inn reads /usr/share/nebula-inn), then each XDG
+// data folder ($XDG_DATA_HOME, then every entry of $XDG_DATA_DIRS, by default /usr/local/share and
+// /usr/share) followed by nebula-inn.
+std::vector<std::filesystem::path> GameDataFolders(const std::filesystem::path& exe);
+// The first of GameDataFolders(exe) that holds the scene data (its prefabs.json), or an empty path.
+std::filesystem::path FindGameData(const std::filesystem::path& exe);
+// The running program's own file (from /proc/self/exe); empty when the system does not say.
+std::filesystem::path ExecutablePath();
 // Creates the folder and its parents if missing. Throws std::runtime_error naming the folder and
 // the reason when it cannot (or when the path exists but is not a folder).
 void EnsureDir(const std::filesystem::path& path);

@@ -30,14 +30,15 @@ struct Platform {
     AnalyticsService* analytics = nullptr;
     AudioBackend* audio = nullptr;
     Settings settings;
+    std::string settingsFile;  // where `settings` were read from, for messages; empty when from no file
 };
 
 // The scripted platform of headless runs and game tests. The time server reports `trueTime`, the
 // universal time a script sets with `net-time`; both clocks start at 2026-01-01 12:00:00.
 struct HeadlessPlatform final {
     // ":memory:" for a store that lives only in this run, else a file. Throws StoreError when the
-    // save cannot be opened.
-    explicit HeadlessPlatform(const std::string& storePath = ":memory:");
+    // save cannot be opened; `newHotel` as SaveFile::Open has it.
+    explicit HeadlessPlatform(const std::string& storePath = ":memory:", bool newHotel = false);
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 

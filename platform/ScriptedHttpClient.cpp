@@ -9,42 +9,45 @@ HttpResponse ScriptedHttpClient::Get(const std::string& url) {
     std::lock_guard lock(mutex_);
     ++requests_;
     lastUrl_ = url;
+    const auto own = own_.find(url);
+    const Answer& a = own != own_.end() ? own->second : all_;
     HttpResponse r;
-    switch (mode_) {
+    switch (a.mode) {
     case Mode::Fail:
         r.error = "connection refused";
         return r;
     case Mode::RawHeader:
-        r.headers["date"] = rawHeader_;
+        r.headers["date"] = a.dateHeader;
+        r.status = 200;
+        break;
+    case Mode::Status:
+        // A server in trouble still says what time it is: only the status tells it apart.
+        r.headers["date"] = FormatHttpDate(trueUtc_());
+        r.status = a.status;
         break;
     case Mode::Ok:
         r.headers["date"] = FormatHttpDate(trueUtc_());
+        r.status = 200;
         break;
     }
     r.transportOk = true;
-    r.status = 200;
     return r;
 }
 
-void ScriptedHttpClient::SetOk() {
+void ScriptedHttpClient::Set(Answer answer) {
     std::lock_guard lock(mutex_);
-    mode_ = Mode::Ok;
+    all_ = std::move(answer);
+    own_.clear();
 }
 
-void ScriptedHttpClient::SetFail() {
+void ScriptedHttpClient::SetFor(const std::string& url, Answer answer) {
     std::lock_guard lock(mutex_);
-    mode_ = Mode::Fail;
-}
-
-void ScriptedHttpClient::SetRawHeader(std::string dateHeader) {
-    std::lock_guard lock(mutex_);
-    mode_ = Mode::RawHeader;
-    rawHeader_ = std::move(dateHeader);
+    own_[url] = std::move(answer);
 }
 
 ScriptedHttpClient::Mode ScriptedHttpClient::GetMode() const {
     std::lock_guard lock(mutex_);
-    return mode_;
+    return all_.mode;
 }
 
 int ScriptedHttpClient::RequestCount() const {

@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -16,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 json ToJson(const Settings& s) {
-    return json{{"timeServer", s.timeServer},   {"httpTimeoutMs", s.httpTimeoutMs},
+    return json{{"timeServers", s.timeServers}, {"httpTimeoutMs", s.httpTimeoutMs},
                 {"userAgent", s.userAgent},     {"adsGameId", s.adsGameId},
                 {"windowWidth", s.windowWidth}, {"windowHeight", s.windowHeight}};
 }
@@ -42,12 +43,23 @@ class Reader final {
 public:
     Reader(const std::filesystem::path& path, const json& doc) : path_(path.string()), doc_(doc) {}
 
-    void Text(const char* key, std::string& field) {
+    // `instead`: what is used when the value does not fit, if not the field's default.
+    void Text(const char* key, std::string& field, const char* instead = nullptr) {
         const json* v = Find(key);
         if (v == nullptr) return;
         if (!v->is_string() || v->get_ref<const std::string&>().empty())
-            return Reject(key, "a non-empty text", field.empty() ? "\"\"" : "\"" + field + "\"");
+            return Reject(key, "a non-empty text", instead ? instead : "\"" + field + "\"");
         field = v->get<std::string>();
+    }
+
+    void TextList(const char* key, std::vector<std::string>& field) {
+        const json* v = Find(key);
+        if (v == nullptr) return;
+        const bool fits = v->is_array() && !v->empty() && std::all_of(v->begin(), v->end(), [](const json& e) {
+            return e.is_string() && !e.get_ref<const std::string&>().empty();
+        });
+        if (!fits) return Reject(key, "a list of one or more non-empty texts", json(field).dump());
+        field = v->get<std::vector<std::string>>();
     }
 
     template <class Int>
@@ -108,7 +120,14 @@ Settings LoadOrCreateSettings(const std::filesystem::path& path) {
     }
 
     Reader read(path, doc);
-    read.Text("timeServer", settings.timeServer);
+    read.TextList("timeServers", settings.timeServers);
+    // Older files name one server; it goes first, so a server the player chose is still the one asked.
+    std::string single;
+    read.Text("timeServer", single, "the list of \"timeServers\"");
+    if (!single.empty()) {
+        std::erase(settings.timeServers, single);
+        settings.timeServers.insert(settings.timeServers.begin(), single);
+    }
     read.Positive("httpTimeoutMs", settings.httpTimeoutMs);
     read.Text("userAgent", settings.userAgent);
     read.Text("adsGameId", settings.adsGameId);
@@ -117,7 +136,7 @@ Settings LoadOrCreateSettings(const std::filesystem::path& path) {
 
     const json known = ToJson(Settings{});
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (!known.contains(it.key()))
+        if (!known.contains(it.key()) && it.key() != "timeServer")
             Log::Warn("settings: " + path.string() + ": unknown key \"" + it.key() + "\" ignored");
     return settings;
 }

@@ -3,6 +3,8 @@
 // own transaction, committed and synced to the journal before it returns; Apply() makes one
 // transaction of many.
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <set>
 
 #include "platform/Log.h"
@@ -90,16 +93,12 @@ auto TextBinder(const std::string& v) {
     };
 }
 
+Db OpenChecked(const std::string& path, bool create);
+std::string ReadOnlyJournal(const std::string& path);
+
 class SqliteStore final : public Store {
 public:
-    SqliteStore(std::string path, Db db) : path_(std::move(path)), db_(std::move(db)) {
-        get_ = Prepare("SELECT value FROM saved_values WHERE key = ?1");
-        put_ = Prepare(
-            "INSERT INTO saved_values(key, value) VALUES(?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        deleteAll_ = Prepare("DELETE FROM saved_values");
-        dump_ = Prepare("SELECT key, value FROM saved_values ORDER BY key");
-    }
+    SqliteStore(std::string path, Db db) : path_(std::move(path)), db_(std::move(db)) { PrepareAll(); }
 
     int32_t GetInt(const std::string& key) override {
         const auto e = Find(key);
@@ -142,6 +141,7 @@ public:
 
     void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) override {
         std::lock_guard lock(mutex_);
+        ReopenIfReadOnly();
         // The caller of a group reports its failure (once, though it retries).
         inGroup_ = true;
         struct Leave {
@@ -186,6 +186,41 @@ public:
     }
 
 private:
+    void PrepareAll() {
+        get_ = Prepare("SELECT value FROM saved_values WHERE key = ?1");
+        put_ = Prepare(
+            "INSERT INTO saved_values(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        deleteAll_ = Prepare("DELETE FROM saved_values");
+        dump_ = Prepare("SELECT key, value FROM saved_values ORDER BY key");
+    }
+
+    // A connection made while the file was read-only stays read-only after the file is made
+    // writable again; so does one whose journal files were. Before a group is written, such a
+    // connection is replaced by a new one (the file must still be there and still be ours: nothing
+    // is created). When the new one cannot be opened the old one is kept and the write fails as
+    // before.
+    void ReopenIfReadOnly() {
+        if (sqlite3_db_readonly(db_.get(), "main") != 1 && !reopen_) return;
+        if (::access(path_.c_str(), W_OK) != 0) return;  // still read-only: nothing to gain yet
+        Db fresh;
+        try {
+            fresh = OpenChecked(path_, false);
+        } catch (const StoreError& e) {
+            if (!inGroup_) Log::Warn(e.what());
+            return;
+        }
+        if (sqlite3_db_readonly(fresh.get(), "main") == 1) return;
+        get_.reset();
+        put_.reset();
+        deleteAll_.reset();
+        dump_.reset();
+        db_ = std::move(fresh);
+        PrepareAll();
+        reopen_ = false;
+        Log::Info("saved-game store " + path_ + ": the file is writable again; reopened it");
+    }
+
     Statement Prepare(const char* sql) {
         sqlite3_stmt* s = nullptr;
         const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
@@ -260,11 +295,17 @@ private:
         // is the next best witness when the result is an I/O error.
         int systemErrno = sqlite3_system_errno(db_.get());
         if (systemErrno == 0 && (rc & 0xff) == SQLITE_IOERR) systemErrno = errno;
+        std::string reason = PlayerReason(rc, systemErrno);
+        // The save is writable, but a journal file left read-only beside it is what refuses.
+        if ((rc & 0xff) == SQLITE_READONLY)
+            if (const std::string journal = ReadOnlyJournal(path_); !journal.empty())
+                reason = "the file " + journal + " beside the saved game is read-only";
         const std::string message = "saved-game store " + path_ + ": " + what + ": " +
                                     sqlite3_errmsg(db_.get()) + " (" + sqlite3_errstr(rc) +
                                     (systemErrno != 0 ? ", " + std::string(std::strerror(systemErrno)) : "") + ")";
         if (!inGroup_) Log::Error(message);
-        throw StoreError(message, PlayerReason(rc, systemErrno), KindOf(rc));
+        if ((rc & 0xff) == SQLITE_READONLY) reopen_ = true;
+        throw StoreError(message, reason, KindOf(rc));
     }
 
     std::string path_;
@@ -272,6 +313,7 @@ private:
     std::mutex mutex_;
     std::set<std::string> warned_;
     bool inGroup_ = false;
+    bool reopen_ = false;  // the last write was refused as read-only: try a new connection next time
     Statement get_, put_, deleteAll_, dump_;
 };
 
@@ -336,6 +378,98 @@ std::string QueryText(const std::string& path, sqlite3* db, const char* sql, con
     return text != nullptr ? text : "";
 }
 
+// Whether the file holds this store's one table, as this store made it. A file with this game's mark
+// but another layout is refused before anything is written to it.
+bool HasOurLayout(const std::string& path, sqlite3* db) {
+    return QueryText(path, db, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == "1" &&
+           QueryText(path, db,
+                     "SELECT group_concat(name || ':' || pk || ':' || type, ',') FROM pragma_table_info('saved_values')",
+                     "cannot read the file") == "key:1:TEXT,value:0:ANY";
+}
+
+// The journal file beside a writable save that is read-only, if there is one.
+std::string ReadOnlyJournal(const std::string& path) {
+    if (::access(path.c_str(), W_OK) != 0) return {};
+    for (const char* side : {"-wal", "-shm"})
+        if (const std::string p = path + side; ::access(p.c_str(), F_OK) == 0 && ::access(p.c_str(), W_OK) != 0) return p;
+    return {};
+}
+
+// A run that opened the save while it was read-only leaves its journal files read-only too, and
+// SQLite then refuses every later write, even once the save itself is writable. When the save is
+// writable, such files of ours are given the save's permissions again.
+void RepairJournalFiles(const std::string& path, bool quiet) {
+    struct stat save {};
+    if (::stat(path.c_str(), &save) != 0 || ::access(path.c_str(), W_OK) != 0) return;
+    for (const char* side : {"-wal", "-shm"}) {
+        const std::string p = path + side;
+        if (::access(p.c_str(), F_OK) != 0 || ::access(p.c_str(), W_OK) == 0) continue;
+        if (::chmod(p.c_str(), save.st_mode & 07777) == 0)
+            Log::Info("saved-game store " + path + ": " + p + " was left read-only; it is writable again");
+        else if (!quiet)
+            Log::Warn("saved-game store " + path + ": " + p + " is read-only and cannot be made writable (" +
+                      std::strerror(errno) + "); saving will fail until it is");
+    }
+}
+
+uint32_t NewHotelId() {
+    std::random_device random;
+    std::uniform_int_distribution<uint32_t> pick(1, 0x7fffffff);
+    return pick(random);
+}
+
+// Opens the store file, checks it is ours and sound, and makes a new one when the file is empty and
+// `create` is set. Nothing is written to a file until it is known to be ours.
+Db OpenChecked(const std::string& path, bool create) {
+    if (path != ":memory:") {
+        CheckLength(path);
+        RepairJournalFiles(path, !create);
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) OpenFailed(path, raw, "cannot open");
+    sqlite3_extended_result_codes(raw, 1);
+    // Another program may hold the file for a moment; wait a little rather than fail, but not so
+    // long that a frame's commit stalls the game (a failed commit is retried later).
+    sqlite3_busy_timeout(raw, 250);
+
+    const std::string appId = QueryText(path, raw, "PRAGMA application_id", "cannot read the file");
+    const bool empty = QueryText(path, raw, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == "0";
+    if (!empty && appId != std::to_string(kApplicationId))
+        Damaged(path, "the file is an SQLite database of another program");
+    if (!empty && !HasOurLayout(path, raw))
+        Damaged(path, "the file has this game's mark but not the layout of its saved game");
+    if (empty && !create) Damaged(path, "the file no longer holds the saved game");
+    if (const std::string check = QueryText(path, raw, "PRAGMA quick_check", "cannot check the file");
+        check != "ok")
+        Damaged(path, "the file is damaged: " + check);
+
+    const std::string mode = QueryText(path, raw, "PRAGMA journal_mode=WAL", "cannot set the journal mode");
+    if (mode != "wal" && mode != "memory")
+        Log::Warn("saved-game store " + path + ": the file system refuses a WAL journal; using " + mode);
+    Exec(path, raw, "PRAGMA synchronous=FULL", "cannot set synchronous writes");
+    if (empty) {
+        // The mark says the file is ours; the hotel number tells this hotel's backups from those of
+        // a hotel that was here before.
+        const std::string mark = "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                 "; PRAGMA user_version=" + std::to_string(NewHotelId());
+        try {
+            Exec(path, raw, "BEGIN IMMEDIATE", "cannot create the store");
+            Exec(path, raw,
+                 "CREATE TABLE IF NOT EXISTS saved_values(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
+                 "WITHOUT ROWID",
+                 "cannot create the store");
+            Exec(path, raw, mark.c_str(), "cannot create the store");
+            Exec(path, raw, "COMMIT", "cannot create the store");
+        } catch (const StoreError&) {
+            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    return db;
+}
+
 }  // namespace
 
 std::string CheckStoreFile(const std::string& path) {
@@ -348,6 +482,7 @@ std::string CheckStoreFile(const std::string& path) {
         if (rc != SQLITE_OK) OpenFailed(path, raw, "cannot open");
         if (QueryText(path, raw, "PRAGMA application_id", "cannot read the file") != std::to_string(kApplicationId))
             return "it is not a saved game of this program";
+        if (!HasOurLayout(path, raw)) return "it has this game's mark but not the layout of its saved game";
         if (const std::string check = QueryText(path, raw, "PRAGMA quick_check", "cannot check the file"); check != "ok")
             return "it is damaged: " + check;
         return {};
@@ -356,47 +491,21 @@ std::string CheckStoreFile(const std::string& path) {
     }
 }
 
-std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
-    if (path != ":memory:") CheckLength(path);
+uint32_t StoreHotel(const std::string& path) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     Db db(raw);
-    if (rc != SQLITE_OK) OpenFailed(path, raw, "cannot open");
-    sqlite3_extended_result_codes(raw, 1);
-    // Another program may hold the file for a moment; wait a little rather than fail, but not so
-    // long that a frame's commit stalls the game (a failed commit is retried later).
-    sqlite3_busy_timeout(raw, 250);
-
-    // Only reads until the file is known to be ours, so that a foreign or damaged file is not changed.
-    const std::string appId = QueryText(path, raw, "PRAGMA application_id", "cannot read the file");
-    const bool empty =
-        QueryText(path, raw, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == "0";
-    if (!empty && appId != std::to_string(kApplicationId))
-        Damaged(path, "the file is an SQLite database of another program");
-    if (const std::string check = QueryText(path, raw, "PRAGMA quick_check", "cannot check the file");
-        check != "ok")
-        Damaged(path, "the file is damaged: " + check);
-
-    const std::string mode = QueryText(path, raw, "PRAGMA journal_mode=WAL", "cannot set the journal mode");
-    if (mode != "wal" && mode != "memory")
-        Log::Warn("saved-game store " + path + ": the file system refuses a WAL journal; using " + mode);
-    Exec(path, raw, "PRAGMA synchronous=FULL", "cannot set synchronous writes");
-    if (empty) {
-        const std::string markAsOurs = "PRAGMA application_id=" + std::to_string(kApplicationId);
-        try {
-            Exec(path, raw, "BEGIN IMMEDIATE", "cannot create the store");
-            Exec(path, raw,
-                 "CREATE TABLE IF NOT EXISTS saved_values(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
-                 "WITHOUT ROWID",
-                 "cannot create the store");
-            Exec(path, raw, markAsOurs.c_str(), "cannot create the store");
-            Exec(path, raw, "COMMIT", "cannot create the store");
-        } catch (const StoreError&) {
-            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+    if (rc != SQLITE_OK) return 0;
+    try {
+        return static_cast<uint32_t>(std::stoul(QueryText(path, raw, "PRAGMA user_version", "cannot read the file")));
+    } catch (const std::exception&) {
+        return 0;
     }
-    if (sqlite3_db_readonly(raw, "main") == 1)
+}
+
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
+    Db db = OpenChecked(path, true);
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
         Log::Warn("saved-game store " + path + ": the file is read-only; saving will fail");
     return std::make_unique<SqliteStore>(path, std::move(db));
 }

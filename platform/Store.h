@@ -1,5 +1,6 @@
 #pragma once
 // The SQLite implementation of the saved-game store.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,5 +17,10 @@ std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
 // mark, SQLite's quick_check. Returns what is wrong, or an empty text when the file is sound.
 // Meant for files no one writes to (backups, a file set aside).
 std::string CheckStoreFile(const std::string& path);
+
+// The number of the hotel a store file holds, drawn when the store was made and carried by its
+// backups, so that the backups of one hotel can be told from those of another. 0 for a store
+// made before hotels were numbered, or a file that cannot be read.
+uint32_t StoreHotel(const std::string& path);
 
 }  // namespace nebula

@@ -24,11 +24,9 @@ void Ajustes::Start() {
     Banderas();
     Textos();
     // Set before the handlers are attached, so that showing the saved state toggles nothing.
-    if (TogEfectos) TogEfectos->isOn = !(Efectos::Inst && Efectos::Inst->Efecto);
-    if (TogMusica) TogMusica->isOn = !(Musica::Inst && Musica::Inst->Music != 0);
+    Casillas();
     const AjustesEscritorio& d = AjustesEscritorio::Get();
     if (TogPantalla) {
-        TogPantalla->isOn = d.esPantallaCompleta && d.esPantallaCompleta();
         TogPantalla->interactable = static_cast<bool>(d.pantallaCompleta);
         TogPantalla->onValueChanged.push_back([this](bool on) { PantallaCompleta(on); });
     }
@@ -106,6 +104,29 @@ void Ajustes::PantallaCompleta(bool on) {
     if (auto& f = AjustesEscritorio::Get().pantallaCompleta) f(on);
 }
 
+void Ajustes::AlternarPantalla() {
+    const AjustesEscritorio& d = AjustesEscritorio::Get();
+    if (!d.pantallaCompleta || !d.esPantallaCompleta) return;
+    d.pantallaCompleta(!d.esPantallaCompleta());
+    if (Inst) Inst->Casillas();
+}
+
+void Ajustes::Silencio() {
+    Musica* m = Musica::Inst;
+    Efectos* f = Efectos::Inst;
+    const bool encender = !(m && m->Music != 0) && !(f && f->Efecto);
+    if (m && (m->Music != 0) != encender) m->Cambio();
+    if (f && f->Efecto != encender) f->Cambiar();
+    if (Inst) Inst->Casillas();
+}
+
+void Ajustes::Casillas() {
+    if (TogEfectos) TogEfectos->isOn = !(Efectos::Inst && Efectos::Inst->Efecto);
+    if (TogMusica) TogMusica->isOn = !(Musica::Inst && Musica::Inst->Music != 0);
+    const AjustesEscritorio& d = AjustesEscritorio::Get();
+    if (TogPantalla) TogPantalla->isOn = d.esPantallaCompleta && d.esPantallaCompleta();
+}
+
 void Ajustes::Exportar() {
     auto& f = AjustesEscritorio::Get().exportar;
     if (!f) return;
@@ -149,6 +170,8 @@ void Ajustes::Reflect(Reflector& r) {
     r.Method("PantallaCompleta", [this](bool on) { PantallaCompleta(on); });
     r.Method("Exportar", [this] { Exportar(); });
     r.Method("Importar", [this] { Importar(); });
+    r.Method("AlternarPantalla", [] { AlternarPantalla(); });
+    r.Method("Silencio", [] { Silencio(); });
 }
 
 }  // namespace nebula

@@ -49,6 +49,11 @@ public:
     void Bajar();
     void CambioIdioma(int ID);
     void PantallaCompleta(bool on);
+    // The desktop keys, which work in any scene: F11 switches between window and full screen, M
+    // switches all sound (effects and music) off, or back on when both are off. The boxes of the
+    // settings window follow.
+    static void AlternarPantalla();
+    static void Silencio();
     void Exportar();
     void Importar();
 
@@ -57,6 +62,7 @@ public:
 private:
     void Banderas();
     void Textos();
+    void Casillas();  // the boxes show the current state, without running their handlers
 };
 
 }  // namespace nebula

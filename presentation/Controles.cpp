@@ -96,6 +96,17 @@ float Controles::ZoomPellizco(float lente, float antes, float ahora, float veloc
     return Clamp(l, minimo, maximo);
 }
 
+Vec3 Controles::PasoTeclas(Vec3 p, Vec2 teclas, float yaw, float velocidad, float dt) {
+    const float largo = teclas.Length();
+    if (largo <= 0) return p;
+    // The same turn as a drag's, the other way: the view goes where the arrow points, and a
+    // diagonal is no faster than a straight move.
+    const float c = std::cos(yaw * kDegToRad), s = std::sin(yaw * kDegToRad);
+    const Vec2 d{teclas.x / largo, teclas.y / largo};
+    const Vec3 v{c * d.x + s * d.y, 0, -s * d.x + c * d.y};
+    return p + v * (velocidad * dt);
+}
+
 Vec3 Controles::PasoDeslizar(Vec3 p, Vec3 destino, float dt) {
     return Vec3::Lerp(p, destino, Clamp(kDeslizarPorSegundo * dt, 0, 1));
 }
@@ -173,6 +184,27 @@ void Controles::Update() {
     const auto& toques = engine().input.touches();
     if (toques.size() == 1) UnDedo(toques[0]);
     else if (toques.size() >= 2) DosDedos(toques[0], toques[1]);
+    Teclado();
+}
+
+void Controles::Teclado() {
+    const float dt = static_cast<float>(engine().time.deltaTime);
+    if (TeclasZoom != 0)
+        CambiarLente(Clamp(Lente() + TeclasZoom * kZoomTeclas * dt, MinimoZoom, ZoomMax[static_cast<size_t>(Nave)]));
+    if ((Teclas.x != 0 || Teclas.y != 0) && SeguirCamara) {
+        const float yaw = mainCamara ? mainCamara->rotation.y : 0;
+        const Vec3 p = PasoTeclas(SeguirCamara->localPosition, Teclas, yaw, Lente() * kTeclasPorLente, dt);
+        SeguirCamara->localPosition = Limitar(p, Limites);
+    }
+}
+
+// A new lens from a pinch or the zoom keys: the pan speed and the limits follow, and the focus
+// stays inside them.
+void Controles::CambiarLente(float lente) {
+    PonerLente(lente);
+    VelocidadDedo = Lente() * kVelocidadPorZoom;
+    CalcularLimites();
+    if (SeguirCamara) SeguirCamara->localPosition = Limitar(SeguirCamara->localPosition, Limites);
 }
 
 void Controles::UnDedo(const Touch& t) {
@@ -205,10 +237,7 @@ void Controles::DosDedos(const Touch& a, const Touch& b) {
     const Vec2 antesA = a.position - a.deltaPosition, antesB = b.position - b.deltaPosition;
     const float antes = (antesA - antesB).Length(), ahora = (a.position - b.position).Length();
     const float dt = static_cast<float>(engine().time.deltaTime);
-    PonerLente(ZoomPellizco(Lente(), antes, ahora, VelocidadZoom, dt, MinimoZoom, ZoomMax[static_cast<size_t>(Nave)]));
-    VelocidadDedo = Lente() * kVelocidadPorZoom;
-    CalcularLimites();
-    if (SeguirCamara) SeguirCamara->localPosition = Limitar(SeguirCamara->localPosition, Limites);
+    CambiarLente(ZoomPellizco(Lente(), antes, ahora, VelocidadZoom, dt, MinimoZoom, ZoomMax[static_cast<size_t>(Nave)]));
     ZoomFin = true;
 }
 
@@ -335,6 +364,8 @@ void Controles::Reflect(Reflector& r) {
     r.Field("MARGEN", MARGEN);
     r.Field("Limites", Limites);
     r.Field("zoom", zoom);
+    r.Field("Teclas", Teclas);
+    r.Field("TeclasZoom", TeclasZoom);
     r.Method("CambiarPosicion", [this] { CambiarPosicion(); });
     r.Method("CambioDamp", [this] { CambioDamp(); });
     r.Method("EmpezarTuto", [this] { EmpezarTuto(); });

@@ -31,6 +31,11 @@ public:
     static constexpr float kLlegadaDeslizar = 0.02f;        // a point glide ends this close to its target
     static constexpr float kZoomPorSegundo = 30;            // lens units a zoom glide moves per second
     static constexpr float kZoomTutorial = 15;              // lens size of the tutorial's opening glide
+    // The keyboard: the arrows pan one lens size a second (the view moves about half its own height
+    // a second at any zoom), and + / − cover the hotel's whole zoom range (6 to 32) in about two
+    // seconds.
+    static constexpr float kTeclasPorLente = 1;
+    static constexpr float kZoomTeclas = 12;
 
     // What a tap on a building's layer does before its action.
     enum class ModoMenu { Igual, Hotel, Nave };           // area menu mode: unchanged, hotel, ship
@@ -69,6 +74,10 @@ public:
     Cuatro MARGEN{};
     Cuatro Limites{};
     float zoom = 0;                               // the lens size, copied every frame
+    // Keys held this frame, set by the desktop program: the arrows as x right and y up (each −1, 0
+    // or 1), and the zoom keys as −1 (+, closer), 0 or 1 (−, wider).
+    Vec2 Teclas;
+    float TeclasZoom = 0;
 
     void Awake() override;
     void Update() override;
@@ -92,6 +101,9 @@ public:
     static Vec3 PasoArrastre(Vec3 p, Vec2 delta, float yaw, float velocidadDedo, float dt, Vec3* direccion = nullptr);
     // The lens after one frame of a pinch whose spread went from `antes` to `ahora` pixels.
     static float ZoomPellizco(float lente, float antes, float ahora, float velocidad, float dt, float minimo, float maximo);
+    // One frame of held arrow keys: the focus moves towards screen direction `teclas` (x right, y up)
+    // at `velocidad` world units a second, turned by the camera's yaw.
+    static Vec3 PasoTeclas(Vec3 p, Vec2 teclas, float yaw, float velocidad, float dt);
     static Vec3 PasoDeslizar(Vec3 p, Vec3 destino, float dt);
     static float PasoZoom(float lente, float objetivo, float dt);
 
@@ -102,6 +114,8 @@ private:
     void PonerLente(float lente);
     void UnDedo(const Touch& t);
     void DosDedos(const Touch& a, const Touch& b);
+    void Teclado();
+    void CambiarLente(float lente);
     void Abrir(const FilaToque& fila, Component& edificio, Vec3 punto);
     void GanchoTutorial(const FilaToque& fila, Component& edificio);
     Routine RutinaDeslizar(Vec3 destino);

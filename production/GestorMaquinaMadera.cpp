@@ -5,6 +5,7 @@
 #include "areas/Almacen.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
@@ -127,7 +128,7 @@ void GestorMaquinaMadera::SenalLista(bool on) {
 
 void GestorMaquinaMadera::ComprobarHueco(int i, DateTime now) {
     const HueMaqMad& h = huecos[static_cast<size_t>(i)];
-    const int left = Procesar(h.Tipo) - tiempos::SegundosEntre(now, h.Fecha);
+    const int left = tiempos::Restante(Procesar(h.Tipo), now, h.Fecha);
     if (left <= 0) {
         Recoger.push_back(i);
         Mirar(i, 2);
@@ -144,7 +145,7 @@ void GestorMaquinaMadera::ComprobarHueco(int i, DateTime now) {
 
 void GestorMaquinaMadera::CalcularSeg(int i, DateTime now) {
     const HueMaqMad& h = huecos[static_cast<size_t>(i)];
-    Segundos[static_cast<size_t>(i)] = Procesar(h.Tipo) - tiempos::SegundosEntre(now, h.Fecha);
+    Segundos[static_cast<size_t>(i)] = tiempos::Restante(Procesar(h.Tipo), now, h.Fecha);
 }
 
 void GestorMaquinaMadera::AjustarCrono(int s, int i) {
@@ -172,7 +173,7 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
         std::erase(Recoger, ID);
         Mirar(ID, 0);
         const int cap = Almacen::Inst ? Almacen::Inst->MaxMadera : INT32_MAX;
-        inv->Madera = std::clamp(inv->Madera + Material(h.Tipo), 0, std::max(0, cap));
+        inv->Madera = SumarCuenta(inv->Madera, Material(h.Tipo), cap);
         SavedGame::SetInt(keys::kMadera, inv->Madera);
         CheckMadera();
         h = HueMaqMad{};

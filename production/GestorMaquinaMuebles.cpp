@@ -77,7 +77,7 @@ void GestorMaquinaMuebles::Start() {
 }
 
 int GestorMaquinaMuebles::Restante(DateTime now) const {
-    return caracteristicas[static_cast<size_t>(Tipo)].TiempoNecesario - tiempos::SegundosEntre(now, Fecha);
+    return tiempos::Restante(caracteristicas[static_cast<size_t>(Tipo)].TiempoNecesario, now, Fecha);
 }
 
 void GestorMaquinaMuebles::Senal(bool on) {

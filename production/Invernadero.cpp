@@ -8,6 +8,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
+#include "inventory/Cuenta.h"
 #include "inventory/GestorTraducciones.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
@@ -171,7 +172,12 @@ void Invernadero::Start() {
         HuecosMacetas& h = huecosMacetas[static_cast<size_t>(p)];
         h.Vacio = false;
         h.Tipo = g->tipo;
-        h.SegundosFaltantes = g->segundos;
+        // No pot has more left than its plant's whole growth time, nor less than nothing.
+        const int entero = static_cast<int>(std::nearbyint(SegundosTotales(g->tipo, 0)));
+        h.SegundosFaltantes = std::clamp(g->segundos, 0, std::max(entero, 0));
+        if (h.SegundosFaltantes != g->segundos)
+            Log::Warn("saved " + key + " has " + std::to_string(g->segundos) + " s left, outside 0 … " +
+                      std::to_string(entero) + "; read as " + std::to_string(h.SegundosFaltantes));
         h.FechaPlanta = g->fecha;
         CalcularTiempoPasado(p, now);
         if (h.SegundosFaltantes < 1) {
@@ -201,9 +207,8 @@ void Invernadero::Start() {
 
 void Invernadero::CalcularTiempoPasado(int p, DateTime now) {
     HuecosMacetas& h = huecosMacetas[static_cast<size_t>(p)];
-    h.SegundosFaltantes -= tiempos::SegundosEntre(now, h.FechaPlanta);
+    h.SegundosFaltantes = tiempos::Restante(h.SegundosFaltantes, now, h.FechaPlanta);
     h.FechaPlanta = now;
-    if (h.SegundosFaltantes < 0) h.SegundosFaltantes = 0;
 }
 
 bool Invernadero::Escanear(int p, int& j, float& b) const {
@@ -400,7 +405,7 @@ void Invernadero::Recoger() {
         HuecosMacetas& h = huecosMacetas[static_cast<size_t>(p)];
         if (inv && static_cast<size_t>(h.Tipo) < inv->Plantas.size()) {
             int& n = inv->Plantas[static_cast<size_t>(h.Tipo)];
-            n = std::clamp(n + 1, 0, std::max(0, cap));
+            n = SumarCuenta(n, 1, cap);
             SavedGame::SetInt(keys::Planta(h.Tipo), n);
             if (GestorMaquinaMadera* m = GestorMaquinaMadera::Inst)
                 if (static_cast<size_t>(h.Tipo) < m->infoInventario.size() && m->infoInventario[static_cast<size_t>(h.Tipo)].Cantidad)

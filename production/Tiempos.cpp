@@ -1,5 +1,6 @@
 #include "production/Tiempos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -9,12 +10,19 @@
 
 namespace nebula::tiempos {
 
-int SegundosEntre(DateTime hasta, DateTime desde) { return static_cast<int>((hasta - desde).ms / 1000); }
+int64_t SegundosEntre(DateTime hasta, DateTime desde) { return (hasta - desde).ms / 1000; }
+
+int Restante(int total, DateTime hasta, DateTime desde) {
+    if (total <= 0) return 0;
+    const int64_t left = static_cast<int64_t>(total) - SegundosEntre(hasta, desde);
+    return static_cast<int>(std::clamp<int64_t>(left, 0, total));
+}
 
 int GemasPara(int segundos, int porGema) {
     if (segundos <= 0) return 0;
     if (porGema <= 0) porGema = 1;
-    return (segundos + porGema - 1) / porGema;
+    // In 64 bits: rounding up must not carry the longest wait past the top of the int range.
+    return static_cast<int>((static_cast<int64_t>(segundos) + porGema - 1) / porGema);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic the production timers share: whole seconds between two trusted times, the gems that
 // buy the rest of a wait, the countdown label, and the saved "type-date" texts of the machines.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,8 +9,14 @@
 
 namespace nebula::tiempos {
 
-// Whole seconds from `desde` to `hasta`, the fraction cut off (towards zero).
-int SegundosEntre(DateTime hasta, DateTime desde);
+// Whole seconds from `desde` to `hasta`, the fraction cut off (towards zero). In 64 bits: saved
+// dates may lie centuries apart (year 1, 9999), which 32 bits would wrap.
+int64_t SegundosEntre(DateTime hasta, DateTime desde);
+
+// What is left of a timer of `total` seconds counted from `desde`, at `hasta`: total minus the
+// whole seconds between, within 0 … total. A date in the future (the clock put back, a wrong
+// save) leaves the whole time, never more; a date long past leaves nothing.
+int Restante(int total, DateTime hasta, DateTime desde);
 
 // Gems that buy `segundos` of waiting: one per `porGema` seconds or part of it; 0 for no time left.
 int GemasPara(int segundos, int porGema);

@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "inventory/Language.h"
@@ -161,14 +162,10 @@ void GestorADS::SinRecompensa() {
     if (GemasExtra && !Corre(Sacar) && !Corre(Quitar) && !Cargado) SacarADS();
 }
 
-// A mark whose screen has closed cannot be paid any more: the welcome-back gold collected or left,
-// the dig left or already refilled. Such a mark would otherwise take the reward of the next advert,
-// which the player watched for something else.
+// A dig mark whose dig has closed cannot be paid any more (the dig left or already refilled); it
+// would otherwise take the reward of the next advert. The welcome-back mark outlives its screen:
+// the next watched advert pays it, unless the player has collected that gold already.
 void GestorADS::DescartarVencidas() {
-    if (Recaudar && !BienvenidaAbierta()) {
-        Recaudar = false;
-        Log::Info("ads: the welcome-back screen was left; its advert reward is dropped");
-    }
     const GeneradorGrid* g = SemGrid.get();
     if (Semilla && !(g && g->Juego && g->Juego->activeInHierarchy() && !g->Ad)) {
         Semilla = false;
@@ -189,7 +186,7 @@ void GestorADS::Pagar() {
     } else if (GemasExtra) {
         GemasExtra = false;
         if (inv && Tipo) {
-            inv->Gemas += kGemasRegalo;
+            inv->Gemas = SumarCuenta(inv->Gemas, kGemasRegalo);
             inv->CheckGemas();
             SavedGame::SetInt(keys::kGemas, inv->Gemas);
         } else if (inv && !Recompensa.empty()) {
@@ -277,6 +274,8 @@ void GestorADS::CheckSalirPlanetas() {
 // ---- the other rewards ----
 
 void GestorADS::AnuncioRecompensaAdicional() {
+    // Its button is on the welcome-back panel; once the panel is gone its gold is paid or collected.
+    if (!BienvenidaAbierta()) return;
     Recaudar = true;
     Mostrar();
 }

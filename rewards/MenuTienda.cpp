@@ -1,6 +1,8 @@
 #include "rewards/MenuTienda.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/Engine.h"
@@ -160,7 +162,11 @@ void MenuTienda::OnApplicationFocus(bool focus) {
     if (abierta_) Segundos = s;
 }
 
-int MenuTienda::SegundosHastaTarget() const { return tiempos::SegundosEntre(Target, Ahora(engine())); }
+int MenuTienda::SegundosHastaTarget() const {
+    // The next change is always within half a day of now.
+    const int64_t s = tiempos::SegundosEntre(Target, Ahora(engine()));
+    return static_cast<int>(std::clamp<int64_t>(s, 0, static_cast<int64_t>(kSegundosCambio)));
+}
 
 void MenuTienda::ReiniciarCambio(int segundos) {
     StopCoroutine(cambio_);

@@ -64,10 +64,25 @@ struct AreasData {
     std::vector<int> OroAnadir;    // price of building generators 1, 2, 3
 };
 
+// The achievements of each area id (0 reception, 1 restaurant, 2 laundry, 3 garden, 4 spa, 5 office,
+// 6 air generator, 7 rooms): area a shows kPrimerLogro[a] … kPrimerLogro[a + 1] − 1. The conditions
+// of the achievements fix these ranges, and together they tile 0 … 68.
+inline constexpr int kAreasConLogros = 8;
+inline constexpr std::array<int, kAreasConLogros + 1> kPrimerLogro = {0, 12, 22, 31, 39, 48, 53, 61, 69};
+inline constexpr int kSinLogros = -1;  // the warehouse and the hangar
+
 class DataReader;
+// A rung's "Recompensa" [icon, amount]: the icon must be one of menus.json's (read first).
+Vec2 ReadRecompensa(const DataReader& r, const GameData& d);
+
+// Requires `r`'s "Logros" and "NumLogros" (`first`, `count` as read) to be area `area`'s range, or
+// no achievements for kSinLogros; a DataError names the file and path otherwise.
+void CheckLogros(const DataReader& r, int first, int count, int area);
+
 // One area's menu figures and ladder as areas.json writes them (`elements` entries with `minRungs` rungs
-// or more; `extra` names the area's own further keys), for areas whose data lives in another file.
-AreaData ReadAreaLadder(const DataReader& r, const GameData& d, size_t elements, size_t minRungs,
+// or more; `extra` names the area's own further keys; `area` its achievement area id or kSinLogros),
+// for areas whose data lives in another file.
+AreaData ReadAreaLadder(const DataReader& r, const GameData& d, int area, size_t elements, size_t minRungs,
                         std::initializer_list<std::string_view> extra);
 
 // Reads and checks data/areas.json into `d.areas`; prefabs must be read first (models are checked

@@ -102,6 +102,11 @@ struct FurnitureType {
     std::vector<FurnitureClassData> classes;
 };
 
+// The longest timer the data may set (a plant's growth, the wood machine's work, a chest's build):
+// one day, which the countdown labels can show (they show no days). It also bounds what a saved pot
+// can have left, so a save that claims more is refused on import.
+inline constexpr int kSegundosMaxTemporizador = 24 * 3600;
+
 struct PlantType {
     int SegundosTotal = 1;
     std::vector<std::string> stageTemplates;
@@ -127,6 +132,18 @@ struct RoomLayout {
     int Ayuda = 0, NumAyudas = 0;    // the rooms' help pages (menus.json)
 };
 
+// texts.json "hora": the loading scene's retry button and what it says while the network time cannot
+// be had. "por_que" names the settings file where it says {ajustes}; "reintento" counts the seconds
+// to the next try where it says {s}.
+struct NetworkTimeTexts {
+    static constexpr const char* kKeys[] = {"reintentar", "sin_conexion", "error_servidor", "sin_fecha",
+                                            "por_que",    "reintento",    "consultando"};
+    std::map<std::string, LanguageTexts> texts;
+
+    // The text of `key` in language `idioma` (English for an index out of range); "" for no such key.
+    const std::string& Text(const std::string& key, int idioma) const;
+};
+
 struct GameData {
     static constexpr int kFurnitureTypes = 7;
     static constexpr int kFurnitureClasses = 7;
@@ -141,6 +158,7 @@ struct GameData {
     std::vector<PlantType> plants;
     std::vector<Color> mineralColors;
     std::vector<LanguageTexts> requirementTexts;  // text r − 1 describes requirement r
+    NetworkTimeTexts timeTexts;
     std::map<std::string, PrefabDef> prefabs;
     RoomLayout rooms;
     AreasData areas;  // areas.json: the upgradable areas

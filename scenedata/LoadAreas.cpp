@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kFile = "areas.json";
 constexpr size_t kMaxRungs = 15;  // the price equation's weight series are this long
-constexpr int kRewardIcons = 64;
 constexpr size_t kSpots = 15;
 
 size_t Rungs(const AreaData& a, size_t e) { return a.elements[e].rungs.size(); }
@@ -31,10 +30,7 @@ ElementData ReadElement(const DataReader& r, const GameData& d, size_t minRungs)
         g.Keys({"Requisito", "Recompensa", "TextoRecompensa"});
         RungData rung;
         rung.Requisito = g.Has("Requisito") ? g["Requisito"].Int(0, GameData::kRequirements) : 0;
-        rung.Recompensa = g["Recompensa"].Vector2();
-        if (rung.Recompensa.x < 0 || rung.Recompensa.x >= kRewardIcons ||
-            rung.Recompensa.x != static_cast<float>(static_cast<int>(rung.Recompensa.x)))
-            g["Recompensa"].Fail("x must be a whole icon index from 0 to " + std::to_string(kRewardIcons - 1));
+        rung.Recompensa = ReadRecompensa(g["Recompensa"], d);
         rung.TextoRecompensa = g.Has("TextoRecompensa") ? g["TextoRecompensa"].Text() : "";
         if (!prefix.empty()) {
             rung.model = prefix + "." + std::to_string(k);
@@ -46,7 +42,7 @@ ElementData ReadElement(const DataReader& r, const GameData& d, size_t minRungs)
     return el;
 }
 
-AreaData ReadArea(const DataReader& r, const GameData& d, size_t elements, size_t minRungs,
+AreaData ReadArea(const DataReader& r, const GameData& d, int area, size_t elements, size_t minRungs,
                   std::initializer_list<std::string_view> extra) {
     std::vector<std::string_view> known{"Fondos", "Logros", "NumLogros", "Ayuda", "NumAyudas",
                                         "RectificacionCamara", "Zoom", "elements"};
@@ -60,6 +56,7 @@ AreaData ReadArea(const DataReader& r, const GameData& d, size_t elements, size_
     a.Fondos = r["Fondos"].Int(0, 255);
     a.Logros = r.Has("Logros") ? r["Logros"].Int(0, 1000) : 0;
     a.NumLogros = r.Has("NumLogros") ? r["NumLogros"].Int(0, 16) : 0;
+    CheckLogros(r, a.Logros, a.NumLogros, area);
     a.Ayuda = r.Has("Ayuda") ? r["Ayuda"].Int(0, 1000) : 0;
     a.NumAyudas = r.Has("NumAyudas") ? r["NumAyudas"].Int(0, 16) : 0;
     a.RectificacionCamara = r.Has("RectificacionCamara") ? r["RectificacionCamara"].Vector2() : Vec2{};
@@ -82,7 +79,7 @@ std::vector<int> ReadIntTable(const DataReader& r, size_t rungs, const std::stri
 }
 
 void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
-    rec.area = ReadArea(r, d, 5, 3, {"Tiempos", "Precio", "PosMusica", "musicModel", "spots"});
+    rec.area = ReadArea(r, d, 0, 5, 3, {"Tiempos", "Precio", "PosMusica", "musicModel", "spots"});
     const AreaData& a = rec.area;
     // Tiempos[0] by the level of element 1, [1] by element 2, [2] by element 0.
     const size_t by[3] = {1, 2, 0};
@@ -118,9 +115,35 @@ void ReadReception(const DataReader& r, const GameData& d, ReceptionData& rec) {
 
 }  // namespace
 
-AreaData ReadAreaLadder(const DataReader& r, const GameData& d, size_t elements, size_t minRungs,
+Vec2 ReadRecompensa(const DataReader& r, const GameData& d) {
+    // An index past the icons would show whichever icon the row held before.
+    const Vec2 v = r.Vector2();
+    const int icons = static_cast<int>(d.menus.recompensas.size());
+    if (v.x < 0 || v.x >= static_cast<float>(icons) || v.x != static_cast<float>(static_cast<int>(v.x)))
+        r.Fail("x must be a whole icon index from 0 to " + std::to_string(icons - 1) + " (the icons of menus.json)");
+    return v;
+}
+
+void CheckLogros(const DataReader& r, int first, int count, int area) {
+    int want = 0, wantCount = 0;
+    if (area != kSinLogros) {
+        want = kPrimerLogro[static_cast<size_t>(area)];
+        wantCount = kPrimerLogro[static_cast<size_t>(area) + 1] - want;
+    }
+    if (first == want && count == wantCount) return;
+    const std::string given = count == 0 ? "no achievements" : "achievements " + std::to_string(first) + " to " +
+                                                                 std::to_string(first + count - 1);
+    const std::string owned = wantCount == 0 ? "has none"
+                                             : "has " + std::to_string(want) + " to " + std::to_string(want + wantCount - 1);
+    // Named at "Logros" when it is there, else at the area itself.
+    (r.Has("Logros") ? r["Logros"] : r)
+        .Fail("with NumLogros gives " + given + ", but this area " + owned +
+              " (the areas' ranges tile the achievements 0 to 68 in area order)");
+}
+
+AreaData ReadAreaLadder(const DataReader& r, const GameData& d, int area, size_t elements, size_t minRungs,
                         std::initializer_list<std::string_view> extra) {
-    return ReadArea(r, d, elements, minRungs, extra);
+    return ReadArea(r, d, area, elements, minRungs, extra);
 }
 
 void ReadAreas(const std::string& dir, GameData& d) {
@@ -130,26 +153,26 @@ void ReadAreas(const std::string& dir, GameData& d) {
     AreasData& A = d.areas;
 
     ReadReception(root["Recibidor"], d, A.Recibidor);
-    A.Jardin = ReadArea(root["Jardin"], d, 3, 3, {});
+    A.Jardin = ReadArea(root["Jardin"], d, 3, 3, 3, {});
 
     const DataReader ofi = root["Oficina"];
-    A.Oficina = ReadArea(ofi, d, 2, 3, {"DineroListaMax", "CajaPlus"});
+    A.Oficina = ReadArea(ofi, d, 5, 2, 3, {"DineroListaMax", "CajaPlus"});
     A.DineroListaMax = ReadIntTable(ofi["DineroListaMax"], Rungs(A.Oficina, 0), "gold cap", 1);
     A.CajaPlus = ofi["CajaPlus"].Text();
     RequireModel(d, ofi["CajaPlus"], A.CajaPlus);
 
     const DataReader alm = root["Almacen"];
-    A.Almacen = ReadArea(alm, d, 1, 3, {"ListaMejoras"});
+    A.Almacen = ReadArea(alm, d, kSinLogros, 1, 3, {"ListaMejoras"});
     auto caps = alm["ListaMejoras"].Items(3, 3, "mineral, wood and plant caps");
     for (size_t k = 0; k < 3; ++k) A.ListaMejoras[k] = ReadIntTable(caps[k], Rungs(A.Almacen, 0), "cap", 1);
 
     const DataReader nav = root["Naves"];
-    A.Naves = ReadArea(nav, d, 3, 3, {});
+    A.Naves = ReadArea(nav, d, kSinLogros, 3, 3, {});
     // Taps per crystal are 5 − the level of element 2, and the drill needs at least one.
     if (Rungs(A.Naves, 2) > 5) nav["elements"].Items()[2]["rungs"].Fail("at most 5 rungs: taps per crystal are 5 - level");
 
     const DataReader gen = root["GeneradorAire"];
-    A.GeneradorAire = ReadArea(gen, d, 4, 2, {"AporteO2", "OroAnadir"});
+    A.GeneradorAire = ReadArea(gen, d, 6, 4, 2, {"AporteO2", "OroAnadir"});
     size_t most = 0;
     for (size_t g = 0; g < 4; ++g) most = std::max(most, Rungs(A.GeneradorAire, g));
     A.AporteO2 = ReadIntTable(gen["AporteO2"], most, "air capacity", 1);

@@ -10,6 +10,13 @@
 
 namespace nebula {
 
+const std::string& NetworkTimeTexts::Text(const std::string& key, int idioma) const {
+    static const std::string none;
+    auto it = texts.find(key);
+    if (it == texts.end()) return none;
+    return it->second[static_cast<size_t>(idioma >= 0 && idioma < 6 ? idioma : 1)];
+}
+
 Color ColorRef::Resolve(const Palette& palette) const {
     if (role.empty()) return color;
     auto it = palette.find(role);
@@ -207,7 +214,7 @@ void ReadPlants(const std::string& dir, GameData& d) {
     for (auto& r : root["types"].Items(GameData::kPlantTypes, GameData::kPlantTypes, "one per plant type")) {
         r.Keys({"SegundosTotal", "stages", "colors", "Material", "TiempoProcesar", "Planeta"});
         PlantType p;
-        p.SegundosTotal = r["SegundosTotal"].Int(1, INT32_MAX);
+        p.SegundosTotal = r["SegundosTotal"].Int(1, kSegundosMaxTemporizador);
         p.colors = r["colors"].Colours();
         int k = 0;
         for (auto& s : r["stages"].Items(2, SIZE_MAX, "first just planted, last ripe")) {
@@ -216,7 +223,7 @@ void ReadPlants(const std::string& dir, GameData& d) {
             p.stagePrefabs.push_back("Planta" + std::to_string(t) + "." + std::to_string(k++));
         }
         p.Material = r["Material"].Int(1, INT32_MAX);
-        p.TiempoProcesar = r["TiempoProcesar"].Int(1, INT32_MAX);
+        p.TiempoProcesar = r["TiempoProcesar"].Int(1, kSegundosMaxTemporizador);
         const DataReader planet = r["Planeta"];
         p.Planeta = planet.Int(0, GameData::kPlantTypes / 2 - 1);
         if (p.Planeta != t / 2)
@@ -230,10 +237,28 @@ void ReadPlants(const std::string& dir, GameData& d) {
 void ReadTexts(const std::string& dir, GameData& d) {
     const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
     const DataReader root(kTextsFile, j);
-    root.Keys({"requirements", "tutorial"});  // the guide's texts are read with the tutorial
+    root.Keys({"requirements", "tutorial", "hora"});  // the guide's texts are read with the tutorial
     for (auto& r : root["requirements"].Items(GameData::kRequirements, GameData::kRequirements,
                                               "entry r - 1 describes requirement r"))
         d.requirementTexts.push_back(r.Languages());
+
+    const DataReader hora = root["hora"];
+    for (auto& [key, value] : hora.Members())
+        if (std::find_if(std::begin(NetworkTimeTexts::kKeys), std::end(NetworkTimeTexts::kKeys),
+                         [&key](const char* k) { return key == k; }) == std::end(NetworkTimeTexts::kKeys))
+            value.Fail("is not a text of the network-time message");
+    for (const char* key : NetworkTimeTexts::kKeys) d.timeTexts.texts[key] = hora[key].Languages();
+    const struct {
+        const char* key;
+        const char* mark;
+    } marks[] = {{"por_que", "{ajustes}"}, {"reintento", "{s}"}};
+    for (const auto& m : marks) {
+        const auto languages = hora[m.key].Items();
+        for (size_t l = 0; l < languages.size(); ++l)
+            if (d.timeTexts.texts[m.key][l].find(m.mark) == std::string::npos)
+                languages[l].Fail(std::string("must say ") + m.mark + " where the " +
+                                  (m.mark[1] == 'a' ? "settings file is named" : "seconds are counted"));
+    }
 }
 
 Pose ReadPose(const DataReader& r) {
@@ -257,6 +282,7 @@ void ReadRooms(const std::string& dir, GameData& d) {
     d.rooms.Zoom = root["Zoom"].NumberAbove(0);
     d.rooms.Logros = root["Logros"].Int(0, 1000);
     d.rooms.NumLogros = root["NumLogros"].Int(0, 1000);
+    CheckLogros(root, d.rooms.Logros, d.rooms.NumLogros, 7);
     d.rooms.Ayuda = root["Ayuda"].Int(0, 1000);
     d.rooms.NumAyudas = root["NumAyudas"].Int(0, 1000);
 }

@@ -26,7 +26,7 @@ std::string Model(const GameData& d, const DataReader& r, std::string_view key) 
 size_t Rungs(const AreaData& a, size_t e) { return a.elements[e].rungs.size(); }
 
 void ReadLaundryArea(const DataReader& r, const GameData& d, LaundryData& o) {
-    o.area = ReadAreaLadder(r, d, 4, 2,
+    o.area = ReadAreaLadder(r, d, 2, 4, 2,
                             {"TiemposInd", "robots", "frente", "velocidad", "robotModel", "matModel",
                              "towelsDirtyModel", "towelsCleanModel", "dirtModel", "dustModel"});
     if (Rungs(o.area, 3) != kTrabajadores)

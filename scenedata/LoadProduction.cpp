@@ -11,7 +11,6 @@ constexpr const char* kFile = "production.json";
 constexpr const char* kLogrosFile = "achievements.json";
 constexpr size_t kGrupos = 7;   // pot groups: one per level of the pots element
 constexpr size_t kLogros = 69;
-constexpr int kRewardIcons = 64;
 
 std::string Modelo(const GameData& d, const DataReader& r) {
     std::string name = r.Text();
@@ -27,7 +26,8 @@ std::vector<std::string> Modelos(const GameData& d, const DataReader& r, size_t 
     return out;
 }
 
-ElementData Elemento(const DataReader& r, size_t minRungs, size_t maxRungs, const std::string& what) {
+ElementData Elemento(const DataReader& r, const GameData& d, size_t minRungs, size_t maxRungs,
+                     const std::string& what) {
     r.Keys({"nombreArea", "rungs"});
     ElementData el;
     el.nombreArea = r["nombreArea"].Text();
@@ -35,10 +35,7 @@ ElementData Elemento(const DataReader& r, size_t minRungs, size_t maxRungs, cons
         g.Keys({"Requisito", "Recompensa", "TextoRecompensa"});
         RungData rung;
         rung.Requisito = g.Has("Requisito") ? g["Requisito"].Int(0, GameData::kRequirements) : 0;
-        rung.Recompensa = g["Recompensa"].Vector2();
-        if (rung.Recompensa.x < 0 || rung.Recompensa.x >= kRewardIcons ||
-            rung.Recompensa.x != static_cast<float>(static_cast<int>(rung.Recompensa.x)))
-            g["Recompensa"].Fail("x must be a whole icon index from 0 to " + std::to_string(kRewardIcons - 1));
+        rung.Recompensa = ReadRecompensa(g["Recompensa"], d);
         rung.TextoRecompensa = g.Has("TextoRecompensa") ? g["TextoRecompensa"].Text() : "";
         el.rungs.push_back(std::move(rung));
     }
@@ -67,10 +64,10 @@ void ReadGreenhouse(const GameData& d, const DataReader& r, GreenhouseData& g) {
         g.ayudas.push_back(t.Languages());
     auto els = r["elements"].Items(3, 3, "pots, pot quality and watering");
     // The pots element reaches the seven pot counts 3 … 21 exactly.
-    a.elements.push_back(Elemento(els[0], kGrupos, kGrupos, "one rung per pot count 3, 5, 8, 10, 13, 15, 21"));
+    a.elements.push_back(Elemento(els[0], d, kGrupos, kGrupos, "one rung per pot count 3, 5, 8, 10, 13, 15, 21"));
     // Each quality level takes 5 % off the growth time, so 20 levels would leave none.
-    a.elements.push_back(Elemento(els[1], 2, 15, "growth 5 % faster per level"));
-    a.elements.push_back(Elemento(els[2], 1, 15, "held at its top level"));
+    a.elements.push_back(Elemento(els[1], d, 2, 15, "growth 5 % faster per level"));
+    a.elements.push_back(Elemento(els[2], d, 1, 15, "held at its top level"));
     const size_t variantes = a.elements[1].rungs.size();
     g.Maceta3 = Modelos(d, r["Maceta3"], variantes, "one 3-pot model per pot-quality level");
     g.Maceta2 = Modelos(d, r["Maceta2"], variantes, "one 2-pot model per pot-quality level");
@@ -101,7 +98,7 @@ void ReadProduction(const std::string& dir, GameData& d) {
         for (auto& c : mue["cofres"].Items(3, 3, "the three chest kinds")) {
             c.Keys({"TiempoNecesario", "RecursosNecesarios"});
             // Half the table time must leave at least one second of building.
-            P.cofres[k].TiempoNecesario = c["TiempoNecesario"].Int(2, INT32_MAX);
+            P.cofres[k].TiempoNecesario = c["TiempoNecesario"].Int(2, kSegundosMaxTemporizador);
             P.cofres[k].RecursosNecesarios = c["RecursosNecesarios"].Int(1, INT32_MAX);
             ++k;
         }

@@ -44,7 +44,7 @@ std::vector<float> Table(const DataReader& r, size_t n, const std::string& what)
 size_t Rungs(const AreaData& a, size_t e) { return a.elements[e].rungs.size(); }
 
 void ReadRestaurant(const DataReader& r, const GameData& d, RestaurantData& o) {
-    o.area = ReadAreaLadder(r, d, 4, 2,
+    o.area = ReadAreaLadder(r, d, 1, 4, 2,
                             {"PrecioReparar", "DinerosLvl", "TiempoCocinando", "TiempoComer", "Asientos", "Mesas",
                              "PosicionComida", "Cocineros", "Carta", "seatModel", "brokenModel",
                              "arrowModel"});
@@ -67,7 +67,7 @@ void ReadRestaurant(const DataReader& r, const GameData& d, RestaurantData& o) {
 }
 
 void ReadSpa(const DataReader& r, const GameData& d, SpaData& o) {
-    o.area = ReadAreaLadder(r, d, 4, 2,
+    o.area = ReadAreaLadder(r, d, 4, 4, 2,
                             {"PrecioReparar", "PrecioMejora", "TiempoSegundos", "Posiciones", "ColocarPiscina",
                              "PosPiscina", "seatModel", "loungerModel", "brokenModel", "barmanModel", "Barman"});
     // Pool places exist for pool levels 1 to 5 only.

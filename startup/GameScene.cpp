@@ -24,14 +24,14 @@
 namespace nebula {
 namespace {
 
-void BuildLoadingScene(Engine& e) {
+void BuildLoadingScene(Engine& e, const GameData& data) {
     const UIBuilder ui{e};
     GameObject* canvas = ui.Canvas("Canvas", 0);
     GameObject* bg = ui.Stretched(canvas, "Fondo");
     auto* bgImg = bg->AddComponent<Image>();
     bgImg->sprite = "gradient";
     bgImg->color = {0.16f, 0.12f, 0.35f, 1};
-    ui.Label(canvas, "Titulo", "Nebula Inn", 96, {0.5f, 0.6f}, {}, {1000, 140})->color = {1, 0.93f, 0.6f, 1};
+    ui.Label(canvas, "Titulo", "Nebula Inn", 96, {0.5f, 0.7f}, {}, {1000, 140})->color = {1, 0.93f, 0.6f, 1};
     // The six languages the game speaks, each in its own script.
     GameObject* idiomas = ui.Group(canvas, "Idiomas", {0.5f, 0}, {0, 60}, {1200, 50});
     auto* row = idiomas->AddComponent<LayoutGroup>();
@@ -46,14 +46,36 @@ void BuildLoadingScene(Engine& e) {
     for (const auto& l : languages)
         ui.Label(idiomas, l.name, l.name, 28, {0.5f, 0.5f}, {}, {l.width, 50}, 1, l.font)->color = {0.8f, 0.78f, 1, 1};
 
-    GameObject* boton = ui.Box(canvas, "Boton", {0.5f, 0.3f}, {}, {360, 110}, "rounded", {0.95f, 0.55f, 0.2f, 1});
+    GameObject* boton = ui.Box(canvas, "Boton", {0.5f, 0.5f}, {}, {360, 110}, "rounded", {0.95f, 0.55f, 0.2f, 1});
     auto* button = boton->AddComponent<Button>();
-    ui.Label(boton, "Texto", "Reintentar", 44, {0.5f, 0.5f}, {}, {340, 100})->material = -1;
+    Text* textoBoton = ui.Label(boton, "Texto", "Reintentar", 44, {0.5f, 0.5f}, {}, {340, 100});
+    textoBoton->material = -1;
     boton->SetActive(false);
+
+    // Under the button, while the time cannot be had: what failed, then why the hotel needs the
+    // time and what to try (room for three lines of a long settings path).
+    GameObject* aviso = ui.Group(canvas, "Aviso", {0.5f, 0.5f}, {0, -150}, {1160, 170});
+    auto mensaje = [&](GameObject* parent, const char* name, int size, Vec2 anchor, Vec2 pos, Vec2 box, Color color) {
+        Text* t = ui.Label(parent, name, "", size, anchor, pos, box);
+        t->material = -1;
+        t->color = color;
+        return t;
+    };
+    Text* motivo = mensaje(aviso, "Motivo", 32, {0.5f, 1}, {0, -22}, {1160, 44}, {1, 0.86f, 0.55f, 1});
+    Text* razon = mensaje(aviso, "Razon", 24, {0.5f, 1}, {0, -100}, {1100, 108}, {0.86f, 0.84f, 1, 1});
+    razon->vAlign = 0;
+    aviso->SetActive(false);
+    Text* estado = mensaje(canvas, "Estado", 22, {0.5f, 0}, {0, 118}, {1000, 32}, {0.7f, 0.68f, 0.9f, 1});
 
     GameObject* api = e.CreateObject("WroldTimeAPI");
     auto* w = api->AddComponent<WroldTimeAPI>();
     w->Boton = boton;
+    w->Aviso = aviso;
+    w->Motivo = motivo;
+    w->Razon = razon;
+    w->Estado = estado;
+    w->TextoBoton = textoBoton;
+    w->textos = &data.timeTexts;
     button->AddListener([w] {
         // The first instance is the live one even if this scene was loaded again.
         if (WroldTimeAPI::Inst) WroldTimeAPI::Inst->Retry();
@@ -106,7 +128,7 @@ void BuildGameScene(Engine& e, const GameData& data) {
 
 void RegisterScenes(Engine& engine, std::shared_ptr<const GameData> data) {
     engine.RegisterScene(kLoadingScene, [data](Engine& e) {
-        BuildLoadingScene(e);
+        BuildLoadingScene(e, *data);
         BuildStartupServices(e, *data);
     });
     engine.RegisterScene(kGameScene, [data](Engine& e) { BuildGameScene(e, *data); });

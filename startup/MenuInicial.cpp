@@ -9,6 +9,7 @@
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "guests/GestorNave.h"
+#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "inventory/Language.h"
@@ -16,6 +17,7 @@
 #include "platform/Log.h"
 #include "presentation/Controles.h"
 #include "presentation/PorNombre.h"
+#include "rewards/GestorADS.h"
 #include "startup/Reminders.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -145,11 +147,16 @@ Routine MenuInicial::Preparar() {
 void MenuInicial::Reclamar() {
     // The claim button lives on the daily panel: a second press of the same day finds it hidden.
     if (Menus.empty() || !Menus[0] || !Menus[0]->activeSelf()) return;
-    if (NumRecompensas >= kDias || static_cast<size_t>(NumRecompensas) >= Regalos.size()) return;
+    if (NumRecompensas >= kDias || static_cast<size_t>(NumRecompensas) >= Regalos.size()) {
+        // No gift is left (seven claimed, yet the panel is up: an imported save whose opening was
+        // never finished). The panel still closes as a claim would close it.
+        CerrarDiario();
+        return;
+    }
     const DailyGift& g = Regalos[static_cast<size_t>(NumRecompensas)];
     if (Inventario* inv = Inventario::Inst) {
         if (g.Gemas > 0) {
-            inv->Gemas += g.Gemas;
+            inv->Gemas = SumarCuenta(inv->Gemas, g.Gemas);
             SavedGame::SetInt(keys::kGemas, inv->Gemas);
             inv->CheckGemas();
         }
@@ -163,6 +170,10 @@ void MenuInicial::Reclamar() {
         api->GuardarFechaNueva();
         api->GuardarFechaRecogido();
     }
+    CerrarDiario();
+}
+
+void MenuInicial::CerrarDiario() {
     Mostrar(Menus[0], false);
     if (!Inicio) {
         if (Menus.size() > 1) Mostrar(Menus[1], true);
@@ -180,6 +191,8 @@ void MenuInicial::Reclamar() {
 void MenuInicial::ReclamarDinero() {
     if (Menus.size() < 2 || !Menus[1] || !Menus[1]->activeSelf()) return;  // collected once
     if (Inventario::Inst) Inventario::Inst->SumarDinero(RecompensaNorm);
+    // The gold is taken: an advert skipped on this screen must not pay it again later.
+    if (GestorADS::Inst) GestorADS::Inst->Recaudar = false;
     Comenzar();
 }
 

@@ -66,6 +66,7 @@ public:
 
 private:
     void Calendario();
+    void CerrarDiario();  // the daily panel goes; the welcome-back panel follows, or the screen is left
     void Mostrar(const Ref<GameObject>& o, bool on);
     void Camara(bool libre);
     Routine Preparar();

@@ -1,5 +1,6 @@
 #include "startup/WelcomeScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/GameObject.h"
@@ -113,15 +114,18 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     GameObject* root = ui.Stretched(ctx.windows, "Ajustes");
     auto* a = root->AddComponent<Ajustes>();
     a->textos = &w;
-    GameObject* v = ui.Box(root, "VentanaAjustes", {0.5f, 0.5f}, {}, {720, 600}, "panel", kPanel);
+    // Two columns: the switches, the language and the saved game on the left; the desktop keys on
+    // the right.
+    GameObject* v = ui.Box(root, "VentanaAjustes", {0.5f, 0.5f}, {}, {1140, 600}, "panel", kPanel);
     a->VentanaAjustes = v;
+    constexpr float kIzq = -220, kDer = 350;
     Etiqueta(ui, a->Etiquetas, v, "ajustes_titulo", 46, {0.5f, 1}, {0, -50}, {600, 64}, kOro);
     Button* cerrar = ui.Box(v, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1})->AddComponent<Button>();
     cerrar->AddListener([a] { a->Bajar(); });
 
     // One row per switch: its name, then the box ticked for "off" (or for full screen).
     auto fila = [&](const char* name, const char* tog, const char* key, float y, const char* marca) {
-        GameObject* f = ui.Group(v, name, {0.5f, 1}, {0, y}, {620, 56});
+        GameObject* f = ui.Group(v, name, {0.5f, 1}, {kIzq, y}, {620, 56});
         Etiqueta(ui, a->Etiquetas, f, key, 30, {0, 0.5f}, {180, 0}, {360, 50}, kClaro)->hAlign = 0;
         Toggle* t = ui.Box(f, tog, {1, 0.5f}, {-150, 0}, {48, 48}, "rounded", {1, 1, 1, 1})->AddComponent<Toggle>();
         if (marca) Etiqueta(ui, a->Etiquetas, f, marca, 26, {1, 0.5f}, {-50, 0}, {120, 50}, kClaro)->hAlign = 0;
@@ -131,8 +135,8 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     a->TogMusica = fila("FilaMusica", "TogMusica", "musica", -200, "apagado");
     a->TogPantalla = fila("FilaPantalla", "TogPantalla", "pantalla", -270, nullptr);
 
-    Etiqueta(ui, a->Etiquetas, v, "idioma", 30, {0.5f, 1}, {0, -334}, {600, 44}, kClaro);
-    GameObject* idiomas = ui.Group(v, "Idiomas", {0.5f, 1}, {0, -390}, {660, 60});
+    Etiqueta(ui, a->Etiquetas, v, "idioma", 30, {0.5f, 1}, {kIzq, -334}, {600, 44}, kClaro);
+    GameObject* idiomas = ui.Group(v, "Idiomas", {0.5f, 1}, {kIzq, -390}, {660, 60});
     const struct {
         const char* name;
         int font;
@@ -147,14 +151,31 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     a->IdiomasSel.assign(kLanguageCount, "rounded");
     a->IdiomasDes.assign(kLanguageCount, "marco");
 
-    Button* exportar = Boton(ui, v, "Exportar", {0.5f, 0}, {-160, 96}, {290, 70}, kBotonFrio);
+    Button* exportar = Boton(ui, v, "Exportar", {0.5f, 0}, {kIzq - 160, 96}, {290, 70}, kBotonFrio);
     Etiqueta(ui, a->Etiquetas, &exportar->gameObject(), "exportar", 24, {0.5f, 0.5f}, {}, {280, 64});
     a->BotExportar = exportar;
-    Button* importar = Boton(ui, v, "Importar", {0.5f, 0}, {160, 96}, {290, 70}, kBotonFrio);
+    Button* importar = Boton(ui, v, "Importar", {0.5f, 0}, {kIzq + 160, 96}, {290, 70}, kBotonFrio);
     Etiqueta(ui, a->Etiquetas, &importar->gameObject(), "importar", 24, {0.5f, 0.5f}, {}, {280, 64});
     a->BotImportar = importar;
-    a->Mensaje = ui.Label(v, "Mensaje", "", 18, {0.5f, 0}, {0, 36}, {680, 40});
+    a->Mensaje = ui.Label(v, "Mensaje", "", 18, {0.5f, 0}, {0, 36}, {1080, 40});
     a->Mensaje->color = kClaro;
+
+    // The keys of the desktop program: the key in gold, what it does in the chosen language.
+    GameObject* teclas = ui.Box(v, "Teclas", {0.5f, 1}, {kDer, -300}, {400, 380}, "tarjeta", kTarjeta);
+    Etiqueta(ui, a->Etiquetas, teclas, "teclado", 30, {0.5f, 1}, {0, -36}, {380, 44}, kOro);
+    const struct {
+        const char* name;
+        const char* tecla;
+        const char* key;
+    } filas[] = {{"TeclaPantalla", "F11", "pantalla"},
+                 {"TeclaSilencio", "M", "tecla_silencio"},
+                 {"TeclaCamara", "\u2190 \u2191 \u2193 \u2192", "tecla_camara"},
+                 {"TeclaZoom", "+  \u2212", "tecla_zoom"}};
+    for (size_t i = 0; i < std::size(filas); ++i) {
+        GameObject* f = ui.Group(teclas, filas[i].name, {0.5f, 1}, {0, -100 - 66 * static_cast<float>(i)}, {380, 56});
+        ui.Label(f, "Tecla", filas[i].tecla, 26, {0, 0.5f}, {66, 0}, {124, 50})->color = kOro;
+        Etiqueta(ui, a->Etiquetas, f, filas[i].key, 22, {0, 0.5f}, {260, 0}, {240, 50}, kClaro)->hAlign = 0;
+    }
     v->SetActive(false);
 
     // The button on the main screen, at the right edge under the counters.

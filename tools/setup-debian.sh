@@ -8,6 +8,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  desktop-file-utils appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -28,6 +28,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     CommandLine cl;
     bool framesGiven = false;
     bool strategyGiven = false;
+    bool seedsGiven = false;
     auto fail = [&error](std::string reason) -> std::optional<CommandLine> {
         error = std::move(reason);
         return std::nullopt;
@@ -45,6 +46,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         std::string v;
         if (arg == "--help" || arg == "-h") {
             cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
         } else if (arg == "--headless") {
             cl.headless = true;
         } else if (arg == "--save") {
@@ -96,6 +99,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (file.empty()) return fail(arg + " needs a file name");
         } else if (arg == "--restore-backup") {
             cl.restoreBackup = true;
+        } else if (arg == "--new-game") {
+            cl.newGame = true;
         } else if (arg == "--autoplay") {
             if (!value(v)) return std::nullopt;
             double days = 0;
@@ -110,6 +115,20 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 for (const std::string& n : autoplay::NombresEstrategias()) names += (names.empty() ? "" : ", ") + n;
                 return fail("--strategy wants one of " + names + ", not \"" + cl.strategy + "\"");
             }
+        } else if (arg == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            double hours = 0;
+            if (!ParseSeconds(v, hours) || hours <= 0 || hours > 24 * 3650)
+                return fail("--monkey wants game hours above 0 and at most 87600, not \"" + v + "\"");
+            cl.monkeyHours = hours;
+        } else if (arg == "--seeds") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.monkeySeeds) || cl.monkeySeeds < 1 || cl.monkeySeeds > 100000)
+                return fail("--seeds wants a whole number from 1, not \"" + v + "\"");
+            seedsGiven = true;
+        } else if (arg == "--trace") {
+            if (!value(cl.trace)) return std::nullopt;
+            if (cl.trace.empty()) return fail("--trace needs a file name (or -)");
         } else if (arg == "--report") {
             if (!value(cl.report)) return std::nullopt;
             if (cl.report.empty()) return fail("--report needs a folder");
@@ -117,7 +136,24 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             return fail("unknown argument \"" + arg + "\"");
         }
     }
-    if (cl.help) return cl;
+    if (cl.help || cl.version) return cl;
+    if (!cl.monkeyHours && (seedsGiven || !cl.trace.empty())) return fail("--seeds and --trace go with --monkey HOURS");
+    if (cl.monkeyHours) {
+        for (auto [given, name] : {std::pair{cl.headless, "--headless"},
+                                   {!cl.script.empty(), "--script"},
+                                   {cl.autoplayDays.has_value(), "--autoplay"},
+                                   {strategyGiven || !cl.report.empty(), "--strategy/--report"},
+                                   {!cl.screenshot.empty(), "--screenshot"},
+                                   {framesGiven, "--frames"},
+                                   {!cl.scene.empty(), "--scene"},
+                                   {cl.width || cl.height, "--width/--height"},
+                                   {cl.timeServer.has_value(), "--time-server"},
+                                   {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
+                                   {cl.restoreBackup, "--restore-backup"},
+                                   {cl.newGame, "--new-game"}})
+            if (given) return fail(std::string(name) + " does not go with --monkey, which plays headless on its own");
+        return cl;
+    }
     if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
     if (cl.autoplayDays) {
         for (auto [given, name] : {std::pair{cl.headless, "--headless"},
@@ -128,7 +164,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                    {cl.width || cl.height, "--width/--height"},
                                    {cl.timeServer.has_value(), "--time-server"},
                                    {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
-                                   {cl.restoreBackup, "--restore-backup"}})
+                                   {cl.restoreBackup, "--restore-backup"},
+                                   {cl.newGame, "--new-game"}})
             if (given) return fail(std::string(name) + " does not go with --autoplay, which plays headless on its own");
         return cl;
     }
@@ -140,6 +177,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
     }
     if (cl.restoreBackup && cl.headless && cl.savePath.empty())
         return fail("--restore-backup needs --save FILE (a headless run keeps its store in memory otherwise)");
+    if (cl.restoreBackup && cl.newGame) return fail("--restore-backup and --new-game go one at a time");
+    if (cl.newGame && cl.headless && cl.savePath.empty())
+        return fail("--new-game needs --save FILE (a headless run keeps its store in memory otherwise)");
     if (cl.headless) {
         if (cl.script.empty()) return fail("--headless needs --script FILE (or - for standard input)");
         for (auto [given, name] : {std::pair{!cl.screenshot.empty(), "--screenshot"},
@@ -162,25 +202,28 @@ std::string Usage(const std::string& program) {
     return "Usage:\n"
            "  " +
            program +
-           " [--save FILE] [--restore-backup] [--data DIR] [--seed N] [--time-server URL]\n"
+           " [--save FILE] [--restore-backup | --new-game] [--data DIR] [--seed N] [--time-server URL]\n"
            "      [--ads-game-id ID] [--width W --height H] [--scene NAME] [--font-dir DIR]\n"
            "      [--screenshot FILE --frames N]\n"
            "  " +
            program +
-           " --headless [--save FILE [--restore-backup]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
+           " --headless [--save FILE [--restore-backup | --new-game]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
            "  " +
            program +
            " [--save FILE] --export FILE | --import FILE\n"
            "  " +
            program +
            " --autoplay DAYS [--seed N] [--strategy NAME] [--report DIR] [--save FILE] [--data DIR] [--dt S]\n"
+           "  " +
+           program +
+           " --monkey HOURS [--seed N] [--seeds K] [--trace FILE|-] [--save FILE] [--data DIR] [--dt S]\n"
            "\n"
            "Opens the game in a window, or with --headless runs a script of driver commands.\n"
            "\n"
            "  --save FILE         the saved game (default: save.db in the data folder; headless: in memory)\n"
            "  --data DIR          the scene data folder\n"
            "  --seed N            seed the random generator\n"
-           "  --time-server URL   the network-time server (overrides settings.json)\n"
+           "  --time-server URL   the one network-time server to ask (replaces the list of settings.json)\n"
            "  --ads-game-id ID    the advert service's game identifier (overrides settings.json)\n"
            "  --width, --height   the window size in pixels (override settings.json)\n"
            "  --scene NAME        start in this scene instead of the loading scene\n"
@@ -189,13 +232,22 @@ std::string Usage(const std::string& program) {
            "  --dt S              headless: seconds per frame (default 1/60)\n"
            "  --script FILE|-     headless: the script to run (- reads standard input)\n"
            "  --restore-backup    a saved game that will not open is set aside (kept, under a dated name)\n"
-           "                      and replaced by its newest good backup\n"
+           "                      and replaced by its newest good backup; so is a missing one\n"
+           "  --new-game          start a new hotel where the saved game is missing, though backups of\n"
+           "                      a hotel are beside it (they are kept)\n"
            "  --export FILE       write the saved game to FILE as a JSON document, then exit\n"
            "  --import FILE       check FILE, back up the saved game, load FILE into it, then exit\n"
            "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"
            "  --strategy NAME     autoplay: greedy (cheapest affordable step first) or rooms-first\n"
            "  --report DIR        autoplay: write state.csv, the plots (PNG and SVG) and summary.txt here\n"
-           "  --help              this text\n";
+           "  --monkey HOURS      play at random for HOURS game hours, headless, checking the game's invariants\n"
+           "  --seeds K           monkey: run seeds N … N + K − 1, one after the other (default 1)\n"
+           "  --trace FILE|-      monkey: write every action and each game minute's state here\n"
+           "  --version           print the version and exit\n"
+           "  --help              this text\n"
+           "\n"
+           "Keys in the window: F11 full screen, M sound on or off, the arrow keys move the camera,\n"
+           "+ and - zoom in and out, Escape closes the window in front.\n";
 }
 
 }  // namespace nebula

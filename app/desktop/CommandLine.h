@@ -8,6 +8,7 @@ namespace nebula {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::string savePath;  // empty: the default (a file in the data folder; in-memory headless)
     std::string dataDir;   // empty: the built-in scene data
@@ -25,9 +26,13 @@ struct CommandLine {
     std::string exportFile;  // write the saved game to this JSON document, then exit
     std::string importFile;  // load the saved game from this JSON document, then exit
     bool restoreBackup = false;  // a save that will not open is replaced by its newest good backup
+    bool newGame = false;        // a missing save with backups beside it starts a new hotel
     std::optional<double> autoplayDays;  // play a new game by itself for this many game days
     std::string strategy = "greedy";     // the autoplayer's strategy
     std::string report;                  // the autoplayer's report folder
+    std::optional<double> monkeyHours;   // the random player: game hours per seed
+    int monkeySeeds = 1;                 // the random player: seeds run one after the other
+    std::string trace;                   // the random player's trace file ("-": standard output)
     bool dtGiven = false;
 };
 

@@ -25,7 +25,7 @@ DesktopPlatform::DesktopPlatform(std::unique_ptr<SaveFile> saveFile, const std::
 
 Platform DesktopPlatform::View() {
     return Platform{&save->store(), save.get(), &clock,     http.get(),  &ads,
-                    &notifications, &review,    &analytics, audio.get(), settings};
+                    &notifications, &review,    &analytics, audio.get(), settings, settingsFile};
 }
 
 }  // namespace nebula

@@ -19,6 +19,7 @@ struct DesktopPlatform final {
     Platform View();
 
     Settings settings;
+    std::string settingsFile;  // named by the messages that point the player to the settings
     std::unique_ptr<SaveFile> save;
     SystemClock clock;
     std::unique_ptr<HttpClient> http;

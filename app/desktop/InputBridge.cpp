@@ -7,6 +7,8 @@
 #include "app/desktop/TextCache.h"
 #include "core/Engine.h"
 #include "core/UI.h"
+#include "presentation/Ajustes.h"
+#include "presentation/Controles.h"
 
 namespace nebula {
 namespace {
@@ -19,6 +21,16 @@ GameObject* FrontToBack(GameObject& o, const Visit& visit) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (GameObject* hit = FrontToBack(**it, visit)) return hit;
     return visit(o) ? &o : nullptr;
+}
+
+bool IsCameraKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_LEFT: case SDLK_RIGHT: case SDLK_UP: case SDLK_DOWN:
+        case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: case SDLK_MINUS: case SDLK_KP_MINUS:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -190,6 +202,8 @@ bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
         case SDL_KEYDOWN:
             OnKey(e.key, engine);
             return true;
+        case SDL_KEYUP:
+            return held_.erase(e.key.keysym.sym) > 0;
         default:
             return false;
     }
@@ -203,8 +217,28 @@ void InputBridge::OnKey(const SDL_KeyboardEvent& k, Engine& engine) {
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) field->SetText(field->text);
         return;
     }
-    if (k.keysym.sym == SDLK_ESCAPE && k.repeat == 0)
+    const SDL_Keycode key = k.keysym.sym;
+    if (IsCameraKey(key)) held_.insert(key);
+    if (k.repeat != 0) return;
+    if (key == SDLK_ESCAPE)
         if (Button* close = TopmostCloseButton(engine)) close->Click();
+    if (key == SDLK_F11) Ajustes::AlternarPantalla();
+    if (key == SDLK_m) Ajustes::Silencio();
+}
+
+Vec2 InputBridge::HeldArrows() const {
+    auto down = [this](SDL_Keycode k) { return held_.count(k) ? 1.0f : 0.0f; };
+    return {down(SDLK_RIGHT) - down(SDLK_LEFT), down(SDLK_UP) - down(SDLK_DOWN)};
+}
+
+float InputBridge::HeldZoom() const {
+    // "+" is the shifted "=" on many layouts, so "=" zooms in too.
+    auto any = [this](std::initializer_list<SDL_Keycode> keys) {
+        for (SDL_Keycode k : keys)
+            if (held_.count(k)) return 1.0f;
+        return 0.0f;
+    };
+    return any({SDLK_MINUS, SDLK_KP_MINUS}) - any({SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS});
 }
 
 void InputBridge::ReleaseAll(Engine& engine) {
@@ -223,9 +257,18 @@ void InputBridge::ReleaseAll(Engine& engine) {
     fingers_.clear();
     wheel_.reset();
     rightDrag_.reset();
+    held_.clear();  // a key let go in another window never comes up here
+    if (Controles* c = Controles::Instance) {
+        c->Teclas = {};
+        c->TeclasZoom = 0;
+    }
 }
 
 void InputBridge::BeginFrame(Engine& engine) {
+    if (Controles* c = Controles::Instance) {
+        c->Teclas = HeldArrows();
+        c->TeclasZoom = HeldZoom();
+    }
     if (!wheel_) return;
     WheelPinch& w = *wheel_;
     if (w.step == 0) {

@@ -5,11 +5,14 @@
 // - the wheel and a right-drag are a two-finger pinch of fingers 1 and 2 around the pointer
 //   (while no touch-screen finger holds those numbers);
 // - Escape clicks the topmost shown, interactable Button tagged "Close";
-// - typed text goes to the InputField being edited; Return ends the editing.
+// - typed text goes to the InputField being edited; Return ends the editing;
+// - F11 switches full screen, M switches all sound off and on; the arrow keys and + / − held down
+//   move and zoom the camera (handed to Controles each frame).
 // Positions become pixels of the drawable with the origin at the bottom-left.
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <SDL.h>
 
@@ -37,6 +40,10 @@ public:
     // Once per frame before the engine steps: moves a wheel pinch along.
     void BeginFrame(Engine& engine);
     bool PinchActive() const { return wheel_.has_value() || rightDrag_.has_value(); }
+    // The camera keys held: arrows as x right and y up (opposite keys cancel), zoom −1 for + and 1
+    // for −.
+    Vec2 HeldArrows() const;
+    float HeldZoom() const;
     // Lets go of every held touch (the window lost focus and may never see the button go up).
     void ReleaseAll(Engine& engine);
 
@@ -68,6 +75,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     std::optional<WheelPinch> wheel_;
     std::optional<RightDrag> rightDrag_;
+    std::set<SDL_Keycode> held_;  // camera keys down
     Vec2 pointer_;
 };
 

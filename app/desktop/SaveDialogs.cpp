@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/UI.h"
+
 
 namespace nebula {
 
@@ -110,17 +112,33 @@ int WindowDialog::Ask(const std::string& title, const std::string& text, const s
     }
 }
 
-std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error) {
+std::unique_ptr<SaveFile> OpenSaveAsking(const std::string& path, WindowDialog* dialog, std::string& error,
+                                         bool newHotel) {
     SaveProblem problem;
-    if (auto save = SaveFile::Open(path, problem)) return save;
+    if (auto save = SaveFile::Open(path, problem, newHotel)) return save;
     error = problem.words + "\n(" + problem.detail + ")";
     if (!dialog) return nullptr;
-    if (problem.kind != SaveProblem::Kind::Damaged || !problem.backup) {
+    if (problem.kind == SaveProblem::Kind::Missing) {
+        // The player says which: the hotel of the backups, or a new one beside them.
+        std::vector<std::string> buttons;
+        if (problem.backup) buttons.push_back("Restore the backup");
+        buttons.push_back("Start a new hotel");
+        buttons.push_back("Quit");
+        const int answer = dialog->Ask("Your saved game is missing", problem.words, buttons, 0);
+        const int restore = problem.backup ? 0 : -1, fresh = restore + 1;
+        if (answer == fresh) {
+            if (auto save = SaveFile::Open(path, problem, true)) return save;
+            error = problem.words + "\n(" + problem.detail + ")";
+            dialog->Ask("Your saved game", problem.words, {"Quit"}, 0);
+            return nullptr;
+        }
+        if (answer != restore) return nullptr;
+    } else if (problem.kind != SaveProblem::Kind::Damaged || !problem.backup) {
         dialog->Ask("Your saved game", problem.words, {"Quit"}, 0);
         return nullptr;
-    }
-    if (dialog->Ask("Your saved game is damaged", problem.words, {"Restore the backup", "Quit"}, 0) != 0)
+    } else if (dialog->Ask("Your saved game is damaged", problem.words, {"Restore the backup", "Quit"}, 0) != 0) {
         return nullptr;
+    }
     try {
         const auto aside = RestoreBackup(path, *problem.backup);
         if (auto save = SaveFile::Open(path, problem)) return save;
@@ -138,12 +156,54 @@ bool ConfirmQuitUnsaved(WindowDialog& dialog, const std::string& reason) {
     return dialog.Ask("Quit without saving?", text, {"Keep playing", "Quit without saving"}, 0) == 1;
 }
 
-void DrawSaveNotice(FrameTarget& t, const std::string& reason) {
+std::vector<PaintRect> ShownButtons(Engine& engine) {
+    std::vector<PaintRect> out;
+    const auto h = static_cast<float>(engine.screenHeight);
+    std::vector<const GameObject*> open;
+    for (const Canvas* c : engine.ui().SortedCanvases())
+        if (c->isActiveAndEnabled()) open.push_back(&c->gameObject());
+    while (!open.empty()) {
+        const GameObject* o = open.back();
+        open.pop_back();
+        if (!o->activeSelf()) continue;
+        for (const GameObject* child : o->children()) open.push_back(child);
+        const Selectable* s = o->GetComponent<Button>();
+        if (s == nullptr) s = o->GetComponent<Toggle>();
+        const auto* rt = o->GetComponent<RectTransform>();
+        if (s == nullptr || !s->enabled() || !s->interactable || rt == nullptr) continue;
+        const Vec2 min = rt->ScreenMin(), size = rt->ScreenSize();
+        out.push_back({min.x, h - min.y - size.y, size.x, size.y});  // the UI counts y from the bottom
+    }
+    return out;
+}
+
+PaintRect SaveNoticeBox(int w, int h, const std::vector<PaintRect>& keepClear) {
+    const float k = static_cast<float>(h) / 720.0f;
+    const float bw = std::min(static_cast<float>(w) - 20 * k, 700 * k), bh = 62 * k;
+    PaintRect box{(static_cast<float>(w) - bw) * 0.5f, static_cast<float>(h) - 72 * k, bw, bh};
+    auto covered = [&](const PaintRect& b) {
+        float area = 0;
+        for (const PaintRect& r : keepClear) {
+            const float x = std::min(b.x + b.w, r.x + r.w) - std::max(b.x, r.x);
+            const float y = std::min(b.y + b.h, r.y + r.h) - std::max(b.y, r.y);
+            if (x > 0 && y > 0) area += x * y;
+        }
+        return area;
+    };
+    PaintRect best = box;
+    float least = covered(box);
+    for (; least > 0 && box.y >= 10 * k; box.y -= 8 * k)
+        if (const float c = covered(box); c < least) {
+            least = c;
+            best = box;
+        }
+    return best;
+}
+
+void DrawSaveNotice(FrameTarget& t, const std::string& reason, const std::vector<PaintRect>& keepClear) {
     if (reason.empty()) return;
     const float k = static_cast<float>(t.h) / 720.0f;
-    const float w = std::min(static_cast<float>(t.w) - 20 * k, 700 * k);
-    // At the bottom centre, where the HUD's counters and buttons are not.
-    const PaintRect box{(static_cast<float>(t.w) - w) * 0.5f, static_cast<float>(t.h) - 72 * k, w, 62 * k};
+    const PaintRect box = SaveNoticeBox(t.w, t.h, keepClear);
     t.painter.RoundedRect(box, 12 * k, {0.55f, 0.08f, 0.10f, 0.94f});
     TextStyle head;
     head.pixelSize = std::max(8, static_cast<int>(22 * k));

@@ -17,6 +17,7 @@
 #include "app/desktop/DesktopNotifier.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FontLibrary.h"
+#include "app/desktop/GameIcon.h"
 #include "app/desktop/InputBridge.h"
 #include "app/desktop/Overlays.h"
 #include "app/desktop/Renderer.h"
@@ -85,8 +86,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 int RunWindow(const CommandLine& cl) {
     SdlLibraries sdl;  // first made, last gone: the platform's sound closes before SDL does
-    Settings settings = LoadOrCreateSettings(ConfigDir() / "settings.json");
-    if (cl.timeServer) settings.timeServer = *cl.timeServer;
+    const std::filesystem::path settingsFile = ConfigDir() / "settings.json";
+    Settings settings = LoadOrCreateSettings(settingsFile);
+    if (cl.timeServer) settings.timeServers = {*cl.timeServer};
     if (cl.adsGameId) settings.adsGameId = *cl.adsGameId;
     if (cl.width) settings.windowWidth = *cl.width;
     if (cl.height) settings.windowHeight = *cl.height;
@@ -113,6 +115,16 @@ int RunWindow(const CommandLine& cl) {
         SDL_CreateWindow("Nebula Inn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
                          settings.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdl.window == nullptr) return Fail(std::string("cannot open the window: ") + SDL_GetError());
+    {
+        // The same picture as the installed icon; SDL copies it, so the pixels may go after this.
+        constexpr int kIcon = 64;
+        std::vector<uint32_t> icon = IconPixels(kIcon);
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), kIcon, kIcon, 32, kIcon * 4,
+                                                                SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetWindowIcon(sdl.window, s);
+            SDL_FreeSurface(s);
+        }
+    }
     sdl.renderer = CreateRenderer(sdl.window);
     if (sdl.renderer == nullptr) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_StopTextInput();  // until an input field is being edited
@@ -124,9 +136,10 @@ int RunWindow(const CommandLine& cl) {
         // A run that only takes a picture asks nothing: nobody is there to answer.
         std::string why;
         auto save = OpenSaveAsking(cl.savePath.empty() ? (dataDir / "save.db").string() : cl.savePath,
-                                   cl.screenshot.empty() ? &dialog : nullptr, why);
+                                   cl.screenshot.empty() ? &dialog : nullptr, why, cl.newGame);
         if (!save) return Fail(why);
         platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
+        platform->settingsFile = settingsFile.string();
     }
 
     int drawW = 0, drawH = 0;
@@ -152,7 +165,8 @@ int RunWindow(const CommandLine& cl) {
     Overlays overlays(platform->ads);
     renderer.overlay = [&overlays, &app](FrameTarget& t) {
         overlays.Draw(t);
-        DrawSaveNotice(t, app.SaveProblem());
+        if (const std::string problem = app.SaveProblem(); !problem.empty())
+            DrawSaveNotice(t, problem, ShownButtons(app.engine()));
     };
     // Quitting while progress is not saved asks first; true when the program should end.
     auto quitAsked = [&] {

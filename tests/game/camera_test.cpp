@@ -84,6 +84,34 @@ TEST(CameraArithmetic, DragMovesAgainstTheFingerTurnedByTheCameraYaw) {
     }
 }
 
+TEST(CameraArithmetic, ArrowKeysMoveTheViewWhereTheyPointTurnedByTheCameraYaw) {
+    const struct {
+        const char* what;
+        Vec2 teclas;
+        float yaw;
+        Vec3 want;
+    } cases[] = {
+        {"no yaw: right moves the focus right", {1, 0}, 0, {2, 0, 0}},
+        {"no yaw: up moves the focus on", {0, 1}, 0, {0, 0, 2}},
+        {"a quarter turn: right is along +z", {1, 0}, 90, {0, 0, -2}},
+        {"a diagonal is no faster", {1, 1}, 0, {1.41421f, 0, 1.41421f}},
+        {"no key, no move", {0, 0}, 30, {0, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Vec3 p = Controles::PasoTeclas({0, 1, 0}, k.teclas, k.yaw, 4, 0.5f);
+        EXPECT_NEAR(p.x, k.want.x, 1e-4f);
+        EXPECT_FLOAT_EQ(p.y, 1);
+        EXPECT_NEAR(p.z, k.want.z, 1e-4f);
+    }
+    // An arrow goes the opposite way to a drag in the same direction: the map follows a finger,
+    // the view follows an arrow.
+    const Vec3 arrastre = Controles::PasoArrastre({0, 0, 0}, {1, 0}, 35, 1, 1);
+    const Vec3 tecla = Controles::PasoTeclas({0, 0, 0}, {1, 0}, 35, 1, 1);
+    EXPECT_NEAR(arrastre.x, -tecla.x, 1e-5f);
+    EXPECT_NEAR(arrastre.z, -tecla.z, 1e-5f);
+}
+
 TEST(CameraArithmetic, PinchStepsTheLensAndStopsAtTheZoneRange) {
     const float dt = 0.1f, v = 4;
     const struct {
@@ -292,6 +320,48 @@ TEST_F(CameraScene, ADragFollowsTheFingerAndClampsAGlideThatLeftTheLimits) {
     EXPECT_FLOAT_EQ(c->Distancia, 10);
     e.input.Release(0, {630, 360});
     Frame();
+}
+
+TEST_F(CameraScene, HeldKeysPanAndZoomWithinTheLimitsAndOnlyWhileTheCameraMayMove) {
+    const Vec3 antes = c->SeguirCamara->localPosition;
+    const float lente = e.mainCamera->lensSize;
+    c->Teclas = {1, 0};
+    for (int i = 0; i < 30; ++i) Frame();
+    // Half a second of the right arrow: half a lens size along the screen's right, which the camera's
+    // yaw turns in the world.
+    const Vec3 want = Controles::PasoTeclas(antes, {1, 0}, e.mainCamera->rotation.y, lente * Controles::kTeclasPorLente, 0.5f);
+    EXPECT_NEAR(Vec3::Distance(c->SeguirCamara->localPosition, antes), 0.5f * lente, 0.05f);
+    EXPECT_NEAR(c->SeguirCamara->localPosition.x, want.x, 0.05f);
+    EXPECT_NEAR(c->SeguirCamara->localPosition.z, want.z, 0.05f);
+    // On screen the view went right: the old focus point now lies left of the middle, at its height.
+    e.mainCamera->SnapToFocus();
+    const Vec2 viejo = e.mainCamera->WorldToScreen(antes), medio = e.mainCamera->WorldToScreen(c->SeguirCamara->localPosition);
+    EXPECT_LT(viejo.x, medio.x - 50);
+    EXPECT_NEAR(viejo.y, medio.y, 1);
+    // Held long enough, the pan stops at the limit.
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_FLOAT_EQ(c->SeguirCamara->localPosition.x, c->Limites[0]);
+    c->Teclas = {};
+
+    // + closes in down to the closest lens, with the pan speed and the limits following it.
+    c->TeclasZoom = -1;
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, c->MinimoZoom);
+    EXPECT_NEAR(c->VelocidadDedo, c->MinimoZoom * Controles::kVelocidadPorZoom, 1e-5f);
+    ExpectNear4(c->Limites, Controles::Limitesde(c->Pendiente, c->MARGEN, c->ZOOM, c->MinimoZoom));
+    // − goes out to the widest lens of the zone.
+    c->TeclasZoom = 1;
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, c->ZoomMax[0]);
+
+    // With a window open the keys do nothing.
+    c->Moverse = false;
+    const Vec3 quieto = c->SeguirCamara->localPosition;
+    c->Teclas = {-1, -1};
+    c->TeclasZoom = -1;
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(c->SeguirCamara->localPosition, quieto);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, c->ZoomMax[0]);
 }
 
 TEST_F(CameraScene, ZoneSwitchesLandOnEachZonesEntryPointLensAndMargins) {

@@ -49,7 +49,14 @@ TEST(Driver, BadLinesGetTheirErrorAndExitStatus) {
         {"unknown scene", "launch nowhere\n", 1, "no scene named \"nowhere\""},
         {"int beyond 32 bits", "store set K int 99999999999\nexpect store:K == 0\n", 1, "does not fit"},
         {"float beyond range", "store set K float 1e300\n", 1, "not a finite"},
+        // An int field refuses what it cannot hold, as the store does, instead of wrapping.
+        {"int field beyond 32 bits", "launch demo\nset DemoDirector.ticks 4294967301\n", 1, "does not fit"},
+        {"int field below 32 bits", "launch demo\nset DemoDirector.ticks -2147483649\n", 1, "does not fit"},
         {"screenshot without a renderer", "launch demo\nscreenshot /tmp/x.png\n", 1, "screenshot: not available"},
+        {"net status without a status", "net status\n", 2, "usage: net [server K]"},
+        {"net server without a number", "net server first fail\n", 2, "usage: net server K"},
+        {"net status not an error", "net status 42\n", 1, "a status 100 to 599"},
+        {"net server beyond the list", "net server 99 fail\n", 1, "the list has time servers 1 to "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,6 +67,14 @@ TEST(Driver, BadLinesGetTheirErrorAndExitStatus) {
     // A failed store write leaves the key as it was.
     EXPECT_EQ(RunScript("store set K int 5\nstore set K int 99999999999\nexpect store:K == 5\n").status, 1);
     EXPECT_EQ(RunScript("store set K int 2147483647\nexpect store:K == 2147483647\n").status, 0);
+    // A refused field write leaves the field as it was.
+    const Outcome kept = RunScript("launch demo\nset DemoDirector.ticks 5\nset DemoDirector.ticks 4294967301\n"
+                                   "expect DemoDirector.ticks == 5\nset DemoDirector.ticks 2147483647\n"
+                                   "expect DemoDirector.ticks == 2147483647\n");
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_NE(kept.errors.find("FAIL line 3"), std::string::npos) << kept.errors;
+    EXPECT_EQ(kept.errors.find("FAIL line 4"), std::string::npos) << kept.errors;
+    EXPECT_EQ(kept.errors.find("FAIL line 6"), std::string::npos) << kept.errors;
 }
 
 TEST(Driver, ValuesReadFromPathsAndFloatsEqualWhatTheyPrint) {

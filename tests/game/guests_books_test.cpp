@@ -88,6 +88,35 @@ TEST(LibroDelHotel, UnHotelCompletoCuadraTrasHorasDeHuespedes) {
     ComprobarLibro(c, fresco, registro, ganado, cota, Horas());
 }
 
+// The early game: every room open, the restaurant and the spa still closed, the reception at level 0 and
+// ships every 5–10 s. Room guests often end their first stay with no table, spa spot or lobby spot free.
+TEST(LibroDelHotel, UnHotelTempranoConNavesSeguidasCuadra) {
+    Log::SetEcho(false);
+    for (const uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        test::PartidaHeadless p(seed, &test::GuardarHotelTemprano, kPaso);
+        ASSERT_EQ(GestorHabitaciones::Inst->HabitacionLibre.size(), 8u);
+        ASSERT_EQ(Leer("Restaurante.PosicionesDisponibles.Count"), 0);
+        ASSERT_EQ(Leer("Spa.PosicionesDisponibles.Count"), 0);
+        GestorNave::Inst->TiempoSpawn = {5, 10};
+        Libro registro;
+        Inventario& inv = *Inventario::Inst;
+        double ganado = 0;
+        auto paso = [&] {
+            inv.Dinero = 0;
+            p.Paso();
+            ganado += inv.Dinero;
+            registro.Observar(p.app.engine().time.time);
+        };
+        const int frames = static_cast<int>(Horas() * 3600 / kPaso);
+        for (int f = 0; f < frames; ++f) paso();
+        const double cota = libro::Cota();
+        Cuentas c;
+        const Totales fresco = Vaciar(p, c, cota, paso);
+        ComprobarLibro(c, fresco, registro, ganado, cota, Horas());
+    }
+}
+
 // A player who buys every upgrade it can afford, every half minute of game time; minerals and plants are
 // given in plenty so that gold is what holds it back. Returns the gold spent.
 double Comprar(Inventario& inv) {

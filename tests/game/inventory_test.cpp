@@ -128,17 +128,21 @@ TEST(InventarioStart, AFullRoomOfOneClassEarnsTheMatchingSetBonus) {
                                            RealData().furniture[4].classes[5].ReduccionTiempo));
 }
 
-TEST(InventarioStart, ASavedClassThatDoesNotExistPlacesTheNearestClassAndKeepsTheSave) {
+// The basic piece, never the best: a wrong save must not hand out a class the player never owned,
+// and the stock of a class the save does not count stays at 0 rather than going to −1.
+TEST(InventarioStart, ASavedClassThatDoesNotExistPlacesTheBasicClassAndKeepsTheSave) {
     InventoryScene s;
     SavedGame::SetInt(keys::Habitacion(1), 2);
     SavedGame::SetInt(keys::HabitacionSlot(1, 0), 42);
     SavedGame::SetInt(keys::HabitacionSlot(1, 1), -3);
     s.Launch();
     Habitacion* room = GestorHabitaciones::Inst->ListaHabitaciones[1];
-    EXPECT_EQ(room->ListaMuebles[0], 6);
+    EXPECT_EQ(room->ListaMuebles[0], 0);
     EXPECT_EQ(room->ListaMuebles[1], 0);
+    for (const TiposMueble& t : Inventario::Inst->ListaTiposMueble)
+        for (const ClaseMueble& c : t.ListaClaseMueble) EXPECT_GE(c.CantidadInventario, 0);
     ASSERT_EQ(room->Muebles.size(), 2u);
-    EXPECT_EQ(room->Muebles[0]->name, "Mueble0.6");
+    EXPECT_EQ(room->Muebles[0]->name, "Mueble0.0");
     EXPECT_EQ(room->Muebles[1]->name, "Mueble1.0");
     EXPECT_EQ(SavedGame::GetInt(keys::HabitacionSlot(1, 0)), 42);
     EXPECT_EQ(SavedGame::GetInt(keys::HabitacionSlot(1, 1)), -3);

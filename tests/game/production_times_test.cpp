@@ -25,7 +25,9 @@ TEST(ProductionTimes, CountdownLabels) {
 TEST(ProductionTimes, GemsForTheRestOfAWait) {
     const struct {
         int s, gemas;
-    } cases[] = {{121, 2}, {120, 1}, {1, 1}, {0, 0}, {-30, 0}, {240, 2}, {241, 3}};
+    } cases[] = {{121, 2}, {120, 1}, {1, 1}, {0, 0}, {-30, 0}, {240, 2}, {241, 3},
+                 // Rounding up the longest wait an int holds must not carry past the top.
+                 {2147483647, 17895698}};
     for (const auto& c : cases) EXPECT_EQ(tiempos::GemasPara(c.s, 120), c.gemas) << c.s;
 }
 
@@ -34,6 +36,25 @@ TEST(ProductionTimes, WholeSecondsCutTheFractionOff) {
     EXPECT_EQ(tiempos::SegundosEntre(t0 + TimeSpan::Seconds(1.999), t0), 1);
     EXPECT_EQ(tiempos::SegundosEntre(t0 - TimeSpan::Seconds(1.5), t0), -1);
     EXPECT_EQ(tiempos::SegundosEntre(t0 + TimeSpan::Minutes(10), t0), 600);
+}
+
+// Saved dates may lie centuries from now; what is left of a timer stays within 0 … its time.
+TEST(ProductionTimes, SpansBetweenFarDatesAndWhatATimerHasLeft) {
+    const DateTime now = *DateTime::ParseSaveText("10/04/2026 10:00:00");
+    auto at = [](const char* text) { return *DateTime::ParseSaveText(text); };
+    EXPECT_EQ(tiempos::SegundosEntre(now, at("01/01/1900 00:00:00")), 3984804000);
+    EXPECT_EQ(tiempos::SegundosEntre(at("01/01/1900 00:00:00"), now), -3984804000);
+    const struct {
+        const char* desde;
+        int total, left;
+    } cases[] = {
+        {"01/01/1900 00:00:00", 30, 0},       {"01/01/0001 00:00:00", 300, 0},
+        {"01/01/2100 00:00:00", 100, 100},    {"31/12/9999 23:59:59", 300, 300},
+        {"10/04/2026 09:58:20", 300, 200},    {"10/04/2026 10:00:50", 300, 300},
+        {"10/04/2026 09:55:00", 300, 0},      {"10/04/2026 09:00:00", 5400, 1800},
+        {"10/04/2026 09:00:00", 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tiempos::Restante(c.total, now, at(c.desde)), c.left) << c.desde << " " << c.total;
 }
 
 TEST(ProductionTimes, SavedTypeAndDateTexts) {

@@ -118,6 +118,15 @@ TEST(SaveTransfer, AMalformedDocumentIsRejectedNamingWhatIsWrong) {
         {doc(R"("Dinero": {"type": "float", "value": 1e30})"), "key \"Dinero\""},
         {doc(R"("Dinero": {"type": "float", "value": "NaN"})"), "key \"Dinero\": the value \"NaN\" is not a number"},
         {doc(R"("Hueco0": {"type": "text", "value": 3})"), "key \"Hueco0\": the value 3 is not a text"},
+        // What a load would cut down is refused: a count beyond its threshold, a pot beyond any timer.
+        {doc(R"("AtendidosRec": {"type": "int", "value": 151})"), "key \"AtendidosRec\": the value 151 is outside 0 … 150"},
+        {doc(R"("AtendidosRest": {"type": "int", "value": 900})"), "key \"AtendidosRest\": the value 900 is outside 0 … 60"},
+        {doc(R"("NumRecompensas": {"type": "int", "value": 8})"), "key \"NumRecompensas\": the value 8 is outside 0 … 7"},
+        {doc(R"("Logro5": {"type": "int", "value": 3})"), "key \"Logro5\": the value 3 is outside 0 … 2"},
+        {doc(R"("Hueco2": {"type": "text", "value": "9-2147483647-10/04/2026 10:00:00"})"),
+         "key \"Hueco2\": a pot has 0 to 86400 seconds left, not 2147483647"},
+        {doc(R"("Hueco2": {"type": "text", "value": "9-99999999999999999999-10/04/2026 10:00:00"})"),
+         "key \"Hueco2\": a pot has 0 to 86400 seconds left"},
         {doc(R"("Gemas": {"type": "int"})"), "key \"Gemas\": wants exactly"},
         {doc(R"("Gemas": 5)"), "key \"Gemas\": wants exactly"},
     };
@@ -128,6 +137,53 @@ TEST(SaveTransfer, AMalformedDocumentIsRejectedNamingWhatIsWrong) {
             ADD_FAILURE() << "accepted";
         } catch (const SaveTransferError& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+// What a hostile or broken document may hold: values nested 100,000 deep (the reader once
+// overflowed the stack building its message), texts of megabytes, names given twice. Each is
+// refused with the key named, in a message of one short line.
+TEST(SaveTransfer, AHostileDocumentIsRefusedInAShortMessage) {
+    auto doc = [](const std::string& keys) {
+        return R"({"format": "nebula-inn saved game", "version": 1, "keys": {)" + keys + "}}";
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string list = "[1";
+    for (int i = 0; i < 500000; ++i) list += ",1";
+    list += "]";
+    struct Case {
+        const char* what;
+        std::string document;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"a value nested deep", doc(R"("Gemas": {"type": "int", "value": )" + deep + "}"),
+         "key \"Gemas\": the value is nested too deep"},
+        {"a document nested deep", deep, "nested deeper than a saved game"},
+        {"a text far beyond the game's",
+         doc(R"("FechaVieja": {"type": "text", "value": ")" + std::string(50 << 20, 'x') + "\"}"),
+         "key \"FechaVieja\": the text is 52428800 bytes"},
+        {"a long text where a number goes", doc(R"("Gemas": {"type": "int", "value": ")" + std::string(10 << 20, '7') + "\"}"),
+         "key \"Gemas\": the text is 10485760 bytes"},
+        {"a long list where a number goes", doc(R"("Gemas": {"type": "int", "value": )" + list + "}"),
+         "key \"Gemas\": the value a list is not a whole number"},
+        {"a key given twice", doc(R"("Gemas": {"type": "int", "value": 1}, "Gemas": {"type": "int", "value": 2})"),
+         "key \"Gemas\" is given twice"},
+        {"a member of a key given twice", doc(R"("Gemas": {"type": "int", "value": 1, "value": 2})"),
+         "gives \"value\" twice in key \"Gemas\""},
+        {"a long unknown key", doc("\"" + std::string(200, 'K') + R"(": {"type": "int", "value": 1})"), "not a key"},
+        {"a long text cut short", "{\"format\": \"" + std::string(5 << 20, 'x'), "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ParseSaveDocument(c.document);
+            ADD_FAILURE() << "accepted";
+        } catch (const SaveTransferError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.named), std::string::npos) << message.substr(0, 400);
+            EXPECT_LT(message.size(), 300u) << message.substr(0, 400);
         }
     }
 }

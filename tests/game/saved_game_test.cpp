@@ -36,7 +36,8 @@ TEST(SavedValues, AValueOutOfItsRangeOrOfAnotherTypeReadsAsTheNearestValidOne) {
     ASSERT_EQ(sqlite3_exec(db,
                            "INSERT INTO saved_values VALUES ('Gemas', -5), ('Madera', 9000000000), "
                            "('Mineral2', 12.6), ('Planta1', '7'), ('Semilla0', 'lots'), ('Dinero', -1e30), "
-                           "('Mueble1.1', -4), ('FechaVieja', 12), ('Idioma', 9), ('Review', 3.0)",
+                           "('Mueble1.1', -4), ('FechaVieja', 12), ('Idioma', 9), ('Review', 3.0), "
+                           "('AtendidosRec', 900), ('AtendidosRest', 900), ('AtendidosSpa', 81), ('AtendidosLav', 40)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -58,6 +59,11 @@ TEST(SavedValues, AValueOutOfItsRangeOrOfAnotherTypeReadsAsTheNearestValidOne) {
         {"Mueble1.1", -4},     // in range: the inventory repairs its sign itself
         {"Idioma", 9},         // the inventory has its own rule for a language beyond the six
         {"Review", 3},
+        // The served counters stop at their achievement's threshold, so no more is ever saved.
+        {"AtendidosRec", 150},
+        {"AtendidosRest", 60},
+        {"AtendidosSpa", 80},
+        {"AtendidosLav", 40},
     };
     for (int round = 0; round < 2; ++round)
         for (const IntCase& c : ints) EXPECT_EQ(SavedGame::GetInt(c.key), c.expected) << c.key;

@@ -134,13 +134,49 @@ TEST(SceneData, ABrokenCopyOfEachFileNamesTheFileThePlaceAndTheRule) {
          "ripe), "
          "not 1"},
         {"plants.json", [](json& j) { j["types"][9]["SegundosTotal"] = 12.5; },
-         "plants.json: /types/9/SegundosTotal: must be a whole number >= 1"},
+         "plants.json: /types/9/SegundosTotal: must be a whole number from 1 to 86400"},
+        // No timer longer than a day: a saved pot can then be checked against that bound.
+        {"plants.json", [](json& j) { j["types"][9]["SegundosTotal"] = 86401; },
+         "plants.json: /types/9/SegundosTotal: must be a whole number from 1 to 86400"},
+        // The achievements' ranges tile 0 … 68 in area order; each of these once shipped wrong.
+        {"areas.json", [](json& j) { j["Recibidor"]["NumLogros"] = 6; },
+         "areas.json: /Recibidor/Logros: with NumLogros gives achievements 0 to 5, but this area has 0 to 11 "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        {"laundry.json", [](json& j) { j["Lavanderia"]["Logros"] = 6; j["Lavanderia"]["NumLogros"] = 6; },
+         "laundry.json: /Lavanderia/Logros: with NumLogros gives achievements 6 to 11, but this area has 22 to 30 "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        {"areas.json", [](json& j) { j["Jardin"]["Logros"] = 18; j["Jardin"]["NumLogros"] = 6; },
+         "areas.json: /Jardin/Logros: with NumLogros gives achievements 18 to 23, but this area has 31 to 38 "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        {"areas.json", [](json& j) { j["Oficina"]["Logros"] = 30; j["Oficina"]["NumLogros"] = 4; },
+         "areas.json: /Oficina/Logros: with NumLogros gives achievements 30 to 33, but this area has 48 to 52 "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        {"areas.json", [](json& j) { j["GeneradorAire"]["Logros"] = 50; j["GeneradorAire"]["NumLogros"] = 6; },
+         "areas.json: /GeneradorAire/Logros: with NumLogros gives achievements 50 to 55, but this area has 53 to 60 "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        {"areas.json", [](json& j) { j["Almacen"]["NumLogros"] = 2; },
+         "areas.json: /Almacen: with NumLogros gives achievements 0 to 1, but this area has none "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
+        // A reward icon past menus.json's icons would show whatever icon the row held before.
+        {"areas.json", [](json& j) { j["Jardin"]["elements"][0]["rungs"][1]["Recompensa"][0] = 33; },
+         "areas.json: /Jardin/elements/0/rungs/1/Recompensa: x must be a whole icon index from 0 to 32 (the icons "
+         "of menus.json)"},
+        {"rooms.json", [](json& j) { j["NumLogros"] = 7; },
+         "rooms.json: /Logros: with NumLogros gives achievements 61 to 67, but this area has 61 to 68 "
+         "(the areas' ranges tile the achievements 0 to 68 in area order)"},
         {"texts.json", [](json& j) { j["requirements"][12].erase(5); },
          "texts.json: /requirements/12: must be an array of 6 non-empty texts (Spanish, English, Japanese, "
          "Korean, "
          "Russian, German)"},
         {"texts.json", [](json& j) { j["requirements"][0][3] = ""; },
          "texts.json: /requirements/0/3: must be a non-empty text"},
+        {"texts.json", [](json& j) { j["hora"]["por_que"][2] = "接続を確認してください。"; },
+         "texts.json: /hora/por_que/2: must say {ajustes} where the settings file is named"},
+        {"texts.json", [](json& j) { j["hora"]["reintento"][5] = "Neuer Versuch gleich"; },
+         "texts.json: /hora/reintento/5: must say {s} where the seconds are counted"},
+        {"texts.json", [](json& j) { j["hora"].erase("sin_fecha"); }, "texts.json: /hora/sin_fecha: is required but missing"},
+        {"texts.json", [](json& j) { j["hora"]["sin_red"] = j["hora"]["sin_conexion"]; },
+         "texts.json: /hora/sin_red: is not a text of the network-time message"},
         {"prefabs.json", [](json& j) { j["prefabs"]["mueble.cama"]["parts"][0]["shape"] = "torus"; },
          "prefabs.json: /prefabs/mueble.cama/parts/0/shape: must be one of box, cylinder, sphere, quad, "
          "cone"},

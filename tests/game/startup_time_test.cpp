@@ -31,7 +31,7 @@ struct Fixture {
     WroldTimeAPI* api = nullptr;
     GameObject* button = nullptr;
 
-    explicit Fixture(const std::string& url, TimeSpan utcOffset = {}, long timeoutMs = 30000) {
+    explicit Fixture(std::vector<std::string> urls, TimeSpan utcOffset = {}, long timeoutMs = 30000) {
         Log::SetEcho(false);
         SavedGame::Bind(store.get());
         http = MakeCurlHttpClient(timeoutMs, "NebulaInn-test");
@@ -40,7 +40,7 @@ struct Fixture {
         platform.store = store.get();
         platform.clock = &clock;
         platform.http = http.get();
-        platform.settings.timeServer = url;
+        platform.settings.timeServers = std::move(urls);
         engine.platform = &platform;
         engine.RegisterScene("JUEGO", [](Engine&) {});
     }
@@ -69,31 +69,40 @@ struct Fixture {
     }
 };
 
-TEST(TimeLookup, OnlyAGoodDateHeaderGivesTheTime) {
+TEST(TimeLookup, OnlyAGoodDateHeaderGivesTheTimeAndTheFailureIsNamed) {
     TinyServer server({
         {"/good", Response("200 OK", "Date: Wed, 23 Dec 2026 11:56:12 GMT\r\n")},
         {"/malformed", Response("200 OK", "Date: 23 Dec 2026 11:56:12\r\n")},
         {"/missing", Response("200 OK", "")},
         {"/error", Response("503 Service Unavailable", "Date: Wed, 23 Dec 2026 11:56:12 GMT\r\n")},
     });
+    const std::string good = server.Url("/good"), malformed = server.Url("/malformed"),
+                      missing = server.Url("/missing"), error = server.Url("/error"),
+                      refused = "http://127.0.0.1:1/refused";
     struct Case {
-        std::string url;
-        bool known;
+        std::vector<std::string> urls;
+        int fallo;
     };
     const Case cases[] = {
-        {server.Url("/good"), true},
-        {server.Url("/malformed"), false},
-        {server.Url("/missing"), false},
-        {server.Url("/error"), false},
-        {"http://127.0.0.1:1/refused", false},
+        {{good}, WroldTimeAPI::kSinFallo},
+        {{malformed}, WroldTimeAPI::kSinFecha},
+        {{missing}, WroldTimeAPI::kSinFecha},
+        {{error}, WroldTimeAPI::kErrorServidor},
+        {{refused}, WroldTimeAPI::kSinConexion},
+        {{refused, error, good}, WroldTimeAPI::kSinFallo},
+        // Of several failures, the one that got furthest is named: an answer says more than none.
+        {{error, refused}, WroldTimeAPI::kErrorServidor},
+        {{refused, missing, error}, WroldTimeAPI::kSinFecha},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(testing::PrintToString(c.urls));
+        const bool known = c.fallo == WroldTimeAPI::kSinFallo;
         // The device is two hours ahead of universal time: the answer arrives as local time.
-        Fixture f(c.url, TimeSpan::Hours(2));
+        Fixture f(c.urls, TimeSpan::Hours(2));
         f.LaunchAndAwaitAnswer();
-        EXPECT_EQ(f.button->activeSelf(), !c.known);
-        if (c.known) {
+        EXPECT_EQ(f.button->activeSelf(), !known);
+        EXPECT_EQ(f.api->Fallo, c.fallo);
+        if (known) {
             EXPECT_EQ(f.api->FechaNueva, At(2026, 12, 23, 13, 56, 12));
             EXPECT_EQ(f.api->TiempoRectificacion.ms, (At(2026, 12, 23, 13, 56, 12) - f.clock.Now()).ms);
             EXPECT_EQ(SavedGame::GetFloat(keys::kDinero), 700.0f);
@@ -103,6 +112,20 @@ TEST(TimeLookup, OnlyAGoodDateHeaderGivesTheTime) {
             EXPECT_TRUE(f.store->Dump().empty()) << "a failed lookup changes nothing";
         }
     }
+}
+
+TEST(TimeLookup, AFirstServerThatFailsAndASecondThatAnswersStartTheGame) {
+    TinyServer first({{"/", Response("500 Internal Server Error", "")}});
+    TinyServer second({{"/", Response("200 OK", "Date: Wed, 23 Dec 2026 11:56:12 GMT\r\n")}});
+    TinyServer third({{"/", Response("200 OK", "Date: Wed, 23 Dec 2026 11:56:12 GMT\r\n")}});
+    Fixture f({first.Url("/"), second.Url("/"), third.Url("/")});
+    f.LaunchAndAwaitAnswer();
+    EXPECT_FALSE(f.button->activeSelf());
+    for (int k = 0; k < 70; ++k) f.engine.Step(1.0 / 60);
+    EXPECT_EQ(f.engine.CurrentScene(), "JUEGO");
+    EXPECT_EQ(first.Requests().size(), 1u);
+    EXPECT_EQ(second.Requests().size(), 1u);
+    EXPECT_TRUE(third.Requests().empty()) << "the first good answer wins";
 }
 
 TEST(TimeAway, CappedNeverNegativeAndDaysAreCalendarDays) {
@@ -123,7 +146,7 @@ TEST(TimeAway, CappedNeverNegativeAndDaysAreCalendarDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f(server.Url("/"));
+        Fixture f({server.Url("/")});
         f.store->SetInt(keys::kPrimero, 1);
         f.store->SetString(keys::kFechaVieja, c.lastSave.ToSaveText());
         f.store->SetString(keys::kFechaNuevaGuardada, c.lastClaim.ToSaveText());
@@ -136,7 +159,7 @@ TEST(TimeAway, CappedNeverNegativeAndDaysAreCalendarDays) {
 TEST(TimeLookup, FramesKeepRunningWhileASilentServerIsAsked) {
     std::optional<TinyServer> server(std::in_place, std::map<std::string, std::string>{});
     // A time-out far longer than the test: only the server going away ends the request.
-    Fixture f(server->Url("/silent"), {}, 120000);
+    Fixture f({server->Url("/silent")}, {}, 120000);
     f.Launch();
     f.StepUntil([&] { return !server->Requests().empty(); });
     ASSERT_EQ(server->Requests().size(), 1u);

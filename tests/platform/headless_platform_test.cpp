@@ -15,7 +15,7 @@ TEST(HeadlessPlatform, TheTimeServerReportsTheScriptedTrueTime) {
 
     headless.trueTime.Set(*DateTime::ParseDisplayText("2026-12-23 11:56:12"));
     headless.clock.SetUtcOffset(TimeSpan::Hours(2));
-    EXPECT_EQ(p.http->Get(p.settings.timeServer).headers.at("date"), "Wed, 23 Dec 2026 11:56:12 GMT");
+    EXPECT_EQ(p.http->Get(p.settings.timeServers.at(0)).headers.at("date"), "Wed, 23 Dec 2026 11:56:12 GMT");
     headless.trueTime.Advance(TimeSpan::Seconds(60));
     EXPECT_EQ(ParseHttpDate(p.http->Get("x").headers.at("date")),
               DateTime::ParseDisplayText("2026-12-23 11:57:12"));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -121,6 +122,42 @@ TEST_F(CurlClientTest, AServerThatNeverAnswersTimesOut) {
     EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
 }
 
+// An answer with a "date" header of status 200 will do.
+bool Dated(const HttpResponse& r) { return r.transportOk && r.status == 200 && r.headers.contains("date"); }
+
+TEST_F(CurlClientTest, AListIsAskedInOrderUntilAnAnswerWillDo) {
+    TinyServer server({
+        {"/busy", Response("503 Service Unavailable", "")},
+        {"/good", Response("200 OK", std::string("Date: ") + kGoodDate + "\r\n")},
+        {"/spare", Response("200 OK", std::string("Date: ") + kGoodDate + "\r\n")},
+    });
+    auto answers = client->GetFirstAsync({"http://127.0.0.1:1/", server.Url("/busy"), server.Url("/good"),
+                                          server.Url("/spare")},
+                                         Dated)
+                       .get();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_FALSE(answers[0].transportOk);
+    EXPECT_EQ(answers[1].status, 503);
+    EXPECT_EQ(answers[2].headers.at("date"), kGoodDate);
+    EXPECT_EQ(server.Requests().size(), 2u) << "the spare is not asked";
+
+    answers = client->GetFirstAsync({server.Url("/busy"), server.Url("/busy")}, Dated).get();
+    EXPECT_EQ(answers.size(), 2u) << "every address is asked when none will do";
+}
+
+TEST_F(CurlClientTest, TheWholeListSharesOneTimeOut) {
+    TinyServer silent({});
+    TinyServer good({{"/", Response("200 OK", std::string("Date: ") + kGoodDate + "\r\n")}});
+    const auto start = std::chrono::steady_clock::now();
+    const auto answers =
+        MakeCurlHttpClient(300, "NebulaInn/1.0")->GetFirstAsync({silent.Url("/hang"), good.Url("/")}, Dated).get();
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].transportOk);
+    EXPECT_TRUE(good.Requests().empty()) << "the silent server used up the time-out";
+    EXPECT_LT(took, std::chrono::seconds(3));
+}
+
 TEST(HttpDate, ParsesOnlyTheExactForm) {
     const auto expected = DateTime::FromParts({2026, 12, 23, 11, 56, 12, 0});
     struct Case {
@@ -176,10 +213,34 @@ TEST(ScriptedHttpClient, AnswersAsScriptedAndCountsRequests) {
     EXPECT_FALSE(r.transportOk);
     EXPECT_EQ(r.error, "connection refused");
 
+    http.SetStatus(503);
+    r = http.Get("x");
+    EXPECT_TRUE(r.transportOk);
+    EXPECT_EQ(r.status, 503);
+    EXPECT_EQ(r.headers.at("date"), "Wed, 23 Dec 2026 12:56:12 GMT");
+
     http.SetRawHeader("not a date");
     EXPECT_EQ(http.Get("last").headers.at("date"), "not a date");
-    EXPECT_EQ(http.RequestCount(), 4);
+    EXPECT_EQ(http.RequestCount(), 5);
     EXPECT_EQ(http.LastUrl(), "last");
+}
+
+TEST(ScriptedHttpClient, OneAddressMayAnswerOnItsOwnUntilAllAreSetAgain) {
+    const DateTime now = *DateTime::FromParts({2026, 12, 23, 11, 56, 12, 0});
+    ScriptedHttpClient http([&now] { return now; });
+    http.SetFail();
+    http.SetFor("https://b.example", {});
+    auto answers = http.GetFirstAsync({"https://a.example", "https://b.example", "https://c.example"}, Dated);
+    ASSERT_EQ(answers.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "answered at once";
+    const auto got = answers.get();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_FALSE(got[0].transportOk);
+    EXPECT_EQ(got[1].headers.at("date"), kGoodDate);
+    EXPECT_EQ(http.GetMode(), ScriptedHttpClient::Mode::Fail);
+
+    http.SetOk();
+    http.SetFail();
+    EXPECT_FALSE(http.Get("https://b.example").transportOk) << "setting every address forgets the own answers";
 }
 
 }  // namespace

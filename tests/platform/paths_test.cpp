@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "tests/support/ScratchDir.h"
@@ -55,6 +56,41 @@ TEST(Paths, FollowTheXdgVariablesOrFallBackUnderHome) {
         EXPECT_EQ(DataDir(), fs::path(c.data));
         EXPECT_EQ(ConfigDir(), fs::path(c.config));
     }
+}
+
+TEST(Paths, GameDataIsLookedForBesideThePrefixThenInTheXdgDataFolders) {
+    ScopedEnv home("XDG_DATA_HOME", "/xdg-home");
+    struct Case {
+        std::optional<std::string> dirs;
+        std::vector<std::string> folders;
+    };
+    const Case cases[] = {
+        {std::nullopt, {"/opt/ni/share/nebula-inn", "/xdg-home/nebula-inn", "/usr/local/share/nebula-inn", "/usr/share/nebula-inn"}},
+        {"", {"/opt/ni/share/nebula-inn", "/xdg-home/nebula-inn", "/usr/local/share/nebula-inn", "/usr/share/nebula-inn"}},
+        {"/a:relative::/b/", {"/opt/ni/share/nebula-inn", "/xdg-home/nebula-inn", "/a/nebula-inn", "/b/nebula-inn"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dirs.value_or("(unset)"));
+        ScopedEnv dirs("XDG_DATA_DIRS", c.dirs);
+        std::vector<std::string> got;
+        for (const fs::path& f : GameDataFolders("/opt/ni/bin/nebula-inn")) got.push_back(f.lexically_normal().string());
+        EXPECT_EQ(got, c.folders);
+    }
+
+    // The first folder that holds the scene data wins; a folder without it is passed over.
+    const testing_support::ScratchDir scratch("nebula-datadirs");
+    const fs::path& root = scratch.path;
+    fs::create_directories(root / "prefix/bin");
+    fs::create_directories(root / "one/nebula-inn");  // empty: not the data
+    fs::create_directories(root / "two/nebula-inn");
+    std::ofstream(root / "two/nebula-inn/prefabs.json") << "{}";
+    ScopedEnv dirs("XDG_DATA_DIRS", (root / "one").string() + ":" + (root / "two").string());
+    EXPECT_EQ(FindGameData(root / "prefix/bin/nebula-inn"), root / "two/nebula-inn");
+    fs::create_directories(root / "prefix/share/nebula-inn");
+    std::ofstream(root / "prefix/share/nebula-inn/prefabs.json") << "{}";
+    EXPECT_EQ(FindGameData(root / "prefix/bin/nebula-inn"), root / "prefix/share/nebula-inn");
+    ScopedEnv none("XDG_DATA_DIRS", (root / "one").string());
+    EXPECT_EQ(FindGameData(root / "elsewhere/bin/nebula-inn"), fs::path());
 }
 
 TEST(Paths, EnsureDirCreatesParentsAndRefusesAFile) {

@@ -16,6 +16,8 @@
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "platform/Store.h"
+#include "platform/Clock.h"
+#include "tests/support/PlainUser.h"
 #include "tests/support/ScratchDir.h"
 
 namespace nebula {
@@ -33,6 +35,12 @@ std::string ReadBytes(const fs::path& p) {
 
 void WriteBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool AnyLineHas(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& l : lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
 }
 
 class SaveFileTest : public ::testing::Test {
@@ -225,6 +233,13 @@ TEST_F(SaveFileTest, AMissingFolderIsNamedWithWhatToDo) {
     EXPECT_NE(problem.words.find(folder.string()), std::string::npos) << problem.words;
     EXPECT_NE(problem.words.find("--save"), std::string::npos) << problem.words;
     EXPECT_FALSE(fs::exists(folder));
+
+    // A folder where the save should be is named as one, and left alone.
+    fs::create_directory(file);
+    EXPECT_FALSE(SaveFile::Open(file, problem));
+    EXPECT_NE(problem.words.find("there is a folder"), std::string::npos) << problem.words;
+    EXPECT_NE(problem.words.find(file), std::string::npos) << problem.words;
+    EXPECT_TRUE(fs::is_empty(file));
 }
 
 TEST_F(SaveFileTest, BackupsKeepTheNewestThreeAndTheNewestGoodOneIsOffered) {
@@ -280,6 +295,16 @@ TEST_F(SaveFileTest, ADamagedSaveIsDetectedAndRestoredFromTheNewestGoodBackupKee
              sqlite3_close(db);
              return ReadBytes(file);
          }},
+        {"this game's mark on another layout",
+         [this](const std::string&) {
+             fs::remove(file);
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA application_id=1313161813; CREATE TABLE saved_values(key TEXT, value TEXT, extra)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             return ReadBytes(file);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,6 +336,207 @@ TEST_F(SaveFileTest, ADamagedSaveIsDetectedAndRestoredFromTheNewestGoodBackupKee
         EXPECT_EQ(restored->store().GetInt("Gemas"), 7);
         EXPECT_EQ(restored->store().GetString("Tienda0").size(), 6000u);
     }
+}
+
+// A save that is gone (or holds no hotel) beside backups of a hotel is the loss of that hotel, not
+// a first start: nothing is created, the newest good backup is offered, and a new hotel started
+// there on purpose never rotates the old hotel's backups away.
+TEST_F(SaveFileTest, AMissingSaveBesideBackupsIsOfferedBackAndANewHotelKeepsThem) {
+    const std::string journal = (dir.path / "journal").string();
+    {
+        auto save = Open();
+        for (int gems = 1; gems <= 2; ++gems) {
+            save->store().SetInt("Gemas", gems);
+            ASSERT_TRUE(save->store().Commit());
+            ASSERT_TRUE(save->Backup());
+        }
+        fs::copy_file(file + "-wal", journal);  // as a run killed now leaves it
+    }
+    const auto oldBackups = ListBackups(file);
+    ASSERT_EQ(oldBackups.size(), 2u);
+    struct Case {
+        const char* what;
+        std::function<void()> lose;
+    };
+    const Case cases[] = {
+        {"the file holds a store with no hotel yet (a new run stopped before it saved)",
+         [this] { OpenSqliteStore(file); }},
+        {"the file is gone", [] {}},
+        {"the file is gone, its journal is not", [&] { fs::copy_file(journal, file + "-wal"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* side : {"", "-wal", "-shm"}) fs::remove(file + side);
+        c.lose();
+        const bool existed = fs::exists(file);
+        SaveProblem problem;
+        EXPECT_FALSE(SaveFile::Open(file, problem)) << "a new hotel started by itself";
+        EXPECT_NE(problem.words.find("missing"), std::string::npos) << problem.words;
+        ASSERT_TRUE(problem.backup);
+        EXPECT_EQ(*problem.backup, oldBackups[0]);
+        EXPECT_EQ(fs::exists(file), existed) << "nothing is created until the player says which";
+    }
+
+    // The player starts a new hotel there: its backups come and go, the old hotel's stay. The old
+    // save's journal is kept aside, not read into the new one.
+    {
+        SaveProblem problem;
+        auto fresh = SaveFile::Open(file, problem, true);
+        ASSERT_TRUE(fresh) << problem.detail;
+        EXPECT_TRUE(fresh->store().Dump().empty());
+        bool keptAside = false;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            keptAside |= entry.path().filename().string().find(".damaged-") != std::string::npos &&
+                         ReadBytes(entry.path()) == ReadBytes(journal);
+        EXPECT_TRUE(keptAside);
+        for (int i = 0; i < 5; ++i) {
+            fresh->store().SetInt("Gemas", 100 + i);
+            ASSERT_TRUE(fresh->store().Commit());
+            ASSERT_TRUE(fresh->Backup());
+        }
+    }
+    for (const auto& b : oldBackups) EXPECT_TRUE(fs::exists(b)) << b;
+    EXPECT_EQ(ListBackups(file).size(), 5u) << "three of the new hotel, two of the old";
+    EXPECT_EQ(OpenSqliteStore(ListBackups(file)[0].string())->GetInt("Gemas"), 104);
+    auto again = Open();
+    ASSERT_TRUE(again) << "a save with a hotel in it opens beside the old hotel's backups";
+    EXPECT_EQ(again->store().GetInt("Gemas"), 104);
+    again.reset();
+
+    // The old hotel comes back from its backup when the save goes again.
+    fs::remove(file);
+    SaveProblem problem;
+    ASSERT_FALSE(SaveFile::Open(file, problem));
+    ASSERT_TRUE(problem.backup);
+    RestoreBackup(file, *problem.backup);
+    EXPECT_EQ(Open()->store().GetInt("Gemas"), 104) << "the newest backup of any hotel is offered";
+}
+
+// Backups are ranked by their number, not by the clock in their names: a player who once moved the
+// clock forward keeps every new backup, and the log names what was removed.
+TEST_F(SaveFileTest, BackupsAreRankedByTheirNumberWhateverTheClockSaid) {
+    struct Case {
+        const char* what;
+        std::function<void(SaveFile&)> future;  // leaves three backups dated years ahead
+    };
+    const Case cases[] = {
+        {"made with the clock moved forward",
+         [](SaveFile& save) {
+             ScriptedClock ahead;
+             ahead.Set(*DateTime::FromParts({2031, 6, 1, 9, 0, 0, 0}));
+             save.SetClock(&ahead);
+             for (int i = 0; i < 3; ++i) {
+                 save.store().SetInt("Gemas", 10 + i);
+                 ASSERT_TRUE(save.store().Commit());
+                 ASSERT_TRUE(save.Backup());
+             }
+             save.SetClock(nullptr);
+         }},
+        {"named by an earlier version with the clock moved forward",
+         [this](SaveFile& save) {
+             // An earlier version's save has no hotel number, nor have its backups.
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA user_version=0", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             save.store().SetInt("Gemas", 12);
+             ASSERT_TRUE(save.store().Commit());
+             const auto made = save.Backup();
+             ASSERT_TRUE(made);
+             for (const char* stamp : {"20991231-235959-001", "20991231-235959-002", "20991231-235959-003"})
+                 fs::copy_file(*made, file + ".backup-" + stamp);
+             fs::remove(*made);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir.path)) fs::remove(entry.path());
+        auto save = Open();
+        c.future(*save);
+        ASSERT_EQ(ListBackups(file).size(), 3u);
+        const auto future = ListBackups(file);
+        Log::TakeLines();
+        save->store().SetInt("Gemas", 20);
+        ASSERT_TRUE(save->store().Commit());
+        const auto made = save->Backup();
+        ASSERT_TRUE(made);
+        const auto lines = Log::TakeLines();
+        const auto backups = ListBackups(file);
+        ASSERT_EQ(backups.size(), 3u);
+        EXPECT_EQ(backups[0], *made) << "the backup just written is the newest";
+        EXPECT_TRUE(fs::exists(*made));
+        EXPECT_EQ(OpenSqliteStore(backups[0].string())->GetInt("Gemas"), 20);
+        EXPECT_EQ(NewestGoodBackup(file), *made);
+        EXPECT_TRUE(AnyLineHas(lines, "removed")) << "the log says what was removed";
+        EXPECT_TRUE(AnyLineHas(lines, future.back().string())) << "the oldest of them, by number";
+    }
+}
+
+// A save that was read-only when the game started is written once it is writable again, in the
+// same run; and the journal files the read-only run left do not keep a later start from saving.
+TEST_F(SaveFileTest, ASaveReadOnlyAtStartIsWrittenOnceItIsWritableAgain) {
+    {
+        auto save = Open();
+        save->store().SetInt("Gemas", 1);
+        ASSERT_TRUE(save->store().Commit());
+    }
+    const int status = testing_support::RunAsPlainUser(dir.path, [this] {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        {
+            SaveProblem problem;
+            auto save = SaveFile::Open(file, problem);
+            if (!save) return 10;
+            if (save->store().GetInt("Gemas") != 1) return 11;
+            save->store().SetInt("Gemas", 2);
+            if (save->store().Commit()) return 12;
+            if (save->store().Problem() != "the saved game is read-only") return 13;
+            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+            if (!save->store().Commit()) return 14;  // the retry of the same run
+            if (!save->store().Problem().empty()) return 15;
+        }
+        // A run that only reads a read-only save leaves its journal files behind; the next start,
+        // with the save writable, must still save.
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+        {
+            SaveProblem problem;
+            auto save = SaveFile::Open(file, problem);
+            if (!save || save->store().GetInt("Gemas") != 2) return 16;
+        }
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        SaveProblem problem;
+        auto save = SaveFile::Open(file, problem);
+        if (!save) return 17;
+        save->store().SetInt("Gemas", 3);
+        if (!save->store().Commit()) {
+            fprintf(stderr, "%s\n", save->store().Problem().c_str());
+            return 18;
+        }
+        return 0;
+    });
+    ASSERT_EQ(status, 0) << "10 open, 11 read, 12 wrote read-only, 13 reason, 14 no retry, 15 problem kept, 16 reopen, "
+                            "17 later open, 18 later start cannot save";
+    EXPECT_EQ(OpenSqliteStore(file)->GetInt("Gemas"), 3);
+}
+
+// The lock belongs to the file, not to the name it was opened by.
+TEST_F(SaveFileTest, EveryPathToAnOpenSaveIsRefusedWithTheSameMessage) {
+    auto first = Open();
+    SaveProblem direct;
+    ASSERT_FALSE(SaveFile::Open(file, direct));
+    const fs::path elsewhere = dir.path / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_symlink(file, dir.path / "link.db");
+    fs::create_hard_link(file, elsewhere / "hard.db");
+    for (const fs::path& other : {dir.path / "link.db", elsewhere / "hard.db", dir.path / "." / "save.db"}) {
+        SCOPED_TRACE(other.string());
+        SaveProblem problem;
+        EXPECT_FALSE(SaveFile::Open(other.string(), problem)) << "a second copy opened the save";
+        EXPECT_EQ(problem.kind, SaveProblem::Kind::InUse);
+        EXPECT_EQ(problem.words, direct.words);
+    }
+    first.reset();
+    SaveProblem problem;
+    EXPECT_TRUE(SaveFile::Open((dir.path / "link.db").string(), problem)) << problem.detail;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,7 +58,9 @@ TEST_F(SettingsTest, FirstRunCreatesTheFileWithTheDefaults) {
     EXPECT_EQ(LoadOrCreateSettings(file), Settings{});
     ASSERT_TRUE(fs::exists(file));
     const auto doc = nlohmann::json::parse(ReadText(file));
-    EXPECT_EQ(doc.at("timeServer"), "https://www.cloudflare.com");
+    EXPECT_EQ(doc.at("timeServers"), nlohmann::json(Settings{}.timeServers));
+    EXPECT_GE(Settings{}.timeServers.size(), 3u) << "one outage must not stop the game";
+    for (const std::string& server : Settings{}.timeServers) EXPECT_TRUE(server.starts_with("https://")) << server;
     EXPECT_EQ(doc.at("windowWidth"), 1280);
     EXPECT_EQ(LoadOrCreateSettings(file), Settings{});
     EXPECT_EQ(Warnings(), "");
@@ -65,10 +68,34 @@ TEST_F(SettingsTest, FirstRunCreatesTheFileWithTheDefaults) {
 
 TEST_F(SettingsTest, ReadsEveryKnownKey) {
     SetUpFolder();
-    const Settings s = LoadFrom(R"({"timeServer": "http://127.0.0.1:8080", "httpTimeoutMs": 2500,
-        "userAgent": "Bot/2", "adsGameId": "house-1", "windowWidth": 800, "windowHeight": 600})");
-    EXPECT_EQ(s, (Settings{"http://127.0.0.1:8080", 2500, "Bot/2", "house-1", 800, 600}));
+    const Settings s = LoadFrom(R"({"timeServers": ["http://127.0.0.1:8080", "https://b.example"],
+        "httpTimeoutMs": 2500, "userAgent": "Bot/2", "adsGameId": "house-1", "windowWidth": 800, "windowHeight": 600})");
+    EXPECT_EQ(s, (Settings{{"http://127.0.0.1:8080", "https://b.example"}, 2500, "Bot/2", "house-1", 800, 600}));
     EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(SettingsTest, TheOneServerOfAnOlderFileIsAskedFirst) {
+    SetUpFolder();
+    const std::vector<std::string> defaults = Settings{}.timeServers;
+    std::vector<std::string> secondFirst = defaults;
+    std::rotate(secondFirst.begin(), secondFirst.begin() + 1, secondFirst.begin() + 2);
+    std::vector<std::string> ownFirst = defaults;
+    ownFirst.insert(ownFirst.begin(), "http://lan.example");
+    struct Case {
+        std::string json;
+        std::vector<std::string> servers;
+    };
+    const Case cases[] = {
+        {R"({"timeServer": "http://lan.example"})", ownFirst},
+        {R"({"timeServer": ")" + defaults[1] + R"("})", secondFirst},  // not asked twice
+        {R"({"timeServer": "http://lan.example", "timeServers": ["https://b.example"]})",
+         {"http://lan.example", "https://b.example"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(LoadFrom(c.json).timeServers, c.servers);
+        EXPECT_EQ(Warnings(), "");
+    }
 }
 
 TEST_F(SettingsTest, AValueThatDoesNotFitKeepsItsDefaultAndIsNamed) {
@@ -83,6 +110,9 @@ TEST_F(SettingsTest, AValueThatDoesNotFitKeepsItsDefaultAndIsNamed) {
         {R"({"windowWidth": 1.5})", "windowWidth"},
         {R"({"windowHeight": 99999999999})", "windowHeight"},
         {R"({"timeServer": 42})", "timeServer"},
+        {R"({"timeServers": "https://a.example"})", "timeServers"},
+        {R"({"timeServers": []})", "timeServers"},
+        {R"({"timeServers": ["https://a.example", ""]})", "timeServers"},
         {R"({"userAgent": ""})", "userAgent"},
         {R"({"adsGameId": null})", "adsGameId"},
         {R"({"windowWidth": true})", "windowWidth"},

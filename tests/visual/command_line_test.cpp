@@ -40,11 +40,20 @@ TEST(CommandLine, ReadsTheWindowAndHeadlessForms) {
 
     EXPECT_TRUE(Parse({"--help"})->help);
     EXPECT_TRUE(Parse({"--headless", "--help"})->help);  // help needs nothing else
+    EXPECT_TRUE(Parse({"--version"})->version);
+    EXPECT_TRUE(Parse({"--headless", "--version"})->version);  // and neither does the version
 
     EXPECT_EQ(Parse({"--save", "s.db", "--export", "hotel.json"})->exportFile, "hotel.json");
     EXPECT_EQ(Parse({"--import", "hotel.json"})->importFile, "hotel.json");
     EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--restore-backup", "--script", "-"})->restoreBackup);
     EXPECT_TRUE(Parse({"--restore-backup"})->restoreBackup);
+
+    auto m = Parse({"--monkey", "0.5", "--seed", "3", "--seeds", "4", "--trace", "t.txt"});
+    ASSERT_TRUE(m);
+    EXPECT_DOUBLE_EQ(*m->monkeyHours, 0.5);
+    EXPECT_EQ(m->monkeySeeds, 4);
+    EXPECT_EQ(m->trace, "t.txt");
+    EXPECT_TRUE(Parse({"--headless", "--save", "s.db", "--new-game", "--script", "-"})->newGame);
 }
 
 TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
@@ -66,6 +75,13 @@ TEST(CommandLine, RefusesWhatItCannotUseWithAReason) {
         {"--export", "a.json", "--import", "b.json"},
         {"--headless", "--script", "-", "--export", "a.json"},
         {"--headless", "--script", "-", "--restore-backup"},  // a headless store in memory has no backups
+        {"--monkey", "0"},
+        {"--monkey", "1", "--seeds", "0"},
+        {"--seeds", "2"},  // without --monkey
+        {"--monkey", "1", "--headless", "--script", "-"},
+        {"--monkey", "1", "--autoplay", "1"},
+        {"--headless", "--script", "-", "--new-game"},
+        {"--restore-backup", "--new-game"},
     };
     for (const auto& args : bad) {
         std::string error;

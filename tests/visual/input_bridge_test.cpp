@@ -45,6 +45,12 @@ SDL_Event Key(SDL_Keycode key) {
     return e;
 }
 
+SDL_Event KeyUp(SDL_Keycode key) {
+    SDL_Event e = Key(key);
+    e.type = SDL_KEYUP;
+    return e;
+}
+
 SDL_Event TouchEvent(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
     e.type = type;
@@ -194,6 +200,34 @@ TEST_F(InputBridgeTest, LosingFocusLetsGoOfEveryTouch) {
     EXPECT_FALSE(bridge.PinchActive());
 }
 
+TEST_F(InputBridgeTest, CameraKeysCountWhileHeldAndOppositeKeysCancel) {
+    struct Step {
+        SDL_Event event;
+        Vec2 arrows;
+        float zoom;
+    };
+    const Step steps[] = {
+        {Key(SDLK_RIGHT), {1, 0}, 0},
+        {Key(SDLK_UP), {1, 1}, 0},
+        {Key(SDLK_LEFT), {0, 1}, 0},  // right and left together cancel
+        {KeyUp(SDLK_RIGHT), {-1, 1}, 0},
+        {KeyUp(SDLK_UP), {-1, 0}, 0},
+        {Key(SDLK_EQUALS), {-1, 0}, -1},  // "+" without shift: closer
+        {Key(SDLK_KP_MINUS), {-1, 0}, 0},
+        {KeyUp(SDLK_EQUALS), {-1, 0}, 1},
+        {Key(SDLK_a), {-1, 0}, 1},  // not a camera key
+    };
+    for (const Step& s : steps) {
+        bridge.Handle(s.event, engine);
+        EXPECT_EQ(bridge.HeldArrows(), s.arrows) << "after key " << s.event.key.keysym.sym;
+        EXPECT_EQ(bridge.HeldZoom(), s.zoom) << "after key " << s.event.key.keysym.sym;
+    }
+    // Focus lost: the key-up may never come, so nothing stays held.
+    bridge.ReleaseAll(engine);
+    EXPECT_EQ(bridge.HeldArrows(), Vec2{});
+    EXPECT_EQ(bridge.HeldZoom(), 0);
+}
+
 class UiInputTest : public InputBridgeTest {
 protected:
     GameObject* NewCanvas(const char* name, int order) {
@@ -263,6 +297,8 @@ TEST_F(UiInputTest, TypedTextGoesToTheFieldBeingEdited) {
     std::strcpy(typed.text.text, "x");
     bridge.Handle(typed, engine);
     bridge.Handle(Key(SDLK_BACKSPACE), engine);
+    bridge.Handle(Key(SDLK_LEFT), engine);  // the field's, not the camera's
+    EXPECT_EQ(bridge.HeldArrows(), Vec2{});
     EXPECT_EQ(field->text, "Zé");
     EXPECT_TRUE(ended.empty());
     bridge.Handle(Key(SDLK_RETURN), engine);
