@@ -1,5 +1,6 @@
 #include "core/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Engine.h"
@@ -105,12 +106,20 @@ bool Animator::ConditionHolds(const AnimatorConditionDef& c, float v) const {
     return false;
 }
 
-void Animator::FireEvents(float from, float to) {
-    auto* s = StateDef();
+namespace {
+bool Fires(const AnimationEventDef& ev, float from, float to) {
+    return (ev.time > from && ev.time <= to) || (from == 0 && ev.time == 0 && to > 0);
+}
+}  // namespace
+
+void Animator::FireEvents(const AnimatorStateDef* s, float from, float to) {
     if (!s) return;
+    // Most frames fire nothing: look before copying the state's name.
+    if (std::none_of(s->events.begin(), s->events.end(), [&](const AnimationEventDef& ev) { return Fires(ev, from, to); }))
+        return;
     const std::string state = state_;
     for (auto& ev : s->events) {
-        if (!(ev.time > from && ev.time <= to) && !(from == 0 && ev.time == 0 && to > 0)) continue;
+        if (!Fires(ev, from, to)) continue;
         std::vector<Value> args;
         if (ev.hasArgument) args.push_back(ev.argument);
         bool handled = false;
@@ -132,16 +141,17 @@ void Animator::FireEvents(float from, float to) {
 void Animator::Update() {
     auto* d = Def();
     if (!d) return;
-    auto* s = StateDef();
+    // Def() has just resolved the controller and the state.
+    const AnimatorStateDef* s = stateIndex_ >= 0 ? &d->states[static_cast<size_t>(stateIndex_)] : nullptr;
     if (s) {
         const float before = t_;
         t_ += static_cast<float>(engine().time.deltaTime) * speed;
         if (s->loop && s->length > 0 && t_ > s->length) {
-            FireEvents(before, s->length);
+            FireEvents(s, before, s->length);
             t_ = std::fmod(t_, s->length);
-            FireEvents(-1e-6f, t_);
+            FireEvents(StateDef(), -1e-6f, t_);  // the first events may have changed the state or the controller
         } else {
-            FireEvents(before, std::min(t_, s->length));
+            FireEvents(s, before, std::min(t_, s->length));
         }
     }
     Resolve();

@@ -1,7 +1,8 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "core/Engine.h"
 #include "core/Ref.h"
@@ -23,6 +24,7 @@ uint64_t g_hierarchyEpoch = 1;  // the engine runs on one thread
 }  // namespace
 
 void GameObject::HierarchyChanged() { ++g_hierarchyEpoch; }
+uint64_t GameObject::HierarchyEpoch() { return g_hierarchyEpoch; }
 
 bool GameObject::activeInHierarchy() const {
     if (activeEpoch_ == g_hierarchyEpoch) return activeCached_;
@@ -88,6 +90,7 @@ void GameObject::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -118,11 +121,6 @@ namespace {
 uint64_t g_worldStamps = 0;  // the engine runs on one thread
 uint64_t g_passes = 0;
 uint64_t g_openPass = 0;  // 0: no pass open
-bool SameBits(const Vec3& a, const Vec3& b) {
-    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
-}
 }  // namespace
 
 GameObject::TransformPass::TransformPass() { g_openPass = ++g_passes; }
@@ -137,8 +135,9 @@ const Mat4& GameObject::CachedWorld() const {
         parentWorld = &parent_->CachedWorld();
         parentStamp = parent_->world_.stamp;
     }
-    const bool localSame = k.stamp != 0 && SameBits(k.position, localPosition) && SameBits(k.euler, localEulerAngles) &&
-                           SameBits(k.scale, localScale);
+    // The three local vectors are declared side by side, here and in the cache: one bitwise comparison.
+    static_assert(offsetof(WorldCache, scale) == offsetof(WorldCache, position) + 2 * sizeof(Vec3));
+    const bool localSame = k.stamp != 0 && std::memcmp(&k.position, &localPosition, 3 * sizeof(Vec3)) == 0;
     if (!localSame) {
         k.position = localPosition;
         k.euler = localEulerAngles;
@@ -192,6 +191,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    HierarchyChanged();
     engine_.ComponentAdded(raw);
     if (!engine_.building() && activeInHierarchy()) engine_.AwakeComponent(raw);
 }

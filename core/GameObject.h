@@ -132,7 +132,14 @@ private:
         uint64_t checkedIn = 0;  // the transform pass in which `world` was last checked
     };
     mutable WorldCache world_;
-    // activeInHierarchy, kept until anything is switched on or off, moved in the hierarchy or destroyed.
+public:
+    // A number that changes whenever any object is switched on or off, moved in the hierarchy or
+    // among its siblings, destroyed, or given a component: what is built from the hierarchy's
+    // shape is kept while it stays.
+    static uint64_t HierarchyEpoch();
+
+private:
+    // activeInHierarchy, kept until the hierarchy epoch changes.
     static void HierarchyChanged();
     mutable uint64_t activeEpoch_ = 0;
     mutable bool activeCached_ = false;
