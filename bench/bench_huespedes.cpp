@@ -1,6 +1,7 @@
 // The living hotel at its busiest: one headless frame of the complete hotel with every parking place or
 // air unit in use (whichever runs out first), and the game hours it simulates per wall-clock second at
-// the large step of the long-run books test and at 60 frames a second.
+// the large step of the long-run books test and at 60 frames a second. Ships keep landing during the
+// timing, so the crowd stays what it was rather than the hotel emptying.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,14 @@
 
 namespace nebula {
 namespace {
+
+// Lands a ship every half second of game time while parking and air allow: called each frame, it keeps
+// the crowd steady, since guests who leave free the places new ones land in.
+void Relevar(test::PartidaHeadless& p, int& frame) {
+    const int cada = std::max(1, static_cast<int>(0.5 / p.dt));
+    if (frame++ % cada == 0 && Jardin::Inst->PlazasParking > 0 && GeneradorAire::Inst->CapacidadO2 > 0)
+        GestorNave::Inst->HacerAnimacionDespegar();
+}
 
 // Lands ships on the complete hotel, one every half second, until parking or air runs out, and lets the
 // last guests appear. (At its own pace the spaceport's one-at-a-time animation keeps the hotel well below
@@ -40,8 +49,14 @@ void BM_HotelLlenoFrame(benchmark::State& state) {
         state.SkipWithError("the complete hotel did not fill up");
         return;
     }
-    for (auto _ : state) p.Paso();
-    state.counters["guests"] = GestorAscensor::Inst->EnHotel();
+    int frame = 0;
+    double guests = 0;
+    for (auto _ : state) {
+        Relevar(p, frame);
+        p.Paso();
+        guests += GestorAscensor::Inst->EnHotel();
+    }
+    state.counters["guests"] = guests / static_cast<double>(state.iterations());  // on average over the run
     state.counters["objects"] = static_cast<double>(p.app.engine().ObjectCount());
 }
 BENCHMARK(BM_HotelLlenoFrame)->Unit(benchmark::kMicrosecond);
@@ -58,9 +73,13 @@ void BM_HorasPorSegundo(benchmark::State& state) {
     }
     const int frames = static_cast<int>(600 / dt);  // ten game minutes per iteration
     double juego = 0, pared = 0;
+    int frame = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        for (int f = 0; f < frames; ++f) p.Paso();
+        for (int f = 0; f < frames; ++f) {
+            Relevar(p, frame);
+            p.Paso();
+        }
         pared += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         juego += frames * dt;
     }

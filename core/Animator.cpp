@@ -1,5 +1,6 @@
 #include "core/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Engine.h"
@@ -7,13 +8,47 @@
 
 namespace nebula {
 
-const AnimatorControllerDef* Animator::Def() const { return engine().FindAnimatorController(controller); }
+void Animator::Resolve() const {
+    Resolved& r = resolved_;
+    const uint64_t version = engine().ControllersVersion();
+    if (r.valid && r.version == version && r.name == controller) return;
+    r.valid = true;
+    r.version = version;
+    r.name = controller;
+    r.def = engine().FindAnimatorController(controller);
+    r.transitions.clear();
+    stateIndex_ = StateIndex(state_);
+    if (!r.def) return;
+    // Parameters are held in a map whose entries never move; one read by a condition but never set
+    // reads 0 either way.
+    auto& params = const_cast<std::map<std::string, Slot>&>(params_);
+    for (auto& tr : r.def->transitions) {
+        Resolved::Transition t{tr.from == "Any", StateIndex(tr.from), StateIndex(tr.to), {}, {}};
+        for (auto& c : tr.conditions) t.conditions.push_back(&params[c.parameter]);
+        for (auto& p : r.def->parameters)
+            if (p.type == AnimatorParameterDef::Type::Trigger)
+                for (auto& c : tr.conditions)
+                    if (c.parameter == p.name) t.resets.push_back(&params[p.name]);
+        r.transitions.push_back(std::move(t));
+    }
+}
+
+int Animator::StateIndex(const std::string& name) const {
+    if (!resolved_.def) return -1;
+    const auto& states = resolved_.def->states;
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const AnimatorControllerDef* Animator::Def() const {
+    Resolve();
+    return resolved_.def;
+}
 
 const AnimatorStateDef* Animator::StateDef() const {
-    if (auto* d = Def())
-        for (auto& s : d->states)
-            if (s.name == state_) return &s;
-    return nullptr;
+    Resolve();
+    return stateIndex_ >= 0 ? &resolved_.def->states[static_cast<size_t>(stateIndex_)] : nullptr;
 }
 
 void Animator::Awake() {
@@ -23,22 +58,22 @@ void Animator::Awake() {
         return;
     }
     for (auto& p : d->parameters)
-        if (!params_.count(p.name)) params_[p.name] = p.defaultValue;
+        if (Slot& slot = params_[p.name]; !slot.set) slot = {p.defaultValue, true};
     if (state_.empty()) Enter(d->defaultState);
 }
 
-void Animator::SetInteger(const std::string& p, int v) { params_[p] = static_cast<float>(v); }
-void Animator::SetFloat(const std::string& p, float v) { params_[p] = v; }
-void Animator::SetBool(const std::string& p, bool v) { params_[p] = v ? 1.0f : 0.0f; }
-void Animator::SetTrigger(const std::string& p) { params_[p] = 1; }
-void Animator::ResetTrigger(const std::string& p) { params_[p] = 0; }
+void Animator::SetInteger(const std::string& p, int v) { Put(p, static_cast<float>(v)); }
+void Animator::SetFloat(const std::string& p, float v) { Put(p, v); }
+void Animator::SetBool(const std::string& p, bool v) { Put(p, v ? 1.0f : 0.0f); }
+void Animator::SetTrigger(const std::string& p) { Put(p, 1); }
+void Animator::ResetTrigger(const std::string& p) { Put(p, 0); }
 int Animator::GetInteger(const std::string& p) const {
     auto it = params_.find(p);
-    return it == params_.end() ? 0 : static_cast<int>(std::lround(it->second));
+    return it == params_.end() ? 0 : static_cast<int>(std::lround(it->second.value));
 }
 float Animator::GetFloat(const std::string& p) const {
     auto it = params_.find(p);
-    return it == params_.end() ? 0 : it->second;
+    return it == params_.end() ? 0 : it->second.value;
 }
 bool Animator::GetBool(const std::string& p) const { return GetFloat(p) != 0; }
 
@@ -55,10 +90,11 @@ float Animator::NormalizedTime() const {
 void Animator::Enter(const std::string& state) {
     state_ = state;
     t_ = 0;
+    Resolve();
+    stateIndex_ = StateIndex(state_);
 }
 
-bool Animator::ConditionHolds(const AnimatorConditionDef& c) const {
-    const float v = GetFloat(c.parameter);
+bool Animator::ConditionHolds(const AnimatorConditionDef& c, float v) const {
     switch (c.mode) {
         case AnimatorConditionDef::Mode::If: return v != 0;
         case AnimatorConditionDef::Mode::IfNot: return v == 0;
@@ -70,12 +106,20 @@ bool Animator::ConditionHolds(const AnimatorConditionDef& c) const {
     return false;
 }
 
-void Animator::FireEvents(float from, float to) {
-    auto* s = StateDef();
+namespace {
+bool Fires(const AnimationEventDef& ev, float from, float to) {
+    return (ev.time > from && ev.time <= to) || (from == 0 && ev.time == 0 && to > 0);
+}
+}  // namespace
+
+void Animator::FireEvents(const AnimatorStateDef* s, float from, float to) {
     if (!s) return;
+    // Most frames fire nothing: look before copying the state's name.
+    if (std::none_of(s->events.begin(), s->events.end(), [&](const AnimationEventDef& ev) { return Fires(ev, from, to); }))
+        return;
     const std::string state = state_;
     for (auto& ev : s->events) {
-        if (!(ev.time > from && ev.time <= to) && !(from == 0 && ev.time == 0 && to > 0)) continue;
+        if (!Fires(ev, from, to)) continue;
         std::vector<Value> args;
         if (ev.hasArgument) args.push_back(ev.argument);
         bool handled = false;
@@ -97,29 +141,52 @@ void Animator::FireEvents(float from, float to) {
 void Animator::Update() {
     auto* d = Def();
     if (!d) return;
-    auto* s = StateDef();
+    // Def() has just resolved the controller and the state.
+    const AnimatorStateDef* s = stateIndex_ >= 0 ? &d->states[static_cast<size_t>(stateIndex_)] : nullptr;
     if (s) {
         const float before = t_;
         t_ += static_cast<float>(engine().time.deltaTime) * speed;
         if (s->loop && s->length > 0 && t_ > s->length) {
-            FireEvents(before, s->length);
+            FireEvents(s, before, s->length);
             t_ = std::fmod(t_, s->length);
-            FireEvents(-1e-6f, t_);
+            FireEvents(StateDef(), -1e-6f, t_);  // the first events may have changed the state or the controller
         } else {
-            FireEvents(before, std::min(t_, s->length));
+            FireEvents(s, before, std::min(t_, s->length));
         }
     }
-    for (auto& tr : d->transitions) {
+    Resolve();
+    if (resolved_.def != d) return TransitionByName(*d);  // an event changed the controller
+    // A state that is not in the controller is compared by name, as it was entered.
+    auto isState = [&](int index, const std::string& name) {
+        return stateIndex_ >= 0 ? index == stateIndex_ : name == state_;
+    };
+    for (size_t i = 0; i < d->transitions.size(); ++i) {
+        const auto& tr = d->transitions[i];
+        const auto& rt = resolved_.transitions[i];
+        if (!rt.fromAny && !isState(rt.from, tr.from)) continue;
+        if (rt.fromAny && isState(rt.to, tr.to)) continue;
+        if (tr.hasExitTime && NormalizedTime() < tr.exitTime) continue;
+        bool ok = true;
+        for (size_t k = 0; k < tr.conditions.size() && ok; ++k) ok = ConditionHolds(tr.conditions[k], rt.conditions[k]->value);
+        if (!ok) continue;
+        for (Slot* p : rt.resets) *p = {0, true};
+        Enter(tr.to);
+        break;
+    }
+}
+
+void Animator::TransitionByName(const AnimatorControllerDef& d) {
+    for (auto& tr : d.transitions) {
         if (tr.from != "Any" && tr.from != state_) continue;
         if (tr.from == "Any" && tr.to == state_) continue;
         if (tr.hasExitTime && NormalizedTime() < tr.exitTime) continue;
         bool ok = true;
-        for (auto& c : tr.conditions) ok = ok && ConditionHolds(c);
+        for (auto& c : tr.conditions) ok = ok && ConditionHolds(c, GetFloat(c.parameter));
         if (!ok) continue;
-        for (auto& p : d->parameters)
+        for (auto& p : d.parameters)
             if (p.type == AnimatorParameterDef::Type::Trigger)
                 for (auto& c : tr.conditions)
-                    if (c.parameter == p.name) params_[p.name] = 0;
+                    if (c.parameter == p.name) Put(p.name, 0);
         Enter(tr.to);
         break;
     }

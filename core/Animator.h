@@ -81,12 +81,40 @@ private:
     const AnimatorControllerDef* Def() const;
     const AnimatorStateDef* StateDef() const;
     void Enter(const std::string& state);
-    bool ConditionHolds(const AnimatorConditionDef& c) const;
-    void FireEvents(float from, float to);
+    bool ConditionHolds(const AnimatorConditionDef& c, float value) const;
+    void FireEvents(const AnimatorStateDef* state, float from, float to);
+    void TransitionByName(const AnimatorControllerDef& d);
 
-    std::map<std::string, float> params_;
+    // A parameter's slot may exist before it is set (a condition reads it): such a slot reads 0, as a
+    // missing one does, and still takes the controller's default.
+    struct Slot {
+        float value = 0;
+        bool set = false;
+    };
+    void Put(const std::string& p, float v) { params_[p] = {v, true}; }
+    std::map<std::string, Slot> params_;
     std::string state_;
     float t_ = 0;  // seconds into the current state
+
+    // The controller and the current state resolved once, instead of by name every frame: kept while
+    // `controller` names the same controller and no controller has been registered since.
+    struct Resolved {
+        const AnimatorControllerDef* def = nullptr;
+        std::string name;  // the `controller` it was resolved for
+        uint64_t version = 0;
+        bool valid = false;
+        struct Transition {
+            bool fromAny;
+            int from, to;                 // state indices, -1 when no state has that name
+            std::vector<Slot*> conditions;  // each condition's parameter
+            std::vector<Slot*> resets;      // triggers the transition consumes
+        };
+        std::vector<Transition> transitions;
+    };
+    void Resolve() const;
+    int StateIndex(const std::string& name) const;
+    mutable Resolved resolved_;
+    mutable int stateIndex_ = -1;  // of state_ in the resolved controller
 };
 
 }  // namespace nebula

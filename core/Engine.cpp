@@ -34,6 +34,34 @@ Engine::~Engine() {
 Engine& Engine::Get() { return *Current(); }
 bool Engine::Exists() { return Current() != nullptr; }
 
+template <class F>
+void Engine::ForEachIn(const std::vector<Component*>& list, F&& f) {
+    if (snapshots_.size() <= snapshotDepth_) snapshots_.emplace_back();
+    std::vector<Component*>& snapshot = snapshots_[snapshotDepth_];
+    snapshot.assign(list.begin(), list.end());
+    ++snapshotDepth_;
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{snapshotDepth_};
+    const uint64_t epoch = freeEpoch_;
+    // Only if a callback freed objects (DestroyImmediate) is the rest of the snapshot checked
+    // against the components that still exist.
+    std::unordered_set<const Component*> live;
+    uint64_t liveEpoch = epoch;
+    for (Component* c : snapshot) {
+        if (freeEpoch_ != epoch) {
+            if (liveEpoch != freeEpoch_) {
+                live = std::unordered_set<const Component*>(components_.begin(), components_.end());
+                liveEpoch = freeEpoch_;
+            }
+            if (!live.count(c)) continue;
+        }
+        if (c->gameObject().IsDestroyed()) continue;
+        f(c);
+    }
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
@@ -309,25 +337,6 @@ void Engine::StartPending() {
 
 // ---------------------------------------------------------------- frame
 
-void Engine::ForEachIn(const std::vector<Component*>& list, const std::function<void(Component*)>& f) {
-    const std::vector<Component*> snapshot = list;
-    const uint64_t epoch = freeEpoch_;
-    // Only if a callback freed objects (DestroyImmediate) is the rest of the snapshot checked
-    // against the components that still exist.
-    std::unordered_set<const Component*> live;
-    uint64_t liveEpoch = epoch;
-    for (Component* c : snapshot) {
-        if (freeEpoch_ != epoch) {
-            if (liveEpoch != freeEpoch_) {
-                live = std::unordered_set<const Component*>(components_.begin(), components_.end());
-                liveEpoch = freeEpoch_;
-            }
-            if (!live.count(c)) continue;
-        }
-        if (c->gameObject().IsDestroyed()) continue;
-        f(c);
-    }
-}
 
 void Engine::Step(double dt) {
     Current() = this;
@@ -404,6 +413,7 @@ const std::string& Engine::LayerName(int id) const {
 void Engine::RegisterAnimatorController(AnimatorControllerDef def) {
     const std::string name = def.name;
     controllers_[name] = std::move(def);
+    ++controllersVersion_;
 }
 
 const AnimatorControllerDef* Engine::FindAnimatorController(const std::string& name) const {

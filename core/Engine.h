@@ -14,6 +14,7 @@
 // animation events) is logged with the component's class and object and the frame goes on. A
 // component whose Awake or Start throws is switched off (enabled = false); one that throws
 // elsewhere keeps running in the next frame.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -112,6 +113,8 @@ public:
     const std::string& LayerName(int id) const;
     void RegisterAnimatorController(AnimatorControllerDef def);
     const AnimatorControllerDef* FindAnimatorController(const std::string& name) const;
+    // Changes whenever a controller is registered, so that what was resolved from one is looked up again.
+    uint64_t ControllersVersion() const { return controllersVersion_; }
     // Pictures from scene data, drawn for images whose sprite has this name.
     void RegisterSprite(const std::string& name, LayeredSprite layers) { sprites_[name] = std::move(layers); }
     const LayeredSprite* FindSprite(const std::string& name) const {
@@ -133,9 +136,11 @@ private:
     void StartPending();
     void DestroyNow(GameObject* obj);
     void CollectDestroyed();
-    void ForEachComponent(const std::function<void(Component*)>& f) { ForEachIn(components_, f); }
+    template <class F>
+    void ForEachComponent(F&& f) { ForEachIn(components_, f); }
     // Calls f for each entry of a snapshot of `list` that is still alive when its turn comes.
-    void ForEachIn(const std::vector<Component*>& list, const std::function<void(Component*)>& f);
+    template <class F>
+    void ForEachIn(const std::vector<Component*>& list, F&& f);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // in creation order
@@ -147,10 +152,14 @@ private:
     std::vector<Component*> unstarted_;
     bool mayStart_ = true;  // unstarted_ is walked only after something may have become startable
     uint64_t nextSeq_ = 0;
+    // The snapshots of ForEachIn, one per nesting depth, kept so that a frame allocates none.
+    std::deque<std::vector<Component*>> snapshots_;
+    size_t snapshotDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::map<std::string, std::function<void(Engine&)>> scenes_;
     std::map<std::string, std::unique_ptr<Prefab>> prefabs_;
     std::map<std::string, AnimatorControllerDef> controllers_;
+    uint64_t controllersVersion_ = 0;
     std::map<std::string, LayeredSprite> sprites_;
     std::vector<std::string> layers_{"Default"};
     std::string currentScene_;

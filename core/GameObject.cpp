@@ -1,6 +1,8 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "core/Engine.h"
 #include "core/Ref.h"
@@ -17,16 +19,28 @@ GameObject::~GameObject() {
 LifeToken LifeTokenOf(const GameObject* o) { return o->alive_; }
 LifeToken LifeTokenOf(const Component* c) { return c->alive_; }
 
+namespace {
+uint64_t g_hierarchyEpoch = 1;  // the engine runs on one thread
+}  // namespace
+
+void GameObject::HierarchyChanged() { ++g_hierarchyEpoch; }
+uint64_t GameObject::HierarchyEpoch() { return g_hierarchyEpoch; }
+
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
+    if (activeEpoch_ == g_hierarchyEpoch) return activeCached_;
+    bool active = !destroyed_;
+    for (const GameObject* o = this; o && active; o = o->parent_)
+        if (!o->activeSelf_) active = false;
+    activeEpoch_ = g_hierarchyEpoch;
+    activeCached_ = active;
+    return active;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     PropagateActivation(was);
 }
 
@@ -54,10 +68,12 @@ void GameObject::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    HierarchyChanged();
 }
 
 void GameObject::AttachChild(GameObject* child, int index) {
     child->parent_ = this;
+    HierarchyChanged();
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
 }
@@ -74,6 +90,7 @@ void GameObject::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -100,16 +117,49 @@ GameObject* GameObject::root() {
     return o;
 }
 
-Mat4 GameObject::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+namespace {
+uint64_t g_worldStamps = 0;  // the engine runs on one thread
+uint64_t g_passes = 0;
+uint64_t g_openPass = 0;  // 0: no pass open
+}  // namespace
+
+GameObject::TransformPass::TransformPass() { g_openPass = ++g_passes; }
+GameObject::TransformPass::~TransformPass() { g_openPass = 0; }
+
+const Mat4& GameObject::CachedWorld() const {
+    WorldCache& k = world_;
+    if (g_openPass != 0 && k.checkedIn == g_openPass) return k.world;
+    const Mat4* parentWorld = nullptr;
+    uint64_t parentStamp = 0;
+    if (parent_) {
+        parentWorld = &parent_->CachedWorld();
+        parentStamp = parent_->world_.stamp;
+    }
+    // The three local vectors are declared side by side, here and in the cache: one bitwise comparison.
+    static_assert(offsetof(WorldCache, scale) == offsetof(WorldCache, position) + 2 * sizeof(Vec3));
+    const bool localSame = k.stamp != 0 && std::memcmp(&k.position, &localPosition, 3 * sizeof(Vec3)) == 0;
+    if (!localSame) {
+        k.position = localPosition;
+        k.euler = localEulerAngles;
+        k.scale = localScale;
+        k.local = LocalMatrix();
+    }
+    if (!localSame || k.parent != parent_ || k.parentStamp != parentStamp) {
+        k.world = parentWorld ? *parentWorld * k.local : k.local;
+        k.parent = parent_;
+        k.parentStamp = parentStamp;
+        k.stamp = ++g_worldStamps;
+    }
+    k.checkedIn = g_openPass;
+    return k.world;
 }
 
 Vec3 GameObject::position() const {
-    return parent_ ? parent_->WorldMatrix().TransformPoint(localPosition) : localPosition;
+    return parent_ ? parent_->CachedWorld().TransformPoint(localPosition) : localPosition;
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->WorldMatrix().InverseAffine().TransformPoint(world) : world;
+    localPosition = parent_ ? parent_->CachedWorld().InverseAffine().TransformPoint(world) : world;
 }
 
 Vec3 GameObject::eulerAngles() const {
@@ -123,7 +173,7 @@ void GameObject::SetEulerAngles(Vec3 world) {
     localEulerAngles = world - parentE;
 }
 
-Vec3 GameObject::forward() const { return WorldMatrix().TransformVector({0, 0, 1}).Normalized(); }
+Vec3 GameObject::forward() const { return CachedWorld().TransformVector({0, 0, 1}).Normalized(); }
 
 Vec3 GameObject::lossyScale() const {
     Vec3 s = localScale;
@@ -141,12 +191,14 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    HierarchyChanged();
     engine_.ComponentAdded(raw);
     if (!engine_.building() && activeInHierarchy()) engine_.AwakeComponent(raw);
 }
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
+    HierarchyChanged();
     *alive_ = false;
     for (auto& c : components_) *c->alive_ = false;
     for (auto* c : children_) c->MarkDestroyed();

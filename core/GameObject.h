@@ -49,7 +49,7 @@ public:
     Vec3 localEulerAngles;  // degrees
     Vec3 localScale{1, 1, 1};
     Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
-    Mat4 WorldMatrix() const;
+    Mat4 WorldMatrix() const { return CachedWorld(); }
     Vec3 position() const;
     void SetPosition(Vec3 world);
     Vec3 eulerAngles() const;  // sum of the chain's angles, enough for the yaw-only rotations we use
@@ -101,10 +101,49 @@ public:
         auto keep = std::stable_partition(children_.begin(), children_.end(), [&](GameObject* c) { return !drop(c); });
         for (auto it = keep; it != children_.end(); ++it) (*it)->parent_ = nullptr;
         children_.erase(keep, children_.end());
+        HierarchyChanged();
     }
     void AttachChild(GameObject* child, int index);
+    // While a pass is open, no transform changes (no game code runs), so each object's cached world
+    // matrix is checked against its chain once per pass instead of once per use.
+    // A number that changes whenever this object's world matrix does.
+    uint64_t WorldStamp() const {
+        CachedWorld();
+        return world_.stamp;
+    }
+    class TransformPass {
+    public:
+        TransformPass();
+        ~TransformPass();
+        TransformPass(const TransformPass&) = delete;
+        TransformPass& operator=(const TransformPass&) = delete;
+    };
 
 private:
+    // The world matrix, kept until this object's local transform (compared bit for bit, since the
+    // fields are written directly) or its parent's world matrix changes.
+    const Mat4& CachedWorld() const;
+    struct WorldCache {
+        Vec3 position, euler, scale{1, 1, 1};
+        Mat4 local, world;
+        const GameObject* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // a fresh number each time `world` is recomputed; 0 before the first time
+        uint64_t checkedIn = 0;  // the transform pass in which `world` was last checked
+    };
+    mutable WorldCache world_;
+public:
+    // A number that changes whenever any object is switched on or off, moved in the hierarchy or
+    // among its siblings, destroyed, or given a component: what is built from the hierarchy's
+    // shape is kept while it stays.
+    static uint64_t HierarchyEpoch();
+
+private:
+    // activeInHierarchy, kept until the hierarchy epoch changes.
+    static void HierarchyChanged();
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
+
     void Attach(std::unique_ptr<Component> c);
     void PropagateActivation(bool wasActive);
 

@@ -1,6 +1,7 @@
 #include "core/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/GameObject.h"
@@ -75,34 +76,50 @@ bool OverlapBounds(Collider::Shape sa, Vec3 ca, Vec3 ha, Collider::Shape sb, Vec
 }  // namespace
 
 void Physics::Consider(Component* c) {
-    if (auto* col = dynamic_cast<Collider*>(c)) colliders_.push_back(col);
+    if (auto* col = dynamic_cast<Collider*>(c)) {
+        colliders_.push_back(col);
+        worlds_[col->Is2D() ? 1 : 0].colliders.push_back(col);
+    }
 }
 
 namespace {
-std::pair<int, uint64_t> Key(const Collider* c) { return {c->gameObject().InstanceId(), c->seq_}; }
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+bool SameBits(const Collider::Params& a, const Collider::Params& b) {
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::bit_cast<uint32_t>(a[k]) != std::bit_cast<uint32_t>(b[k])) return false;
+    return true;
+}
+bool LowerFirst(const Collider* a, const Collider* b) { return a->step_.lo < b->step_.lo; }
 }  // namespace
 
-bool Physics::PairOrder::operator()(const Pair& x, const Pair& y) const {
-    const auto a = Key(x.first), b = Key(y.first);
-    if (a != b) return a < b;
-    return Key(x.second) < Key(y.second);
+Physics::Contact Physics::MakeContact(Collider* a, Collider* b) {
+    if (a->gameObject().InstanceId() > b->gameObject().InstanceId()) std::swap(a, b);
+    return {{a->gameObject().InstanceId(), a->seq_}, {b->gameObject().InstanceId(), b->seq_}, a, b};
 }
+
+bool Physics::HasContact(const Contact& c) const { return std::binary_search(contacts_.begin(), contacts_.end(), c); }
 
 void Physics::Forget(const std::unordered_set<const Component*>& gone) {
     if (gone.empty()) return;
-    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [&](Collider* c) { return gone.count(c) > 0; }),
-                     colliders_.end());
-    std::vector<Pair> exits;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        const bool firstGone = gone.count(it->first) > 0, secondGone = gone.count(it->second) > 0;
-        if (firstGone || secondGone) {
-            if (!firstGone) exits.push_back({it->first, it->second});
-            else if (!secondGone) exits.push_back({it->second, it->first});
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
+    auto isGone = [&](Collider* c) { return gone.count(c) > 0; };
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), isGone), colliders_.end());
+    for (auto& w : worlds_) {
+        std::erase_if(w.colliders, isGone);
+        std::erase_if(w.sweep, isGone);
+        std::erase_if(w.big, isGone);
     }
+    std::vector<std::pair<Collider*, Collider*>> exits;
+    std::erase_if(contacts_, [&](const Contact& c) {
+        const bool firstGone = isGone(c.a), secondGone = isGone(c.b);
+        if (!firstGone && !secondGone) return false;
+        if (!firstGone) exits.push_back({c.a, c.b});
+        else if (!secondGone) exits.push_back({c.b, c.a});
+        return true;
+    });
     for (auto& [other, col] : exits)
         if (Active(other)) SendExit(other, col);
 }
@@ -125,76 +142,165 @@ void Physics::SendExit(Collider* a, Collider* b) {
     }
 }
 
-void Physics::Step() {
-    // Sweep and prune, separately for the 3-D and the 2-D world, along the axis on which the
-    // colliders are spread widest: objects lined up across one axis (a column of guests, a
-    // corridor) would make a sweep along it compare every pair.
-    struct Item {
-        Collider* c;
-        Vec3 centre, half;
-        float lo, hi;
-    };
-    std::set<Pair, PairOrder> now;
-    for (int dim = 0; dim < 2; ++dim) {
-        std::vector<Item> items;
-        double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
-        for (auto* c : colliders_) {
-            if (!Active(c) || c->Is2D() != (dim == 1)) continue;
-            Vec3 ce, h;
+// Sweep and prune, separately for the 3-D and the 2-D world, along the axis on which the colliders
+// are spread widest: objects lined up across one axis (a column of guests, a corridor) would make a
+// sweep along it compare every pair. Two colliders touch when their bounds meet along that axis and
+// overlap. A pair in which neither collider changed (same bounds bit for bit, same activity and
+// trigger flag) and the axis stayed keeps what it had; only the pairs of colliders that changed
+// are looked at again, and the sorted sweep is kept from step to step.
+void Physics::Sweep(int dim, std::vector<Contact>& found) {
+    World& w = worlds_[dim];
+    double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
+    size_t count = 0;
+    bool left = false;
+    std::vector<Collider*> entered;
+    for (auto* c : w.colliders) {
+        auto& s = c->step_;
+        if (!Active(c)) {
+            s.moved = s.in;
+            left |= s.in;
+            s.in = false;
+            continue;
+        }
+        const uint64_t stamp = c->gameObject().WorldStamp();
+        const Collider::Params params = c->ShapeParams();
+        Vec3 ce = s.centre, h = s.half;
+        if (!s.in || stamp != s.worldStamp || !SameBits(params, s.params)) {
             c->Bounds(ce, h);
-            items.push_back({c, ce, h, 0, 0});
-            const double v[3] = {ce.x, ce.y, ce.z};
-            for (int k = 0; k < 3; ++k) {
-                sum[k] += v[k];
-                sumSq[k] += v[k] * v[k];
-            }
+            s.worldStamp = stamp;
+            s.params = params;
         }
-        if (items.empty()) continue;
-        const double count = static_cast<double>(items.size());
-        int axis = 0;
-        double widest = -1;
-        for (int k = 0; k < (dim == 0 ? 3 : 2); ++k) {
-            const double var = sumSq[k] / count - (sum[k] / count) * (sum[k] / count);
-            if (var > widest) {
-                widest = var;
-                axis = k;
-            }
+        s.moved = !s.in || !SameBits(ce, s.centre) || !SameBits(h, s.half) || s.trigger != c->isTrigger;
+        if (!s.in) entered.push_back(c);
+        s.in = true;
+        s.centre = ce;
+        s.half = h;
+        s.trigger = c->isTrigger;
+        const double v[3] = {ce.x, ce.y, ce.z};
+        for (int k = 0; k < 3; ++k) {
+            sum[k] += v[k];
+            sumSq[k] += v[k] * v[k];
         }
-        auto along = [axis](Vec3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
-        for (auto& it : items) {
-            it.lo = along(it.centre) - along(it.half);
-            it.hi = along(it.centre) + along(it.half);
-        }
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.lo < b.lo; });
-        for (size_t i = 0; i < items.size(); ++i)
-            for (size_t j = i + 1; j < items.size() && items[j].lo <= items[i].hi; ++j) {
-                Collider* a = items[i].c;
-                Collider* b = items[j].c;
-                if (&a->gameObject() == &b->gameObject()) continue;
-                if (!a->isTrigger && !b->isTrigger) continue;
-                if (!OverlapBounds(a->shape, items[i].centre, items[i].half, b->shape, items[j].centre, items[j].half))
-                    continue;
-                if (a->gameObject().InstanceId() > b->gameObject().InstanceId() ||
-                    (&a->gameObject() == &b->gameObject() && a > b))
-                    std::swap(a, b);
-                now.insert({a, b});
-            }
+        ++count;
     }
-    std::vector<Pair> exits, enters;
-    for (auto& p : contacts_)
-        if (!now.count(p)) exits.push_back(p);
-    for (auto& p : now)
-        if (!contacts_.count(p)) enters.push_back(p);
+    if (left) std::erase_if(w.sweep, [](const Collider* c) { return !c->step_.in; });
+    if (count == 0) return;
+    const double n = static_cast<double>(count);
+    int axis = 0;
+    double widest = -1;
+    for (int k = 0; k < (dim == 0 ? 3 : 2); ++k) {
+        const double var = sumSq[k] / n - (sum[k] / n) * (sum[k] / n);
+        if (var > widest) {
+            widest = var;
+            axis = k;
+        }
+    }
+    auto along = [axis](Vec3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+    const bool rebuild = axis != w.axis;
+    w.axis = axis;
+    w.sweep.insert(w.sweep.end(), entered.begin(), entered.end());
+    for (auto* c : w.sweep) {
+        auto& s = c->step_;
+        if (rebuild) s.moved = true;
+        if (!s.moved) continue;
+        s.lo = along(s.centre) - along(s.half);
+        s.hi = along(s.centre) + along(s.half);
+    }
+    if (rebuild) std::sort(w.sweep.begin(), w.sweep.end(), LowerFirst);
+    else {
+        // Nearly sorted already: an insertion sort moves only what moved.
+        for (size_t i = 1; i < w.sweep.size(); ++i)
+            for (size_t j = i; j > 0 && LowerFirst(w.sweep[j], w.sweep[j - 1]); --j) std::swap(w.sweep[j], w.sweep[j - 1]);
+    }
+    if (rebuild || w.sweep.size() > 2 * w.sizedFor || 2 * w.sweep.size() < w.sizedFor) {
+        // Colliders far longer than the usual one are tried against each moved collider instead,
+        // so that one large trigger does not widen every collider's search.
+        std::vector<float> lengths;
+        for (auto* c : w.sweep) lengths.push_back(c->step_.hi - c->step_.lo);
+        std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+        w.bigLength = std::max(lengths[lengths.size() / 2] * 8, 1e-6f);
+        w.sizedFor = w.sweep.size();
+    }
+    w.big.clear();
+    double longest = 0;  // of the colliders that are not big
+    bool anyMoved = false;
+    for (auto* c : w.sweep) {
+        auto& s = c->step_;
+        anyMoved |= s.moved;
+        const double length = static_cast<double>(s.hi) - static_cast<double>(s.lo);
+        s.big = length > w.bigLength;
+        if (s.big) w.big.push_back(c);
+        else longest = std::max(longest, length);
+    }
+    if (!anyMoved) return;
+
+    auto test = [&](Collider* a, Collider* b) {
+        // A pair of moved colliders is looked at from one side only.
+        if (b == a || (b->step_.moved && b < a)) return;
+        const auto &sa = a->step_, &sb = b->step_;
+        // Bounds meet along the axis: the later low end is at most the earlier one's high end.
+        const bool meet = sa.lo < sb.lo ? sb.lo <= sa.hi : sb.lo < sa.lo ? sa.lo <= sb.hi : (sa.lo <= sa.hi || sa.lo <= sb.hi);
+        if (!meet) return;
+        if (&a->gameObject() == &b->gameObject()) return;
+        if (!a->isTrigger && !b->isTrigger) return;
+        if (!OverlapBounds(a->shape, sa.centre, sa.half, b->shape, sb.centre, sb.half)) return;
+        found.push_back(MakeContact(a, b));
+    };
+    for (auto* m : w.sweep) {
+        if (!m->step_.moved) continue;
+        // A collider that is not big and ends at or after m's low end starts at most `longest` before it.
+        double from = static_cast<double>(m->step_.lo) - longest;
+        from -= 1e-6 * std::max(1.0, std::fabs(from));
+        auto k = std::lower_bound(w.sweep.begin(), w.sweep.end(), from,
+                                  [](const Collider* c, double v) { return static_cast<double>(c->step_.lo) < v; });
+        for (; k != w.sweep.end() && (*k)->step_.lo <= m->step_.hi; ++k)
+            if (!(*k)->step_.big) test(m, *k);
+        for (auto* b : w.big) test(m, b);
+    }
+}
+
+void Physics::Step() {
+    std::vector<Contact> found;
+    {
+        GameObject::TransformPass pass;  // no game code runs until the callbacks below
+        for (int dim = 0; dim < 2; ++dim) Sweep(dim, found);
+    }
+    std::sort(found.begin(), found.end());
+    // Contacts of a collider that moved and are not found again end; those found and not held begin.
+    std::vector<Contact> exits, enters;
+    size_t j = 0;
+    for (const Contact& c : contacts_) {
+        while (j < found.size() && found[j] < c) enters.push_back(found[j++]);
+        if (j < found.size() && !(c < found[j])) {
+            ++j;
+            continue;
+        }
+        if (c.a->step_.moved || c.b->step_.moved) exits.push_back(c);
+    }
+    enters.insert(enters.end(), found.begin() + static_cast<std::ptrdiff_t>(j), found.end());
+    if (exits.empty() && enters.empty()) return;
+    std::vector<Contact> now;
+    now.reserve(contacts_.size() - exits.size() + enters.size());
+    size_t x = 0, e = 0;
+    for (const Contact& c : contacts_) {
+        if (x < exits.size() && !(c < exits[x]) && !(exits[x] < c)) {
+            ++x;
+            continue;
+        }
+        while (e < enters.size() && enters[e] < c) now.push_back(enters[e++]);
+        now.push_back(c);
+    }
+    now.insert(now.end(), enters.begin() + static_cast<std::ptrdiff_t>(e), enters.end());
     contacts_ = std::move(now);
-    for (auto& [a, b] : exits) {
-        SendExit(a, b);
-        SendExit(b, a);
+    for (auto& c : exits) {
+        SendExit(c.a, c.b);
+        SendExit(c.b, c.a);
     }
-    for (auto& [a, b] : enters) {
+    for (auto& c : enters) {
         // An earlier callback of this step may have switched either side off.
-        if (!contacts_.count({a, b})) continue;
-        SendEnter(a, b);
-        SendEnter(b, a);
+        if (!HasContact(c)) continue;
+        SendEnter(c.a, c.b);
+        SendEnter(c.b, c.a);
     }
 }
 

@@ -2,8 +2,9 @@
 // Trigger contacts in 3-D (spheres, boxes) and 2-D (circles, rectangles on the UI plane), and
 // rays against named layers. Contacts are computed once per frame from overlaps; an object
 // switched off or destroyed while touching gives its partner an exit.
+#include <array>
+#include <cstdint>
 #include <optional>
-#include <set>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -22,7 +23,22 @@ public:
     bool Is2D() const { return shape == Shape::Circle || shape == Shape::Rect; }
     // World-space bounds: centre and half extents (axis-aligned).
     virtual void Bounds(Vec3& centre, Vec3& half) const = 0;
+    // The fields Bounds reads besides the object's transform.
+    using Params = std::array<float, 6>;
+    virtual Params ShapeParams() const = 0;
     void Reflect(Reflector& r) override { r.Field("isTrigger", isTrigger); }
+
+    // Physics' record of this collider at the last step.
+    struct StepState {
+        Vec3 centre, half;
+        uint64_t worldStamp = 0;  // of the object when the bounds were taken
+        Params params{};
+        float lo = 0, hi = 0;  // bounds along the sweep axis of its world
+        bool in = false;       // active and swept at the last step
+        bool trigger = true;
+        bool moved = false;    // its contacts are found again in this step
+        bool big = false;      // swept against every moved collider rather than by position
+    } step_;
 };
 
 class SphereCollider final : public Collider {
@@ -32,6 +48,7 @@ class SphereCollider final : public Collider {
     float radius = 0.5f;
     void Bounds(Vec3& c, Vec3& h) const override;
     float WorldRadius() const;
+    Params ShapeParams() const override { return {center.x, center.y, center.z, radius, 0, 0}; }
 };
 
 class BoxCollider final : public Collider {
@@ -40,6 +57,7 @@ class BoxCollider final : public Collider {
     Vec3 center;
     Vec3 size{1, 1, 1};
     void Bounds(Vec3& c, Vec3& h) const override;
+    Params ShapeParams() const override { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
 };
 
 class CircleCollider2D final : public Collider {
@@ -49,6 +67,7 @@ class CircleCollider2D final : public Collider {
     float radius = 0.5f;
     void Bounds(Vec3& c, Vec3& h) const override;
     float WorldRadius() const;
+    Params ShapeParams() const override { return {offset.x, offset.y, radius, 0, 0, 0}; }
 };
 
 class BoxCollider2D final : public Collider {
@@ -57,6 +76,7 @@ class BoxCollider2D final : public Collider {
     Vec2 offset;
     Vec2 size{1, 1};
     void Bounds(Vec3& c, Vec3& h) const override;
+    Params ShapeParams() const override { return {offset.x, offset.y, size.x, size.y, 0, 0}; }
 };
 
 struct Ray {
@@ -82,17 +102,34 @@ public:
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
 private:
-    using Pair = std::pair<Collider*, Collider*>;
     // Contacts are kept, and their enters and exits sent, in the order of the two colliders' objects
     // and of the colliders on them, never in the order of their addresses: a run replays the same
     // whatever the allocator does.
-    struct PairOrder {
-        bool operator()(const Pair& x, const Pair& y) const;
+    using Key = std::pair<int, uint64_t>;  // object id, creation order of the collider
+    struct Contact {
+        Key ka, kb;
+        Collider* a;
+        Collider* b;
+        bool operator<(const Contact& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
     };
+    // One world (3-D or 2-D): its colliders sorted by the low end of their bounds along the axis on
+    // which they are spread widest, kept from step to step.
+    struct World {
+        std::vector<Collider*> colliders;  // of this world, in creation order
+        std::vector<Collider*> sweep;
+        std::vector<Collider*> big;
+        int axis = -1;
+        float bigLength = 0;  // eight times the median length, chosen again when the count halves or doubles
+        size_t sizedFor = 0;
+    };
+    void Sweep(int dim, std::vector<Contact>& found);
+    bool HasContact(const Contact& c) const;
+    static Contact MakeContact(Collider* a, Collider* b);
     static void SendEnter(Collider* a, Collider* b);
     static void SendExit(Collider* a, Collider* b);
     std::vector<Collider*> colliders_;
-    std::set<Pair, PairOrder> contacts_;
+    std::vector<Contact> contacts_;  // sorted
+    World worlds_[2];
 };
 
 }  // namespace nebula

@@ -156,7 +156,7 @@ size_t Scheduler::Count() const { return entries_.size() - stopped_; }
 void Scheduler::Reap() {
     // Stopped entries are dropped once they are half the list, so each drop is paid for by the
     // stops before it. Running entries stay: their Advance still holds them.
-    if (stopped_ < 16 || stopped_ * 2 < entries_.size()) return;
+    if (passes_ > 0 || stopped_ < 16 || stopped_ * 2 < entries_.size()) return;
     std::erase_if(entries_, [](auto& e) { return e->stopped && !e->running; });
     stopped_ = static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return e->stopped; }));
 }
@@ -176,42 +176,44 @@ bool Scheduler::Ready(const Routine::promise_type& p, double gt, double rt, int6
     }
 }
 
+template <class F>
+void Scheduler::ForEachWaiting(F&& f) {
+    // The routines of the pass are those that exist and wait when it begins, in the order they
+    // were started. Entries are only appended while it runs (dropping them waits for its end), so
+    // walking the first `n` by index sees exactly those, without looking each one up.
+    const size_t n = entries_.size();
+    ++passes_;
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped || e.stack.empty()) continue;
+        f(e);
+    }
+    --passes_;
+    Reap();
+}
+
 void Scheduler::ResumeFrameWaits(double gt, double rt, int64_t fr) {
     gameTime = gt;
     realTime = rt;
     frame = fr;
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
-    for (auto& e : entries_)
-        if (!e->stopped) ids.push_back(e->id);
-    for (uint64_t id : ids) {
-        Entry* e = Lookup(id);
-        if (!e || e->stopped || e->stack.empty()) continue;
+    ForEachWaiting([&](Entry& e) {
         bool ready = false;
         // A wait condition is game code too: one that throws ends its routine.
-        if (!Guarded(e->owner, "a routine's wait condition",
-                     [&] { ready = Ready(e->stack.back().promise(), gt, rt, fr, false); })) {
-            MarkStopped(*e);
-            continue;
+        if (!Guarded(e.owner, "a routine's wait condition",
+                     [&] { ready = Ready(e.stack.back().promise(), gt, rt, fr, false); })) {
+            MarkStopped(e);
+            return;
         }
-        if (ready) Advance(*e);
-    }
-    Reap();
+        if (ready) Advance(e);
+    });
 }
 
 void Scheduler::ResumeEndOfFrame(int64_t fr) {
     inEndOfFrame = true;
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
-    for (auto& e : entries_)
-        if (!e->stopped) ids.push_back(e->id);
-    for (uint64_t id : ids) {
-        Entry* e = Lookup(id);
-        if (!e || e->stopped || e->stack.empty()) continue;
-        if (Ready(e->stack.back().promise(), gameTime, realTime, fr, true)) Advance(*e);
-    }
+    ForEachWaiting([&](Entry& e) {
+        if (Ready(e.stack.back().promise(), gameTime, realTime, fr, true)) Advance(e);
+    });
     inEndOfFrame = false;
-    Reap();
 }
 
 }  // namespace nebula

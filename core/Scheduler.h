@@ -37,7 +37,9 @@ private:
     };
     void Advance(Entry& e);  // resumes until the next wait or the end
     void MarkStopped(Entry& e);  // a stopped routine's frames are freed once it is not running
-    void Reap();             // drops stopped entries when they are many, in one pass
+    void Reap();             // drops stopped entries when they are many, in one pass, outside a resuming pass
+    template <class F>
+    void ForEachWaiting(F&& f);  // f(entry) for each routine waiting when the pass begins
     Entry* Lookup(uint64_t id) const;
     bool Ready(const Routine::promise_type& p, double gameTime, double realTime, int64_t frame, bool endOfFrame) const;
 
@@ -47,6 +49,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
     size_t stopped_ = 0;  // entries stopped but not yet dropped
+    int passes_ = 0;      // resuming passes under way: entries are not dropped meanwhile
     uint64_t nextId_ = 1;
 };
 

@@ -143,6 +143,7 @@ void UISystem::Consider(Component* c) {
 void UISystem::Forget(const std::unordered_set<const Component*>& gone) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [&](Canvas* c) { return gone.count(c) > 0; }),
                     canvases_.end());
+    builtFor_ = 0;
     for (auto it = pressed_.begin(); it != pressed_.end();)
         it = gone.count(it->second) ? pressed_.erase(it) : std::next(it);
 }
@@ -155,10 +156,40 @@ std::vector<Canvas*> UISystem::SortedCanvases() const {
     return v;
 }
 
-void UISystem::Layout() {
-    const float w = static_cast<float>(engine_.screenWidth), h = static_cast<float>(engine_.screenHeight);
+void UISystem::Rebuild() {
+    trees_.clear();
+    families_.clear();
+    children_.clear();
     for (auto* c : canvases_) {
         if (c->gameObject().parent()) continue;  // nested canvases lay out as plain children
+        GameObject& o = c->gameObject();
+        Tree t{c, o.GetComponent<RectTransform>(), static_cast<uint32_t>(families_.size()), 0};
+        AddFamilies(&o, t.rect);
+        t.count = static_cast<uint32_t>(families_.size()) - t.first;
+        trees_.push_back(t);
+    }
+    builtFor_ = GameObject::HierarchyEpoch();
+}
+
+void UISystem::AddFamilies(GameObject* parent, RectTransform* parentRect) {
+    const size_t at = families_.size();
+    families_.push_back({parent, parentRect, parent->GetComponent<LayoutGroup>(), static_cast<uint32_t>(children_.size()), 0});
+    for (auto* ch : parent->children()) {
+        if (!ch->activeSelf()) continue;  // hidden: laid out when shown again
+        if (auto* rt = ch->GetComponent<RectTransform>()) children_.push_back({ch, rt});
+    }
+    families_[at].count = static_cast<uint32_t>(children_.size()) - families_[at].first;
+    const uint32_t first = families_[at].first, count = families_[at].count;
+    for (uint32_t k = first; k < first + count; ++k) AddFamilies(children_[k].object, children_[k].rect);
+}
+
+void UISystem::Layout() {
+    // Switching, moving, adding or destroying anything changes the epoch; the rects' own fields are
+    // read afresh every time.
+    if (builtFor_ != GameObject::HierarchyEpoch()) Rebuild();
+    const float w = static_cast<float>(engine_.screenWidth), h = static_cast<float>(engine_.screenHeight);
+    for (const Tree& t : trees_) {
+        Canvas* c = t.canvas;
         if (!c->isActiveAndEnabled()) continue;  // not drawn, not hit
         const float lw = std::log2(std::max(w, 1.0f) / c->referenceResolution.x);
         const float lh = std::log2(std::max(h, 1.0f) / c->referenceResolution.y);
@@ -168,35 +199,36 @@ void UISystem::Layout() {
         o.localScale = {c->scaleFactor, c->scaleFactor, 1};
         o.localEulerAngles = {};
         const Vec2 size{w / c->scaleFactor, h / c->scaleFactor};
-        if (auto* rt = o.GetComponent<RectTransform>()) {
-            rt->rectSize = size;
-            rt->pivot = {0.5f, 0.5f};
+        if (t.rect) {
+            t.rect->rectSize = size;
+            t.rect->pivot = {0.5f, 0.5f};
         }
-        LayoutChildren(&o, size, {0.5f, 0.5f});
+        // Parents come before their children, so each family sees its parent's rect as laid out now.
+        for (uint32_t k = t.first; k < t.first + t.count; ++k) {
+            const Family& f = families_[k];
+            if (f.parentRect) LayoutFamily(f, f.parentRect->rectSize, f.parentRect->pivot);
+            else LayoutFamily(f, size, {0.5f, 0.5f});
+        }
     }
 }
 
-void UISystem::LayoutChildren(GameObject* parent, Vec2 ps, Vec2 pp) {
-    const LayoutGroup* group = parent->GetComponent<LayoutGroup>();
+void UISystem::LayoutFamily(const Family& fam, Vec2 ps, Vec2 pp) {
+    const LayoutGroup* group = fam.group;
+    if (fam.count == 0) return;
+    const Child* kids = &children_[fam.first];
     float cursor = 0;
     int index = 0;
     // Totals for centring a row or column.
     float total = 0;
     if (group && group->center && group->kind != LayoutGroup::Kind::Grid) {
-        int n = 0;
-        for (auto* ch : parent->children()) {
-            auto* rt = ch->GetComponent<RectTransform>();
-            if (!rt || !ch->activeSelf()) continue;
-            total += group->kind == LayoutGroup::Kind::Horizontal ? rt->sizeDelta.x : rt->sizeDelta.y;
-            ++n;
-        }
-        if (n > 1) total += group->spacing * static_cast<float>(n - 1);
+        for (uint32_t k = 0; k < fam.count; ++k)
+            total += group->kind == LayoutGroup::Kind::Horizontal ? kids[k].rect->sizeDelta.x : kids[k].rect->sizeDelta.y;
+        if (fam.count > 1) total += group->spacing * static_cast<float>(fam.count - 1);
     }
-    for (auto* ch : parent->children()) {
-        if (!ch->activeSelf()) continue;  // hidden: laid out when shown again
-        auto* rt = ch->GetComponent<RectTransform>();
-        if (!rt) continue;
-        const Vec2 parentMin{-pp.x * ps.x, -pp.y * ps.y};
+    const Vec2 parentMin{-pp.x * ps.x, -pp.y * ps.y};
+    for (uint32_t k = 0; k < fam.count; ++k) {
+        GameObject* ch = kids[k].object;
+        RectTransform* rt = kids[k].rect;
         if (group) {
             Vec2 size = rt->sizeDelta;
             Vec2 topLeft;  // of the child's rect in the parent's space
@@ -232,7 +264,6 @@ void UISystem::LayoutChildren(GameObject* parent, Vec2 ps, Vec2 pp) {
             rt->rectSize = size;
             ch->localPosition = {ref.x + rt->anchoredPosition.x, ref.y + rt->anchoredPosition.y, ch->localPosition.z};
         }
-        LayoutChildren(ch, rt->rectSize, rt->pivot);
     }
 }
 

@@ -165,7 +165,26 @@ public:
     std::vector<Canvas*> SortedCanvases() const;
 
 private:
-    void LayoutChildren(GameObject* parent, Vec2 parentSize, Vec2 parentPivot);
+    // The shape of the laid-out hierarchy, kept while the hierarchy epoch stays: for each shown
+    // object with a rect, its shown children with rects, parents before children.
+    struct Family {
+        GameObject* parent;
+        RectTransform* parentRect;  // null for a canvas without one: it passes the canvas size
+        const LayoutGroup* group;
+        uint32_t first, count;  // in children_
+    };
+    struct Child {
+        GameObject* object;
+        RectTransform* rect;
+    };
+    struct Tree {
+        Canvas* canvas;
+        RectTransform* rect;
+        uint32_t first, count;  // in families_
+    };
+    void Rebuild();
+    void AddFamilies(GameObject* parent, RectTransform* parentRect);
+    void LayoutFamily(const Family& f, Vec2 parentSize, Vec2 parentPivot);
     void CollectHits(GameObject* o, Vec2 p, std::vector<UIHit>& out) const;
     std::vector<UIHit> HitTestLaidOut(Vec2 screen) const;
     Selectable* SelectableFor(GameObject* o) const;
@@ -174,6 +193,10 @@ private:
     std::vector<Canvas*> canvases_;
     std::map<int, Selectable*> pressed_;
     std::map<int, bool> overUI_;
+    std::vector<Tree> trees_;
+    std::vector<Family> families_;
+    std::vector<Child> children_;
+    uint64_t builtFor_ = 0;  // the hierarchy epoch the trees were built in; 0: not built
 };
 
 }  // namespace nebula

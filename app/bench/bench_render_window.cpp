@@ -26,8 +26,11 @@ int DriverIndex(const std::string& name) {
     return -1;
 }
 
-void BM_RenderHotelWindow(benchmark::State& state, const char* driver) {
+// `framebuffer`: whether SDL may show the window's own surface through an OpenGL texture ("1", its
+// default on X11) or must use the platform's framebuffer ("0", what the program asks for).
+void BM_RenderHotelWindow(benchmark::State& state, const char* driver, const char* framebuffer) {
     Log::SetEcho(false);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebuffer);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
         return;
@@ -67,9 +70,10 @@ void BM_RenderHotelWindow(benchmark::State& state, const char* driver) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!error.empty()) state.SkipWithError(error.c_str());
 }
-BENCHMARK_CAPTURE(BM_RenderHotelWindow, opengl, "opengl")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_RenderHotelWindow, opengles2, "opengles2")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_RenderHotelWindow, software, "software")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RenderHotelWindow, opengl, "opengl", "1")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RenderHotelWindow, opengles2, "opengles2", "1")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RenderHotelWindow, software_gl_framebuffer, "software", "1")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RenderHotelWindow, software, "software", "0")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace nebula

@@ -70,12 +70,16 @@ struct SdlLibraries final {
     }
 };
 
+// The frame is drawn on the CPU, so the renderer only has to show it. SDL's software renderer
+// writing into the window's own framebuffer (shared memory on X11) is the cheapest way we measured:
+// it needs no OpenGL context, which in software costs most of the start and of the idle CPU. Where
+// the platform has no framebuffer of its own, an accelerated renderer shows the frame instead.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (SDL_Renderer* r =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-        return r;
-    Log::Info(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    Log::Info(std::string("render: no window framebuffer (") + SDL_GetError() + "); showing frames through the GPU");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
 }
 
 }  // namespace
@@ -179,7 +183,12 @@ int RunWindow(const CommandLine& cl) {
     }
     if (!cl.scene.empty() && !app.engine().HasScene(cl.scene))
         return Fail("there is no scene named \"" + cl.scene + "\"");
-    app.engine().onRender = [&renderer](Engine& e) { renderer.Draw(e); };
+    // A minimised or hidden window is not drawn; the game goes on.
+    bool shown = true;
+    auto draw = [&renderer, &shown](Engine& e) {
+        if (shown) renderer.Draw(e);
+    };
+    app.engine().onRender = draw;
     DesktopNotifier notifier;
     AjustesEscritorio& ajustes = AjustesEscritorio::Get();
     ajustes.pantallaCompleta = [&sdl](bool on) {
@@ -255,6 +264,11 @@ int RunWindow(const CommandLine& cl) {
                     input.ReleaseAll(app.engine());
                     app.SetFocus(false);
                 }
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    shown = false;
+                if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    shown = (SDL_GetWindowFlags(sdl.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     measure();
                     app.Resize(drawW, drawH);
@@ -308,7 +322,7 @@ int RunWindow(const CommandLine& cl) {
                     Log::Error(std::string("import of the saved game failed: ") + failed);
                 }
                 app.Launch(cl.scene);
-                app.engine().onRender = [&renderer](Engine& en) { renderer.Draw(en); };
+                app.engine().onRender = draw;
                 if (!failed.empty()) dialog.Ask("Import saved game", failed, {"OK"}, 0);
                 last = SDL_GetPerformanceCounter();
                 continue;
@@ -330,7 +344,7 @@ int RunWindow(const CommandLine& cl) {
             Log::Info("screenshot written to " + cl.screenshot);
             return 0;
         }
-        SDL_RenderPresent(sdl.renderer);
+        if (shown) SDL_RenderPresent(sdl.renderer);
         if (app.engine().quitRequested) {
             // The game's own quit has already run its quit handlers; there is nothing left to ask.
             if (!app.CommitSaves()) Log::Warn("quit with progress that could not be saved: " + app.SaveProblem());

@@ -168,3 +168,83 @@ TEST(Triggers, SimultaneousEntersComeInCreationOrder) {
 
 }  // namespace
 }  // namespace nebula
+
+namespace nebula {
+namespace {
+
+// Contacts are looked at again only for colliders whose bounds changed, so every way of changing
+// them must be seen: through a parent's transform, the shape's own fields, the trigger flag.
+TEST(Triggers, EveryChangeOfBoundsIsSeen) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& holder, GameObject& a, GameObject& b);
+        int enters, exits;  // of a, after the change
+    };
+    const Case cases[] = {
+        {"parent moved", [](GameObject& h, GameObject&, GameObject&) { h.localPosition = {4.2f, 0, 0}; }, 1, 0},
+        {"parent scaled", [](GameObject& h, GameObject&, GameObject&) { h.localScale = {6, 6, 6}; }, 1, 0},
+        {"radius grown", [](GameObject&, GameObject& a, GameObject&) { a.GetComponent<SphereCollider>()->radius = 4; }, 1, 0},
+        {"box grown", [](GameObject&, GameObject&, GameObject& b) { b.GetComponent<BoxCollider>()->size = {8, 1, 8}; }, 1, 0},
+        {"box turned", [](GameObject&, GameObject&, GameObject& b) { b.localEulerAngles = {0, 90, 0}; }, 1, 0},
+        {"touching, then neither a trigger",
+         [](GameObject& h, GameObject& a, GameObject& b) {
+             h.localPosition = {4.2f, 0, 0};
+             a.engine().Step(0.016);
+             a.GetComponent<SphereCollider>()->isTrigger = false;
+             b.GetComponent<BoxCollider>()->isTrigger = false;
+         },
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        GameObject* holder = e.CreateObject("holder");
+        holder->localPosition = {2, 0, 0};
+        GameObject* a = e.CreateObject("a", holder);
+        a->AddComponent<SphereCollider>()->radius = 0.5f;
+        auto* log = a->AddComponent<ContactLog>();
+        GameObject* b = e.CreateObject("b");
+        b->AddComponent<BoxCollider>()->size = {1, 1, 8};
+        b->localPosition = {5, 0, 0};
+        // Colliders spread along x, so that the sweep's axis stays the same.
+        for (int i = 0; i < 4; ++i) e.CreateObject("far" + std::to_string(i))->AddComponent<SphereCollider>()->center = {-20.0f * (i + 1), 0, 0};
+        e.Step(0.016);
+        c.change(*holder, *a, *b);
+        e.Step(0.016);
+        e.Step(0.016);
+        EXPECT_EQ(log->enters, c.enters);
+        EXPECT_EQ(log->exits, c.exits);
+    }
+}
+
+// A pair that stays put keeps its contact while others move, and a large trigger is met by
+// whatever walks into it wherever it walks.
+TEST(Triggers, StillPairsKeepTheirContactAndLargeTriggersAreMet) {
+    Engine e;
+    GameObject* room = e.CreateObject("room");
+    room->AddComponent<BoxCollider>()->size = {60, 4, 60};
+    auto* roomLog = room->AddComponent<ContactLog>();
+    GameObject* post = e.CreateObject("post");
+    post->AddComponent<SphereCollider>();
+    post->localPosition = {-25, 0, 0};
+    GameObject* walker = e.CreateObject("walker");
+    walker->AddComponent<SphereCollider>();
+    auto* walkerLog = walker->AddComponent<ContactLog>();
+    for (int i = 0; i < 30; ++i) e.CreateObject("p" + std::to_string(i))->AddComponent<SphereCollider>()->center = {100.0f + 3 * i, 0, 10};
+    walker->localPosition = {200, 0, 0};
+    e.Step(0.016);
+    EXPECT_EQ(roomLog->enters, 1);  // the post
+    for (float x = 200; x >= 20; x -= 0.4f) {
+        walker->localPosition = {x, 0, 0};
+        e.Step(0.016);
+    }
+    EXPECT_EQ(walkerLog->enters, 1);
+    EXPECT_EQ(roomLog->enters, 2);
+    EXPECT_EQ(roomLog->exits, 0);
+    post->localPosition = {-40, 0, 0};
+    e.Step(0.016);
+    EXPECT_EQ(roomLog->exits, 1);
+}
+
+}  // namespace
+}  // namespace nebula

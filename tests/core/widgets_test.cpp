@@ -112,6 +112,44 @@ TEST(UI, ARectShownOrMovedSinceTheLastFrameIsLaidOutBeforeItIsHit) {
     EXPECT_FLOAT_EQ(second->GetComponent<RectTransform>()->ScreenMin().y, 310);
 }
 
+// The layout keeps the hierarchy's shape between frames: each kind of change to that shape must
+// still reach the next layout.
+TEST(UI, EveryChangeToTheHierarchysShapeReachesTheNextLayout) {
+    Screen s;
+    GameObject* menu = s.Panel("Menu", s.canvas, {0.5f, 0.5f}, {}, {400, 300});
+    menu->AddComponent<LayoutGroup>()->kind = LayoutGroup::Kind::Vertical;
+    GameObject* a = s.Panel("A", menu, {}, {}, {400, 100});
+    GameObject* b = s.Panel("B", menu, {}, {}, {400, 100});
+    GameObject* other = s.Panel("Other", s.canvas, {0.5f, 0.5f}, {300, 0}, {400, 300});
+    auto top = [](GameObject* o) { return o->GetComponent<RectTransform>()->ScreenMin().y; };
+    s.e.Step(0.016);
+    ASSERT_FLOAT_EQ(top(a), 410);
+    ASSERT_FLOAT_EQ(top(b), 310);
+
+    b->SetSiblingIndex(0);  // reordered
+    s.e.Step(0.016);
+    EXPECT_FLOAT_EQ(top(b), 410);
+    EXPECT_FLOAT_EQ(top(a), 310);
+
+    GameObject* c = s.e.CreateObject("C", menu);  // a new child, given its rect afterwards
+    s.e.Step(0.016);
+    auto* rt = c->AddComponent<RectTransform>();
+    rt->sizeDelta = {400, 50};
+    s.e.Step(0.016);
+    EXPECT_FLOAT_EQ(top(c), 260);
+
+    b->SetParent(other);  // moved to a parent without a group
+    s.e.Step(0.016);
+    EXPECT_FLOAT_EQ(top(a), 410);
+    EXPECT_FLOAT_EQ(top(c), 360);
+    EXPECT_FLOAT_EQ(b->GetComponent<RectTransform>()->ScreenMin().x, 540);  // its centre on Other's lower left corner (740)
+
+    s.e.Destroy(a);  // destroyed: gone from the layout once freed
+    s.e.Step(0.016);
+    s.e.Step(0.016);
+    EXPECT_FLOAT_EQ(top(c), 460);
+}
+
 TEST(UI, CanvasScaleFollowsTheScreen) {
     Screen s;
     s.e.screenWidth = 2560;
