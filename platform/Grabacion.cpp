@@ -1077,7 +1077,7 @@ Platform Reproductora::View() {
 }
 
 void Reproductora::Diferir(std::string texto) {
-    if (diferencia_) return;
+    if (diferencia_ || fin_) return;  // past the recording's end (the replay's own quit) nothing is checked
     diferencia_ = Diferencia{fotogramas_, segundos_, std::move(texto)};
 }
 

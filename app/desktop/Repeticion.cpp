@@ -11,8 +11,8 @@
 #include "app/desktop/InputBridge.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SesionGrabada.h"
-#include "core/UI.h"
 #include "driver/Application.h"
+#include "driver/Repeticion.h"
 #include "platform/Grabacion.h"
 #include "platform/Log.h"
 #include "presentation/Ajustes.h"
@@ -142,68 +142,31 @@ int RunReplay(const CommandLine& cl) {
         ~Unhook() { AjustesEscritorio::Get() = {}; }
     } unhook;
 
-    bool cerrada = false;
-    while (const std::optional<Evento> ev = rep->Siguiente()) {
-        switch (ev->tipo) {
-            case Evento::Tipo::Fotograma: {
-                bool draw = false;
-                if (cl.replayWindow && !ventana.Wait(ev->dt, draw, rep->Fotogramas())) {
-                    cerrada = true;
-                    break;
-                }
-                if (app.Running()) {
-                    if (ventanaOrigen) input.BeginFrame(app.engine());
-                    app.engine().onRender = nullptr;
-                    if (draw) app.engine().onRender = [&ventana](Engine& e) { ventana.renderer->Draw(e); };
-                }
-                try {
-                    app.Step(ev->dt);
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("frame: ") + e.what());  // as the session went on after it
-                }
-                rep->TickAnuncios(ev->dt);
-                if (draw) {
-                    SDL_RenderPresent(ventana.sdlRenderer);
-                    if (rep->Fotogramas() % 30 == 0) ventana.Title(rep->Fotogramas());
-                }
-                break;
-            }
-            case Evento::Tipo::Lanzar:
-                app.SetSeed(rep->SemillaDelLanzamiento());
-                app.Launch(ev->texto);
-                break;
-            case Evento::Tipo::Salir:
-                app.Quit();
-                break;
-            case Evento::Tipo::Foco:
-                if (!app.Running()) break;
-                if (!ev->si) input.ReleaseAll(app.engine());
-                app.SetFocus(ev->si);
-                break;
-            case Evento::Tipo::Toque:
-                if (!app.Running()) break;
-                if (ev->fase == Evento::kPulsa) app.engine().input.Press(ev->dedo, ev->punto);
-                else if (ev->fase == Evento::kMueve) app.engine().input.Move(ev->dedo, ev->punto);
-                else app.engine().input.Release(ev->dedo, ev->punto);
-                break;
-            case Evento::Tipo::Pulsar:
-                if (!app.Running()) break;
-                app.engine().ui().Press(ev->texto);
-                app.CommitSaves();
-                break;
-            case Evento::Tipo::Ventana:
-                if (app.Running()) input.Handle(ASdl(ev->ventana), app.engine());
-                break;
-            case Evento::Tipo::Superficie:
-                input.SetSurface(ev->ancho, ev->alto, ev->px, ev->py);
-                app.Resize(ev->ancho, ev->alto);
-                break;
-            case Evento::Tipo::Importar:
-                rep->Importar(ev->entradas);
-                break;
-        }
-        if (cerrada) break;
+    GanchosReplay g;
+    if (ventanaOrigen) {
+        g.ventana = [&](const EventoVentana& v) { input.Handle(ASdl(v), app.engine()); };
+        g.superficie = [&](int w, int h, float px, float py) { input.SetSurface(w, h, px, py); };
+        g.foco = [&](bool ganado) {
+            if (!ganado) input.ReleaseAll(app.engine());
+        };
+        g.antesDelFotograma = [&] { input.BeginFrame(app.engine()); };
     }
+    if (cl.replayWindow) {
+        g.esperar = [&](double dt, bool& dibujar) {
+            if (!ventana.Wait(dt, dibujar, rep->Fotogramas())) return false;
+            if (app.Running()) {
+                app.engine().onRender = nullptr;
+                if (dibujar) app.engine().onRender = [&ventana](Engine& e) { ventana.renderer->Draw(e); };
+            }
+            return true;
+        };
+        g.trasFotograma = [&](bool dibujar) {
+            if (!dibujar) return;
+            SDL_RenderPresent(ventana.sdlRenderer);
+            if (rep->Fotogramas() % 30 == 0) ventana.Title(rep->Fotogramas());
+        };
+    }
+    const bool cerrada = !Reproducir(*rep, app, g);
     app.Quit();
     if (const auto& d = rep->diferencia()) {
         std::cout << "replay differs at " << TextoDiferencia(*d) << "\n";
