@@ -30,6 +30,13 @@ float Alterar(float oro) { return oro; }
 #endif
 }  // namespace
 
+#ifdef NEBULA_TEST_SWITCHES
+void AlterarPagoParaPruebas(long n) {
+    alterada = n;
+    delProceso = 0;
+}
+#endif
+
 float Multiplicador() { return GestorADS::Inst ? static_cast<float>(GestorADS::Inst->x2) : 1.0f; }
 
 float Cobrar(float precio, Vec3 donde) {

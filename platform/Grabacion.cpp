@@ -1324,6 +1324,11 @@ std::optional<Evento> Reproductora::Siguiente() {
                     default: throw Corta{};
                 }
             }
+            // A step is whole once something follows it; a file cut short drops its last one.
+            if (l.Fin()) {
+                cortada_ = fin_ = true;
+                return std::nullopt;
+            }
             if (paraElPrograma) return ev;
         }
     } catch (const Corta&) {
