@@ -1,11 +1,12 @@
 // nebula-inn: the game in a window, with --headless the driver that runs a script, with --autoplay
-// a new game that plays itself and reports its economy, or with --monkey a random player that checks
-// the game's invariants.
+// a new game that plays itself and reports its economy, with --monkey a random player that checks
+// the game's invariants, or with --replay a recorded session played again.
 #include <iostream>
 #include <memory>
 
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/OffscreenRenderer.h"
+#include "app/desktop/Repeticion.h"
 #include "app/desktop/WindowSession.h"
 #include "autoplay/Autoplay.h"
 #include "autoplay/Mono.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         if (cl->dtGiven) o.dt = cl->dt;
         return autoplay::RunMonkey(o);
     }
+    if (!cl->replay.empty()) return RunReplay(*cl);
     if (cl->restoreBackup) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;
         if (std::string error; !RestoreBackupIfDamaged(save, error)) {

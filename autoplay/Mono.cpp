@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -84,7 +85,7 @@ public:
         : o_(o),
           seed_(seed),
           azar_(Mezclar(seed ^ 0x6d6f6e6b6579ULL)),
-          partida_(seed, *DateTime::FromParts(kInicio), o.datos, o.guardado),
+          partida_(seed, *DateTime::FromParts(kInicio), o.datos, o.guardado, true),
           traza_(traza) {}
 
     std::optional<Hallazgo> Jugar() {
@@ -96,9 +97,19 @@ public:
             Minuto();  // the last stretch since the last whole minute
         } catch (const Fallo& f) {
             Traza("FAIL " + f.h.invariante + ": " + f.h.texto);
+            hallazgo_ = f.h;
             return f.h;
         }
         return std::nullopt;
+    }
+
+    // The run so far as a recording, with what it found.
+    void Grabar(const std::string& archivo) {
+        Grabadora& g = *partida_.grabadora();
+        if (hallazgo_)
+            g.Nota("monkey seed " + std::to_string(seed_) + ", step " + std::to_string(hallazgo_->paso) + ", game time " +
+                   Hora(hallazgo_->segundos) + ": " + hallazgo_->invariante + ": " + hallazgo_->texto);
+        g.Guardar(archivo, true);
     }
 
     int64_t pasos() const { return paso_; }
@@ -165,6 +176,7 @@ private:
         Inventario* inv = Inventario::Inst;
         const double oro0 = inv ? inv->Dinero : 0;
         partida_.Saltar(dt);
+        grabadora().Fotograma(dt);
         try {
             partida_.app().Step(dt);
         } catch (const std::exception& e) {
@@ -198,9 +210,19 @@ private:
 
     // ---- input, as the driver's touch, tap and pinch give it ----
     Input& entrada() { return partida_.engine().input; }
-    void Pulsa(int dedo, Vec2 p) { entrada().Press(dedo, p), ++dedos_, entrada_ = true; }
-    void Mueve(int dedo, Vec2 p) { entrada().Move(dedo, p), entrada_ = true; }
-    void Suelta(int dedo, Vec2 p) { entrada().Release(dedo, p), --dedos_, entrada_ = true; }
+    Grabadora& grabadora() { return *partida_.grabadora(); }
+    void Pulsa(int dedo, Vec2 p) {
+        grabadora().Toque(Evento::kPulsa, dedo, p);
+        entrada().Press(dedo, p), ++dedos_, entrada_ = true;
+    }
+    void Mueve(int dedo, Vec2 p) {
+        grabadora().Toque(Evento::kMueve, dedo, p);
+        entrada().Move(dedo, p), entrada_ = true;
+    }
+    void Suelta(int dedo, Vec2 p) {
+        grabadora().Toque(Evento::kSuelta, dedo, p);
+        entrada().Release(dedo, p), --dedos_, entrada_ = true;
+    }
 
     void Tocar(Vec2 p) {
         Pulsa(0, p);
@@ -399,6 +421,7 @@ private:
                 UISystem& ui = partida_.engine().ui();
                 if (Entero(2) == 0 && ui.FindUI(c->ruta) == c->objeto) {
                     Traza("press " + c->ruta);
+                    grabadora().Pulsar(c->ruta);
                     const std::string err = ui.Press(c->ruta);
                     partida_.app().CommitSaves();  // a press outside a frame is one group, as the driver's
                     if (!err.empty()) Traza("  " + err);
@@ -454,8 +477,10 @@ private:
             case Accion::Foco: {
                 const double s = Real(1, 2 * 3600);
                 Traza("background " + Hora(s));
+                grabadora().Foco(false);
                 partida_.app().SetFocus(false);
                 partida_.Saltar(s);
+                grabadora().Foco(true);
                 partida_.app().SetFocus(true);
                 Frame(paso);
                 break;
@@ -496,6 +521,7 @@ private:
     bool enViaje_ = false;
     int64_t paso_ = 0;
     int relanzamientos_ = 0, viajes_ = 0, pulsados_ = 0;
+    std::optional<Hallazgo> hallazgo_;
 };
 
 std::string Sin0(double x) {
@@ -514,9 +540,18 @@ std::string ComandoMono(const OpcionesMono& o, uint64_t seed) {
     return c;
 }
 
-std::optional<Hallazgo> JugarMono(const OpcionesMono& o, uint64_t seed, std::ostream* traza) {
+std::string GrabacionMono(const OpcionesMono& o, uint64_t seed) {
+    if (o.traza.empty() || o.traza == "-") return "monkey-" + std::to_string(seed) + grabacion::kExtension;
+    std::filesystem::path p(o.semillas > 1 ? o.traza + "." + std::to_string(seed) : o.traza);
+    p.replace_extension(grabacion::kExtension);
+    return p.string();
+}
+
+std::optional<Hallazgo> JugarMono(const OpcionesMono& o, uint64_t seed, std::ostream* traza, const std::string& grabacion) {
     Mono m(o, seed, traza);
-    return m.Jugar();
+    std::optional<Hallazgo> h = m.Jugar();
+    if (h && !grabacion.empty()) m.Grabar(grabacion);
+    return h;
 }
 
 int RunMonkey(const OpcionesMono& o) {
@@ -535,9 +570,19 @@ int RunMonkey(const OpcionesMono& o) {
             traza = &archivo;
         }
         std::optional<Hallazgo> h;
+        const std::string grabada = GrabacionMono(o, seed);
+        bool grabo = false;
         try {
             Mono m(o, seed, traza);
             h = m.Jugar();
+            if (h) {
+                try {
+                    m.Grabar(grabada);
+                    grabo = true;
+                } catch (const std::exception& e) {
+                    std::cerr << "nebula-inn: " << e.what() << "\n";
+                }
+            }
             if (!h)
                 std::cout << "monkey: seed " << seed << ": " << Sin0(o.horas) << " game hours, " << m.pasos() << " steps, "
                           << m.pulsados() << " buttons pressed, " << m.viajes() << " planet trips, " << m.relanzamientos()
@@ -548,9 +593,11 @@ int RunMonkey(const OpcionesMono& o) {
         if (h) {
             ++fallidas;
             std::cout << "monkey: seed " << seed << ": FAILED at step " << h->paso << ", game time " << Hora(h->segundos)
-                      << ": " << h->invariante << ": " << h->texto << "\n"
-                      << "  replay: " << ComandoMono(o, seed) << "\n"
-                      << std::flush;
+                      << ": " << h->invariante << ": " << h->texto << "\n";
+            if (grabo)
+                std::cout << "  replay: nebula-inn --replay " << grabada << (o.datos.empty() ? "" : " --data " + o.datos)
+                          << "   (add --window to watch it)\n";
+            std::cout << "  rerun: " << ComandoMono(o, seed) << "\n" << std::flush;
         }
     }
     return fallidas ? 1 : 0;

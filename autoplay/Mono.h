@@ -31,11 +31,14 @@ struct Hallazgo {
 };
 
 // One run of one seed; the finding that ended it, if any. Each action and each game minute's state
-// go to `traza` when it is given.
-std::optional<Hallazgo> JugarMono(const OpcionesMono& o, uint64_t seed, std::ostream* traza);
+// go to `traza` when it is given; a run that fails is recorded to `grabacion` when it is given.
+std::optional<Hallazgo> JugarMono(const OpcionesMono& o, uint64_t seed, std::ostream* traza,
+                                  const std::string& grabacion = "");
 
-// The command line that replays the run of `seed`.
+// The command line that runs `seed` again, and the file a failing run's recording is written to
+// (beside its trace, or monkey-SEED.nir in the working folder without one).
 std::string ComandoMono(const OpcionesMono& o, uint64_t seed);
+std::string GrabacionMono(const OpcionesMono& o, uint64_t seed);
 
 // Every seed asked for; exit status 0 when none broke an invariant, 1 otherwise.
 int RunMonkey(const OpcionesMono& o);

@@ -16,10 +16,22 @@ AppOptions Opciones(uint64_t seed, const std::string& datos) {
     return o;
 }
 
+std::unique_ptr<Grabadora> Grabar(bool grabar, HeadlessPlatform& hp, const std::string& datos) {
+    if (!grabar) return nullptr;
+    CabeceraGrabacion c;
+    c.programa = NEBULA_VERSION;
+    c.origen = "monkey";
+    c.datos = HuellaDatos(datos.empty() ? std::string(NEBULA_DATA_DIR) : datos);
+    return std::make_unique<Grabadora>(hp.View(), std::move(c));
+}
+
 }  // namespace
 
-Partida::Partida(uint64_t seed, DateTime inicio, const std::string& datos, const std::string& guardado)
-    : hp_(guardado), app_(hp_.View(), Opciones(seed, datos)), seed_(seed) {
+Partida::Partida(uint64_t seed, DateTime inicio, const std::string& datos, const std::string& guardado, bool grabar)
+    : hp_(guardado),
+      grabadora_(Grabar(grabar, hp_, datos)),
+      app_(grabadora_ ? grabadora_->View() : hp_.View(), Opciones(seed, datos)),
+      seed_(seed) {
     hp_.clock.Set(inicio);
     hp_.trueTime.Set(inicio - hp_.clock.UtcOffset());
 }
@@ -30,7 +42,9 @@ bool Partida::Abrir() {
     // Each launch draws its own ship waits and finds, yet the same run draws the same ones again.
     app_.SetSeed(seed_ * 1000003ULL + static_cast<uint64_t>(lanzamientos_));
     ++lanzamientos_;
+    if (grabadora_) grabadora_->Lanzar("");
     app_.Launch();
+    if (grabadora_) grabadora_->Semilla(app_.Seed());
     constexpr double kPasoCarga = 0.05;
     for (int i = 0; i < 200 && app_.Running() && engine().CurrentScene() != kGameScene; ++i) Frame(kPasoCarga);
     if (!app_.Running() || engine().CurrentScene() != kGameScene) return false;
@@ -39,7 +53,9 @@ bool Partida::Abrir() {
 }
 
 void Partida::Cerrar() {
-    if (app_.Running()) app_.Quit();
+    if (!app_.Running()) return;
+    if (grabadora_) grabadora_->Salir();
+    app_.Quit();
 }
 
 void Partida::Saltar(double segundos) {
@@ -55,6 +71,7 @@ void Partida::Saltar(double segundos) {
 void Partida::Frame(double dt) {
     if (!app_.Running()) return;
     Saltar(dt);
+    if (grabadora_) grabadora_->Fotograma(dt);
     app_.Step(dt);
     // The advert network answers every load at once; shown adverts are watched to the end.
     if (hp_.ads.WaitingLoads() > 0) hp_.ads.ReportLoaded();

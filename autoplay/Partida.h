@@ -5,18 +5,21 @@
 // so nothing here reads the wall clock and a seeded run repeats exactly.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/DateTime.h"
 #include "driver/Application.h"
+#include "platform/Grabacion.h"
 #include "platform/Platform.h"
 
 namespace nebula::autoplay {
 
 class Partida {
 public:
-    // `guardado`: the store's file, ":memory:" for one that lives only in this run.
-    Partida(uint64_t seed, DateTime inicio, const std::string& datos, const std::string& guardado);
+    // `guardado`: the store's file, ":memory:" for one that lives only in this run. With `grabar`, the
+    // run is recorded (launches, quits and frames here; the caller records its own input).
+    Partida(uint64_t seed, DateTime inicio, const std::string& datos, const std::string& guardado, bool grabar = false);
     ~Partida();
 
     // Starts the application (its generator seeded from the run's seed and the launch's number) and
@@ -37,9 +40,11 @@ public:
     HeadlessPlatform& plataforma() { return hp_; }
     Application& app() { return app_; }
     Engine& engine() { return app_.engine(); }
+    Grabadora* grabadora() { return grabadora_.get(); }
 
 private:
     HeadlessPlatform hp_;
+    std::unique_ptr<Grabadora> grabadora_;
     Application app_;
     uint64_t seed_;
     int lanzamientos_ = 0;

@@ -1,7 +1,5 @@
 #include "driver/Application.h"
 
-#include <chrono>
-
 #include "core/EngineLog.h"
 #include "core/SavedGame.h"
 #include "inventory/Keys.h"
@@ -31,10 +29,9 @@ void Application::Launch(const std::string& scene) {
     engine_->platform = &platform_;
     engine_->screenWidth = options_.screenWidth;
     engine_->screenHeight = options_.screenHeight;
-    const uint64_t seed = options_.seeded
-                              ? options_.seed
-                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine_->random.Seed(seed);
+    static SystemSeeds machine;
+    seed_ = options_.seeded ? options_.seed : (platform_.seeds ? platform_.seeds : &machine)->LaunchSeed();
+    engine_->random.Seed(seed_);
     RegisterGame(*engine_, options_);
     engine_->LoadSceneNow(scene.empty() ? "loading" : scene);
     // The start-up step (first-run seeding included) is one group; a start that got this far is a
@@ -90,6 +87,7 @@ bool Application::Unsaved() const { return platform_.save && platform_.save->sto
 void Application::SetSeed(uint64_t seed) {
     options_.seed = seed;
     options_.seeded = true;
+    seed_ = seed;
     if (engine_) engine_->random.Seed(seed);
 }
 

@@ -13,7 +13,7 @@ namespace nebula {
 struct AppOptions {
     std::string dataDir = NEBULA_DATA_DIR;
     uint64_t seed = 0;
-    bool seeded = false;  // false: seeded from the clock
+    bool seeded = false;  // false: the platform's seed source gives each launch one
     int screenWidth = 1280, screenHeight = 720;
 };
 
@@ -48,11 +48,13 @@ public:
     void Resize(int w, int h);
     // Seeds this run's generator (if running) and every later launch.
     void SetSeed(uint64_t seed);
+    uint64_t Seed() const { return seed_; }  // what this run's generator was seeded with
 
 private:
     Platform platform_;
     AppOptions options_;
     std::unique_ptr<Engine> engine_;
+    uint64_t seed_ = 0;
     double sinceBackup_ = 0;
     double retryIn_ = 0;  // after a failed commit, frames wait this long before the next try
 };

@@ -17,4 +17,10 @@ double Total();
 long Pagos();
 void Reiniciar();
 
+#ifdef NEBULA_TEST_SWITCHES
+// Test builds only: the `n`th payment from now pays one gold more (0: none), a deliberately changed
+// game. NEBULA_TEST_ALTER_PAYMENT=N in the environment does the same from the start of the process.
+void AlterarPagoParaPruebas(long n);
+#endif
+
 }  // namespace nebula::cobro

@@ -11,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/Notifications.h"
 #include "platform/Review.h"
+#include "platform/Seeds.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
@@ -31,6 +32,7 @@ struct Platform {
     AudioBackend* audio = nullptr;
     Settings settings;
     std::string settingsFile;  // where `settings` were read from, for messages; empty when from no file
+    SeedSource* seeds = nullptr;  // the seed of a launch given none; the machine's when null
 };
 
 // The scripted platform of headless runs and game tests. The time server reports `trueTime`, the

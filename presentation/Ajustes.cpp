@@ -30,6 +30,10 @@ void Ajustes::Start() {
         TogPantalla->interactable = static_cast<bool>(d.pantallaCompleta);
         TogPantalla->onValueChanged.push_back([this](bool on) { PantallaCompleta(on); });
     }
+    if (TogGrabar) {
+        TogGrabar->interactable = static_cast<bool>(d.grabar);
+        TogGrabar->onValueChanged.push_back([this](bool on) { Grabar(on); });
+    }
     if (BotExportar) {
         BotExportar->interactable = static_cast<bool>(d.exportar);
         BotExportar->AddListener([this] { Exportar(); });
@@ -125,6 +129,14 @@ void Ajustes::Casillas() {
     if (TogMusica) TogMusica->isOn = !(Musica::Inst && Musica::Inst->Music != 0);
     const AjustesEscritorio& d = AjustesEscritorio::Get();
     if (TogPantalla) TogPantalla->isOn = d.esPantallaCompleta && d.esPantallaCompleta();
+    if (TogGrabar) TogGrabar->isOn = d.grabando && d.grabando();
+}
+
+void Ajustes::Grabar(bool on) {
+    auto& f = AjustesEscritorio::Get().grabar;
+    if (!f) return;
+    const std::string donde = f(on);
+    if (Mensaje) Mensaje->text = donde;
 }
 
 void Ajustes::Exportar() {
@@ -158,6 +170,7 @@ void Ajustes::Reflect(Reflector& r) {
     r.Field("TogMusica", TogMusica);
     r.Field("TogEfectos", TogEfectos);
     r.Field("TogPantalla", TogPantalla);
+    r.Field("TogGrabar", TogGrabar);
     r.Field("ImIdiomas", ImIdiomas);
     r.Field("IdiomasSel", IdiomasSel);
     r.Field("IdiomasDes", IdiomasDes);
@@ -170,6 +183,7 @@ void Ajustes::Reflect(Reflector& r) {
     r.Method("PantallaCompleta", [this](bool on) { PantallaCompleta(on); });
     r.Method("Exportar", [this] { Exportar(); });
     r.Method("Importar", [this] { Importar(); });
+    r.Method("Grabar", [this](bool on) { Grabar(on); });
     r.Method("AlternarPantalla", [] { AlternarPantalla(); });
     r.Method("Silencio", [] { Silencio(); });
 }

@@ -22,6 +22,8 @@ struct AjustesEscritorio {
     std::function<bool()> esPantallaCompleta;
     std::function<std::string()> exportar;  // writes the saved game out; returns where, or throws
     std::function<std::string()> importar;  // reads it back in; returns from where, or throws
+    std::function<std::string(bool)> grabar;  // keeps this session's recording or not; returns its file
+    std::function<bool()> grabando;
     static AjustesEscritorio& Get() {
         static AjustesEscritorio a;
         return a;
@@ -35,6 +37,7 @@ public:
     Ref<Toggle> TogMusica;     // ticked = music off
     Ref<Toggle> TogEfectos;    // ticked = sound effects off
     Ref<Toggle> TogPantalla;   // ticked = full screen
+    Ref<Toggle> TogGrabar;     // ticked = this session's recording is kept
     std::vector<Ref<Image>> ImIdiomas;  // one flag per language
     std::vector<std::string> IdiomasSel, IdiomasDes;
     Ref<Button> BotExportar, BotImportar;
@@ -56,6 +59,7 @@ public:
     static void Silencio();
     void Exportar();
     void Importar();
+    void Grabar(bool on);
 
     void Reflect(Reflector& r) override;
 

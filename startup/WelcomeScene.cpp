@@ -157,6 +157,10 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     Button* importar = Boton(ui, v, "Importar", {0.5f, 0}, {kIzq + 160, 96}, {290, 70}, kBotonFrio);
     Etiqueta(ui, a->Etiquetas, &importar->gameObject(), "importar", 24, {0.5f, 0.5f}, {}, {280, 64});
     a->BotImportar = importar;
+    // Under the keys: whether this session's recording is kept (the desktop program records it).
+    GameObject* grabar = ui.Group(v, "FilaGrabar", {0.5f, 0}, {kDer, 80}, {400, 56});
+    Etiqueta(ui, a->Etiquetas, grabar, "grabar", 22, {0, 0.5f}, {160, 0}, {300, 50}, kClaro)->hAlign = 0;
+    a->TogGrabar = ui.Box(grabar, "TogGrabar", {1, 0.5f}, {-40, 0}, {48, 48}, "rounded", {1, 1, 1, 1})->AddComponent<Toggle>();
     a->Mensaje = ui.Label(v, "Mensaje", "", 18, {0.5f, 0}, {0, 36}, {1080, 40});
     a->Mensaje->color = kClaro;
 

@@ -129,6 +129,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         } else if (arg == "--trace") {
             if (!value(cl.trace)) return std::nullopt;
             if (cl.trace.empty()) return fail("--trace needs a file name (or -)");
+        } else if (arg == "--record" || arg == "--replay") {
+            std::string& file = arg == "--record" ? cl.record : cl.replay;
+            if (!value(file)) return std::nullopt;
+            if (file.empty()) return fail(arg + " needs a file name");
+        } else if (arg == "--window") {
+            cl.replayWindow = true;
         } else if (arg == "--report") {
             if (!value(cl.report)) return std::nullopt;
             if (cl.report.empty()) return fail("--report needs a folder");
@@ -137,6 +143,30 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         }
     }
     if (cl.help || cl.version) return cl;
+    if (cl.replayWindow && cl.replay.empty()) return fail("--window goes with --replay FILE");
+    if (!cl.replay.empty()) {
+        // A replay takes everything from the recording; only where the data and fonts are is its own.
+        for (auto [given, name] : {std::pair{cl.headless, "--headless"},
+                                   {!cl.script.empty(), "--script"},
+                                   {!cl.savePath.empty(), "--save"},
+                                   {cl.seeded, "--seed"},
+                                   {cl.dtGiven, "--dt"},
+                                   {!cl.record.empty(), "--record"},
+                                   {cl.autoplayDays.has_value(), "--autoplay"},
+                                   {cl.monkeyHours.has_value(), "--monkey"},
+                                   {!cl.screenshot.empty() || framesGiven, "--screenshot/--frames"},
+                                   {!cl.scene.empty(), "--scene"},
+                                   {cl.width || cl.height, "--width/--height"},
+                                   {cl.timeServer.has_value(), "--time-server"},
+                                   {cl.adsGameId.has_value(), "--ads-game-id"},
+                                   {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
+                                   {cl.restoreBackup || cl.newGame, "--restore-backup/--new-game"}})
+            if (given) return fail(std::string(name) + " does not go with --replay, which plays what the recording holds");
+        return cl;
+    }
+    if (!cl.record.empty() && (cl.headless || cl.monkeyHours || cl.autoplayDays || !cl.exportFile.empty() ||
+                               !cl.importFile.empty() || !cl.screenshot.empty()))
+        return fail("--record records a session in the window (the monkey records its failing runs by itself)");
     if (!cl.monkeyHours && (seedsGiven || !cl.trace.empty())) return fail("--seeds and --trace go with --monkey HOURS");
     if (cl.monkeyHours) {
         for (auto [given, name] : {std::pair{cl.headless, "--headless"},
@@ -217,6 +247,9 @@ std::string Usage(const std::string& program) {
            "  " +
            program +
            " --monkey HOURS [--seed N] [--seeds K] [--trace FILE|-] [--save FILE] [--data DIR] [--dt S]\n"
+           "  " +
+           program +
+           " --replay FILE [--window] [--data DIR] [--font-dir DIR]\n"
            "\n"
            "Opens the game in a window, or with --headless runs a script of driver commands.\n"
            "\n"
@@ -243,6 +276,13 @@ std::string Usage(const std::string& program) {
            "  --monkey HOURS      play at random for HOURS game hours, headless, checking the game's invariants\n"
            "  --seeds K           monkey: run seeds N … N + K − 1, one after the other (default 1)\n"
            "  --trace FILE|-      monkey: write every action and each game minute's state here\n"
+           "  --record FILE       keep this session's recording in FILE (the settings window's \"Record this\n"
+           "                      session\" keeps it in recordings/ in the data folder)\n"
+           "  --replay FILE       replay a recorded session headless, as fast as it goes, checking the saved\n"
+           "                      game against the recording; ends with \"replayed N frames, identical\" or\n"
+           "                      the first frame that differs and how\n"
+           "  --window            with --replay: show it in the window at real speed; Space pauses,\n"
+           "                      1 plays at real speed, 2 four times and 3 sixteen times as fast\n"
            "  --version           print the version and exit\n"
            "  --help              this text\n"
            "\n"

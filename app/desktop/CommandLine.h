@@ -34,6 +34,9 @@ struct CommandLine {
     int monkeySeeds = 1;                 // the random player: seeds run one after the other
     std::string trace;                   // the random player's trace file ("-": standard output)
     bool dtGiven = false;
+    std::string record;         // the window: keep this session's recording in this file
+    std::string replay;         // replay this recording (headless, as fast as it goes)
+    bool replayWindow = false;  // the replay in the window at real speed
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

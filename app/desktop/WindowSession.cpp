@@ -23,6 +23,7 @@
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SaveDialogs.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/SesionGrabada.h"
 #include "core/UI.h"
 #include "driver/Application.h"
 #include "driver/SaveTransfer.h"
@@ -141,6 +142,13 @@ int RunWindow(const CommandLine& cl) {
         platform = std::make_unique<DesktopPlatform>(std::move(save), dataDir, settings);
         platform->settingsFile = settingsFile.string();
     }
+    // Every session is recorded from its launch; --record or the settings window keeps it.
+    CabeceraGrabacion cabecera;
+    cabecera.programa = NEBULA_VERSION;
+    cabecera.origen = "window";
+    cabecera.datos = HuellaDatos(cl.dataDir.empty() ? std::string(NEBULA_DATA_DIR) : cl.dataDir);
+    SesionGrabada sesion(platform->View(), std::move(cabecera), cl.record, (dataDir / "recordings").string());
+    Grabadora& grabadora = sesion.grabadora();
 
     int drawW = 0, drawH = 0;
     InputBridge input;
@@ -148,8 +156,10 @@ int RunWindow(const CommandLine& cl) {
         int winW = 0, winH = 0;
         SDL_GetWindowSize(sdl.window, &winW, &winH);
         SDL_GetRendererOutputSize(sdl.renderer, &drawW, &drawH);
-        input.SetSurface(drawW, drawH, winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1,
-                         winH > 0 ? static_cast<float>(drawH) / static_cast<float>(winH) : 1);
+        const float px = winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1;
+        const float py = winH > 0 ? static_cast<float>(drawH) / static_cast<float>(winH) : 1;
+        grabadora.Superficie(drawW, drawH, px, py);
+        input.SetSurface(drawW, drawH, px, py);
     };
     measure();
 
@@ -159,7 +169,7 @@ int RunWindow(const CommandLine& cl) {
     options.seeded = cl.seeded;
     options.screenWidth = drawW;
     options.screenHeight = drawH;
-    Application app(platform->View(), options);
+    Application app(sesion.View(), options);
 
     Renderer renderer(sdl.renderer, fonts);
     Overlays overlays(platform->ads);
@@ -171,13 +181,20 @@ int RunWindow(const CommandLine& cl) {
     // Quitting while progress is not saved asks first; true when the program should end.
     auto quitAsked = [&] {
         if (!app.CommitSaves() && !ConfirmQuitUnsaved(dialog, app.SaveProblem())) return false;
+        grabadora.Salir();
         app.Quit();
+        sesion.Terminar();
         return true;
     };
-    input.interceptPress = [&](Vec2 p) { return overlays.Press(p, drawH); };
+    input.interceptPress = [&](Vec2 p) { return grabadora.Interceptado(overlays.Press(p, drawH)); };
+    auto launch = [&] {
+        grabadora.Lanzar(cl.scene);
+        app.Launch(cl.scene);
+        grabadora.Semilla(app.Seed());
+    };
 
     try {
-        app.Launch(cl.scene);
+        launch();
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
@@ -228,6 +245,8 @@ int RunWindow(const CommandLine& cl) {
         return file;
     };
     // The settings window's hooks point into this frame loop; they go with it.
+    ajustes.grabar = [&sesion](bool on) { return sesion.Grabar(on); };
+    ajustes.grabando = [&sesion] { return sesion.Grabando(); };
     struct Unhook {
         ~Unhook() { AjustesEscritorio::Get() = {}; }
     } unhook;
@@ -259,8 +278,12 @@ int RunWindow(const CommandLine& cl) {
                 continue;
             }
             if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app.SetFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    grabadora.Foco(true);
+                    app.SetFocus(true);
+                }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    grabadora.Foco(false);
                     input.ReleaseAll(app.engine());
                     app.SetFocus(false);
                 }
@@ -275,6 +298,7 @@ int RunWindow(const CommandLine& cl) {
                 }
                 continue;
             }
+            if (const auto v = DeSdl(e)) grabadora.Ventana(*v);
             input.Handle(e, app.engine());
         }
         input.BeginFrame(app.engine());
@@ -288,7 +312,7 @@ int RunWindow(const CommandLine& cl) {
         }
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::clamp(static_cast<double>(now - last) / tick, 0.0, kMaxFrameSeconds);
+        const double dt = sesion.Fotograma(std::clamp(static_cast<double>(now - last) / tick, 0.0, kMaxFrameSeconds));
         last = now;
         try {
             app.Step(dt);  // draws through the engine's render hook
@@ -313,15 +337,17 @@ int RunWindow(const CommandLine& cl) {
             if (answer == 0) {
                 // The running game saves and closes, the save takes the document, the game starts again.
                 if (!app.CommitSaves()) Log::Warn("import with progress that could not be saved: " + app.SaveProblem());
+                grabadora.Salir();
                 app.Quit();
                 std::string failed;
                 try {
                     ImportInto(*platform->save, entries, from);
+                    grabadora.Importar(entries);
                 } catch (const std::exception& ex) {
                     failed = ex.what();
                     Log::Error(std::string("import of the saved game failed: ") + failed);
                 }
-                app.Launch(cl.scene);
+                launch();
                 app.engine().onRender = draw;
                 if (!failed.empty()) dialog.Ask("Import saved game", failed, {"OK"}, 0);
                 last = SDL_GetPerformanceCounter();
@@ -339,16 +365,21 @@ int RunWindow(const CommandLine& cl) {
         if (!cl.screenshot.empty() && ++frame >= cl.frames) {
             std::string why;
             const bool ok = SaveRendererPng(sdl.renderer, cl.screenshot, why);
+            grabadora.Salir();
             app.Quit();
+            sesion.Terminar();
             if (!ok) return Fail(why);
             Log::Info("screenshot written to " + cl.screenshot);
             return 0;
         }
         if (shown) SDL_RenderPresent(sdl.renderer);
+        sesion.TrasFotograma();
         if (app.engine().quitRequested) {
             // The game's own quit has already run its quit handlers; there is nothing left to ask.
             if (!app.CommitSaves()) Log::Warn("quit with progress that could not be saved: " + app.SaveProblem());
+            grabadora.Salir();
             app.Quit();
+            sesion.Terminar();
             return 0;
         }
         // Without vsync (software drawing, some virtual displays) the frame rate is capped here.
