@@ -209,11 +209,7 @@ void GestorLogros::ReclamarPremio(int ID) {
     }
     Logros[static_cast<size_t>(a)] = 2;
     SavedGame::SetInt(keys::Logro(a), 2);
-    if (Inventario* inv = Inventario::Inst) {
-        inv->Gemas = SumarCuenta(inv->Gemas, Recompensas[static_cast<size_t>(a)]);
-        SavedGame::SetInt(keys::kGemas, inv->Gemas);
-        inv->CheckGemas();
-    }
+    if (Inventario* inv = Inventario::Inst) inv->SumarGemas(Recompensas[static_cast<size_t>(a)], Fuente::Logro);
     if (IDLogro < 0 || IDLogro >= kAreas) return;
     AreasDisponibles[static_cast<size_t>(IDLogro)] = false;
     CheckLogro(LogroNum, CantLogro, IDLogro);

@@ -2,6 +2,7 @@
 // A guest room. It opens for a fixed price, then rises one level at a time; each level furnishes the
 // next slot with a basic piece (slot s holds furniture type s), and the player swaps the piece of any
 // slot for another class in stock. The furniture sets the gold of a stay and the stay times.
+#include <optional>
 #include <vector>
 
 #include "core/Component.h"
@@ -41,6 +42,8 @@ public:
 
     void Restaurar();
     void MejorarHabitacion();
+    // The price of the next level (for a closed room, of opening it); nothing for a full room.
+    std::optional<float> PrecioSiguiente() const;
     void CambiarMueble(int Tipo);
     // Raises the room menu and fills it at the end of the frame.
     void ActualizarMenu();

@@ -16,7 +16,7 @@ float Cobrar(float precio, Vec3 donde) {
     const float oro = precio * Multiplicador();
     total += oro;
     ++pagos;
-    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro);
+    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro, Fuente::Huespedes);
     servicios::Moneda(donde);
     return oro;
 }

@@ -391,10 +391,7 @@ void GeneradorCristales::FinRun() {
         const int cap = Almacen::Inst ? Almacen::Inst->MaxMinerales : 0;
         const int p = std::clamp(Planeta, 0, 4);
         for (int i = 0; i < 2; ++i) {
-            const auto k = static_cast<size_t>(2 * p + i);
-            if (k >= inv->Minerales.size()) continue;
-            inv->Minerales[k] = SumarCuenta(inv->Minerales[k], InfoMin[static_cast<size_t>(i)], cap);
-            SavedGame::SetInt(keys::Mineral(static_cast<int>(k)), inv->Minerales[k]);
+            inv->SumarMineral(2 * p + i, InfoMin[static_cast<size_t>(i)], cap, Fuente::Viaje);
         }
     }
     if (MusicaMiniJuego) MusicaMiniJuego->gameObject().SetActive(false);

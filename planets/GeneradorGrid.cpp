@@ -411,11 +411,7 @@ void GeneradorGrid::HacerDmg(int ID) {
 }
 
 void GeneradorGrid::SemillaEncontrada(int n, int tipo) {
-    if (Inventario* inv = Inventario::Inst; inv && static_cast<size_t>(tipo) < inv->ListaTiposPlantas.size()) {
-        int& cuenta = inv->ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas;
-        cuenta = SumarCuenta(cuenta, 1, kSemillasMax);
-        SavedGame::SetInt(keys::Semilla(tipo), cuenta);
-    }
+    if (Inventario* inv = Inventario::Inst) inv->SumarSemilla(tipo, 1, kSemillasMax, Fuente::Viaje);
     const int i = tipo - MinIdSem;
     if (i >= 0 && i < 3) {
         const int v = ++SemInfo[static_cast<size_t>(i)];

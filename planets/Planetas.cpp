@@ -136,14 +136,11 @@ void Planetas::IrPlaneta(int Id) {
     Inventario* inv = Inventario::Inst;
     if (Id < 0 || Id >= kPlanetas || !inv) return;
     const float precio = Dinero[static_cast<size_t>(Id)];
-    if (inv->Dinero < precio) {
+    if (!inv->Gastar(precio)) {
         Sonido(sound::kRefused);
         return;
     }
     Sonido(sound::kButton);
-    inv->Dinero -= precio;
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
     const std::string clip = static_cast<size_t>(Id) < Canciones.size() ? Canciones[static_cast<size_t>(Id)] : "";
     if (Semi) {
         if (Semilla) {

@@ -99,11 +99,8 @@ void Tutorial::NuevaPartida() {
                     &DialogoPlanetas})
         VerDialogo(*d, false);
 
-    SavedGame::SetFloat(keys::kDinero, kOroInicial);
-    if (Inventario* inv = Inventario::Inst) {
-        inv->Dinero = kOroInicial;
-        inv->CheckOro();
-    }
+    if (Inventario* inv = Inventario::Inst) inv->PonerDinero(kOroInicial);
+    else SavedGame::SetFloat(keys::kDinero, kOroInicial);
     StartCoroutine(MineralesACero());
 
     if (Controles* c = Controles::Instance) c->EmpezarTuto();

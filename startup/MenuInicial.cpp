@@ -155,11 +155,7 @@ void MenuInicial::Reclamar() {
     }
     const DailyGift& g = Regalos[static_cast<size_t>(NumRecompensas)];
     if (Inventario* inv = Inventario::Inst) {
-        if (g.Gemas > 0) {
-            inv->Gemas = SumarCuenta(inv->Gemas, g.Gemas);
-            SavedGame::SetInt(keys::kGemas, inv->Gemas);
-            inv->CheckGemas();
-        }
+        if (g.Gemas > 0) inv->SumarGemas(g.Gemas, Fuente::RegaloDiario);
         for (const auto& [tipo, clase] : g.Muebles) inv->SumarMueble(tipo, clase);
     }
     SavedGame::SetInt(keys::kReclamadoDia, 1);
@@ -190,7 +186,7 @@ void MenuInicial::CerrarDiario() {
 
 void MenuInicial::ReclamarDinero() {
     if (Menus.size() < 2 || !Menus[1] || !Menus[1]->activeSelf()) return;  // collected once
-    if (Inventario::Inst) Inventario::Inst->SumarDinero(RecompensaNorm);
+    if (Inventario::Inst) Inventario::Inst->SumarDinero(RecompensaNorm, Fuente::Ausencia);
     // The gold is taken: an advert skipped on this screen must not pay it again later.
     if (GestorADS::Inst) GestorADS::Inst->Recaudar = false;
     Comenzar();
