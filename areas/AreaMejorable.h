@@ -94,6 +94,8 @@ public:
     virtual void ActualizarMenu() = 0;
     // The operation that buys element i's step: the buying step, or an area's own wrapper of it.
     virtual void Comprar(int i) { MejorarArea(i); }
+    // Guests served, for the area's served-counter achievement; 0 for an area that serves none.
+    virtual int Servidos() const { return 0; }
     // Whether element i is bought through its rows (the laundry hires its workers by another button).
     virtual bool PorFila(int) const { return true; }
 

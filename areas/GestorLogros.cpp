@@ -15,7 +15,6 @@
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
-#include "presentation/PorNombre.h"
 #include "scenedata/AreasData.h"
 
 namespace nebula {
@@ -75,25 +74,16 @@ constexpr Condicion kCondiciones[GestorLogros::kLogros] = {
 
 static_assert(kAreasConLogros == GestorLogros::kAreas && kPrimerLogro.back() == GestorLogros::kLogros);
 
-// The level of element e of the area named `word`: from its ladder, or (for an area that is not a
-// ladder yet) from the level array it registers by name. A missing area is at level 0.
+// The level of element e of the ladder with area word `word`. A missing area is at level 0.
 int Nivel(const char* word, int e) {
     if (AreaMejorable* a = AreaMejorable::Buscar(word))
         return e >= 0 && static_cast<size_t>(e) < a->NivelAreas.size() ? a->NivelAreas[static_cast<size_t>(e)] : 0;
-    Component* c = InstanciaPorNombre(word);
-    if (!c) return 0;
-    try {
-        NodePtr niveles = MakeNode(*c)->Member("NivelAreas");
-        NodePtr nivel = niveles ? niveles->Index(e) : nullptr;
-        return nivel ? static_cast<int>(nivel->Get().AsInt()) : 0;
-    } catch (const ReflectError&) {
-        return 0;
-    }
+    return 0;
 }
 
 int Atendidos(const char* word) {
-    Component* c = InstanciaPorNombre(word);
-    return c ? LeerPorNombre<int>(*c, "Atendidos").value_or(0) : 0;
+    const AreaMejorable* a = AreaMejorable::Buscar(word);
+    return a ? a->Servidos() : 0;
 }
 
 int Cuenta(bool (*cumple)(const Habitacion&, int), int arg) {

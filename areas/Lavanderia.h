@@ -60,6 +60,7 @@ public:
     // Workers present now: the level of element 3 + 1.
     int Trabajadores() const;
 
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
 protected:

@@ -69,6 +69,7 @@ public:
     // Dishes on tables now, and dish pieces idle in the pool of menu level L.
     int PlatosEnMesa() const { return enMesa_; }
     int PlatosLibres(int L) const;
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
     GestorNave::Servicio ServicioDelHotel() const override { return GestorNave::Servicio::Restaurante; }

@@ -67,6 +67,7 @@ public:
     // Pool places at pool level L.
     static int PlazasPiscina(int L);
 
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
     GestorNave::Servicio ServicioDelHotel() const override { return GestorNave::Servicio::Spa; }

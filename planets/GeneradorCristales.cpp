@@ -402,7 +402,7 @@ void GeneradorCristales::Fin() {
     Parar();
     DevolverTodo();
     if (Juego) Juego->SetActive(false);
-    expedicion::Llamar("Musica", "PlayNave");
+    expedicion::MusicaNave(true);
     if (planetas) planetas->TransVolv(true);
     if (!TutoTaladroHecho()) expedicion::Tutorial(kTutoSalir);
 }

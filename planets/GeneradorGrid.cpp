@@ -210,7 +210,7 @@ void GeneradorGrid::CrearTerreno() {
     }
 
     NumeroRecompensas = std::min(Planeta + 3, 6);
-    if (!TutoSemillaHecho()) expedicion::Escribir("Tutorial.NumRec", Value::Int(NumeroRecompensas));
+    if (!TutoSemillaHecho()) expedicion::RecompensasTutorial(NumeroRecompensas);
     NumRecTuto = NumeroRecompensas;
     GameSem.assign(static_cast<size_t>(NumeroRecompensas), nullptr);
     SemillasDescubiertas.clear();
@@ -496,7 +496,7 @@ void GeneradorGrid::ReclamarYa() {
     StopCoroutine(espera_);
     if (Juego) Juego->SetActive(false);
     if (planetas) planetas->TransVolv(true);
-    expedicion::Llamar("Musica", "PlayNave");
+    expedicion::MusicaNave(true);
     if (!TutoSemillaHecho()) expedicion::Tutorial(kTutoSalir);
 }
 

@@ -165,7 +165,7 @@ Routine Planetas::TransDes(bool ok) {
     Ver(TransicionIr, true);
     engine().ReleaseUnusedAssets();
     co_await Seconds(TiempoTrans);
-    expedicion::Llamar("Musica", "PausaNave");
+    expedicion::MusicaNave(false);
     if (ok) {
         if (Minijugos.size() > 1) Minijugos[1]->SetActive(true);
     } else if (Semilla) {

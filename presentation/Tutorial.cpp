@@ -24,9 +24,9 @@
 #include "presentation/Efectos.h"
 #include "presentation/Interfaz.h"
 #include "presentation/Musica.h"
-#include "presentation/PorNombre.h"
 #include "presentation/SoundIds.h"
 #include "production/Invernadero.h"
+#include "rewards/GestorADS.h"
 #include "startup/MenuInicial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -205,8 +205,8 @@ void Tutorial::FuncionBotonPrincipal() {
             if (MenuInicial::Inst) MenuInicial::Inst->SaltarRecompensa();
             TapAreas(true);
             TodosBotones(true);
-            // The gift timer belongs to the advert manager, which a game may not have.
-            if (Component* ads = InstanciaPorNombre("GestorADS")) LlamarPorNombre(*ads, "SacarADS");
+            // The gift timer belongs to the advert manager, which a test's scene may not have.
+            if (GestorADS::Inst) GestorADS::Inst->SacarADS();
             if (Restaurante::Inst) Restaurante::Inst->MostrarFlecha();
             if (GestorNave::Inst) GestorNave::Inst->HacerAnimacionDespegar();
             if (w) {

@@ -16,7 +16,6 @@
 #include "inventory/MenuInventario.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
-#include "presentation/PorNombre.h"
 #include "rewards/GestorADS.h"
 #include "startup/Reminders.h"
 #include "startup/WroldTimeAPI.h"
@@ -219,9 +218,11 @@ void MenuInicial::AnuncioCargado() {
 }
 
 void MenuInicial::PedirAnuncio() {
-    // The advert manager arrives with the rewards; until then no advert is ever ready.
-    if (Component* ads = InstanciaPorNombre("GestorADS"); ads && LlamarPorNombre(*ads, "AnuncioRecompensaAdicional"))
+    // A scene without the advert manager (a test's) has no advert to show.
+    if (GestorADS::Inst) {
+        GestorADS::Inst->AnuncioRecompensaAdicional();
         return;
+    }
     Log::Info("MenuInicial: no advert service to show the welcome-back advert");
 }
 
