@@ -14,6 +14,7 @@
 #include "core/SavedGame.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
+#include "guests/Puerta.h"
 #include "inventory/Cuenta.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"

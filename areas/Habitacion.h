@@ -12,6 +12,7 @@
 namespace nebula {
 
 class GameObject;
+class Puerta;
 
 class Habitacion final : public Component {
     NEBULA_COMPONENT(Habitacion)
@@ -32,10 +33,10 @@ public:
     GameObject* PosLavar = nullptr;              // where the laundry robot stands to clean
     GameObject* RepararObj = nullptr;            // the closed-room look
     GameObject* Flecha = nullptr;                // tutorial arrow
-    std::vector<GameObject*> Part;               // effect shown when the room reaches level L (index L)
+    std::vector<Ref<GameObject>> Part;           // effect shown when the room reaches level L (index L)
     std::vector<float> PreciosMejora;            // price of level L → L + 1 at index L
     int PrecioReparar = 0;                       // price to open the room
-    Ref<Component> puerta;                       // the room's door
+    Ref<Puerta> puerta;                          // the room's door
     bool MismoTipo = false;                      // the matching-set bonus applies
 
     void Start() override;
