@@ -248,6 +248,9 @@ bool Inventario::Gastar(float oro) {
 }
 
 namespace {
+
+using Clave = std::string (*)(int);
+
 bool Hay(std::span<const Vec2> costes, const std::vector<int>& stock) {
     for (const Vec2& c : costes) {
         const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
@@ -256,6 +259,27 @@ bool Hay(std::span<const Vec2> costes, const std::vector<int>& stock) {
     }
     return true;
 }
+
+// Takes every entry of a cost that Hay has checked, writing each key.
+void Quitar(std::span<const Vec2> costes, std::vector<int>& stock, Clave clave) {
+    for (const Vec2& c : costes) {
+        const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+        if (y == 0) continue;
+        stock[static_cast<size_t>(x)] -= y;
+        SavedGame::SetInt(clave(x), stock[static_cast<size_t>(x)]);
+    }
+}
+
+// Adds within 0 … tope to entry `tipo` and writes its key; the amount added.
+int Anadir(std::vector<int>& stock, int tipo, int cantidad, int tope, Clave clave) {
+    if (tipo < 0 || static_cast<size_t>(tipo) >= stock.size()) return 0;
+    int& n = stock[static_cast<size_t>(tipo)];
+    const int antes = n;
+    n = SumarCuenta(n, cantidad, tope);
+    SavedGame::SetInt(clave(tipo), n);
+    return n - antes;
+}
+
 }  // namespace
 
 bool Inventario::Alcanza(const Coste& c) const {
@@ -266,24 +290,19 @@ bool Inventario::Gastar(const Coste& c) {
     if (!Alcanza(c)) return false;
     Dinero -= c.oro;
     GuardarDinero();
-    for (const Vec2& m : c.minerales) {
-        const int x = static_cast<int>(m.x), y = static_cast<int>(m.y);
-        if (y == 0) continue;
-        Minerales[static_cast<size_t>(x)] -= y;
-        SavedGame::SetInt(keys::Mineral(x), Minerales[static_cast<size_t>(x)]);
-    }
-    for (const Vec2& p : c.plantas) {
-        const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-        if (y == 0) continue;
-        Plantas[static_cast<size_t>(x)] -= y;
-        SavedGame::SetInt(keys::Planta(x), Plantas[static_cast<size_t>(x)]);
-    }
+    Quitar(c.minerales, Minerales, keys::Mineral);
+    Quitar(c.plantas, Plantas, keys::Planta);
     return true;
 }
 
 void Inventario::PonerDinero(float oro) {
     Dinero = oro;
     GuardarDinero();
+}
+
+void Inventario::PonerMineral(int tipo, int cantidad) {
+    SavedGame::SetInt(keys::Mineral(tipo), cantidad);
+    if (tipo >= 0 && static_cast<size_t>(tipo) < Minerales.size()) Minerales[static_cast<size_t>(tipo)] = cantidad;
 }
 
 void Inventario::SumarGemas(int gemas, Fuente fuente) {
@@ -301,21 +320,11 @@ bool Inventario::GastarGemas(int gemas) {
 }
 
 int Inventario::SumarMineral(int tipo, int cantidad, int tope, Fuente) {
-    if (tipo < 0 || static_cast<size_t>(tipo) >= Minerales.size()) return 0;
-    int& n = Minerales[static_cast<size_t>(tipo)];
-    const int antes = n;
-    n = SumarCuenta(n, cantidad, tope);
-    SavedGame::SetInt(keys::Mineral(tipo), n);
-    return n - antes;
+    return Anadir(Minerales, tipo, cantidad, tope, keys::Mineral);
 }
 
 int Inventario::SumarPlanta(int tipo, int cantidad, int tope, Fuente) {
-    if (tipo < 0 || static_cast<size_t>(tipo) >= Plantas.size()) return 0;
-    int& n = Plantas[static_cast<size_t>(tipo)];
-    const int antes = n;
-    n = SumarCuenta(n, cantidad, tope);
-    SavedGame::SetInt(keys::Planta(tipo), n);
-    return n - antes;
+    return Anadir(Plantas, tipo, cantidad, tope, keys::Planta);
 }
 
 bool Inventario::GastarPlanta(int tipo, int cantidad) {

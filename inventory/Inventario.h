@@ -98,8 +98,9 @@ public:
     bool Alcanza(const Coste& c) const;
     // Takes the whole cost if it is held; false (nothing changes) otherwise.
     bool Gastar(const Coste& c);
-    // The gold of a new game, written over whatever was there.
+    // A new game's gold and minerals, written over whatever was there.
     void PonerDinero(float oro);
+    void PonerMineral(int tipo, int cantidad);
     void SumarGemas(int gemas, Fuente fuente);
     bool GastarGemas(int gemas);
     // Gains within `tope` (the warehouse's cap); the amount actually added is returned.

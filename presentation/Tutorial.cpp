@@ -113,9 +113,8 @@ void Tutorial::NuevaPartida() {
 Routine Tutorial::MineralesACero() {
     co_await EndOfFrame();
     for (int m = 0; m < 2; ++m) {
-        SavedGame::SetInt(keys::Mineral(m), 0);
-        if (Inventario* inv = Inventario::Inst; inv && static_cast<size_t>(m) < inv->Minerales.size())
-            inv->Minerales[static_cast<size_t>(m)] = 0;
+        if (Inventario* inv = Inventario::Inst) inv->PonerMineral(m, 0);
+        else SavedGame::SetInt(keys::Mineral(m), 0);
     }
 }
 

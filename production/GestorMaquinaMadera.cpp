@@ -5,7 +5,6 @@
 #include "areas/Almacen.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"

@@ -9,7 +9,6 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/GestorTraducciones.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"

@@ -9,7 +9,6 @@
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "guests/GestorNave.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "inventory/Language.h"
