@@ -236,7 +236,7 @@ void Inventario::GuardarGemas() {
 void Inventario::SumarDinero(float oro, Fuente fuente) {
     const float antes = Dinero;
     Dinero = std::clamp(Dinero + oro, 0.0f, MaxMoney());
-    oroGanado_[static_cast<size_t>(fuente)] += static_cast<double>(Dinero) - static_cast<double>(antes);
+    Contar(Recurso::Oro, fuente, static_cast<double>(Dinero) - static_cast<double>(antes));
     GuardarDinero();
 }
 
@@ -308,7 +308,7 @@ void Inventario::PonerMineral(int tipo, int cantidad) {
 void Inventario::SumarGemas(int gemas, Fuente fuente) {
     const int antes = Gemas;
     Gemas = SumarCuenta(Gemas, gemas);
-    gemasGanadas_[static_cast<size_t>(fuente)] += static_cast<long long>(Gemas) - antes;
+    Contar(Recurso::Gemas, fuente, static_cast<double>(Gemas) - antes);
     GuardarGemas();
 }
 
@@ -319,12 +319,16 @@ bool Inventario::GastarGemas(int gemas) {
     return true;
 }
 
-int Inventario::SumarMineral(int tipo, int cantidad, int tope, Fuente) {
-    return Anadir(Minerales, tipo, cantidad, tope, keys::Mineral);
+int Inventario::SumarMineral(int tipo, int cantidad, int tope, Fuente fuente) {
+    const int n = Anadir(Minerales, tipo, cantidad, tope, keys::Mineral);
+    Contar(Recurso::Minerales, fuente, n);
+    return n;
 }
 
-int Inventario::SumarPlanta(int tipo, int cantidad, int tope, Fuente) {
-    return Anadir(Plantas, tipo, cantidad, tope, keys::Planta);
+int Inventario::SumarPlanta(int tipo, int cantidad, int tope, Fuente fuente) {
+    const int n = Anadir(Plantas, tipo, cantidad, tope, keys::Planta);
+    Contar(Recurso::Plantas, fuente, n);
+    return n;
 }
 
 bool Inventario::GastarPlanta(int tipo, int cantidad) {
@@ -335,10 +339,11 @@ bool Inventario::GastarPlanta(int tipo, int cantidad) {
     return true;
 }
 
-int Inventario::SumarMadera(int cantidad, int tope, Fuente) {
+int Inventario::SumarMadera(int cantidad, int tope, Fuente fuente) {
     const int antes = Madera;
     Madera = SumarCuenta(Madera, cantidad, tope);
     SavedGame::SetInt(keys::kMadera, Madera);
+    Contar(Recurso::Madera, fuente, Madera - antes);
     return Madera - antes;
 }
 
@@ -349,11 +354,13 @@ bool Inventario::GastarMadera(int cantidad) {
     return true;
 }
 
-void Inventario::SumarSemilla(int tipo, int cantidad, int tope, Fuente) {
+void Inventario::SumarSemilla(int tipo, int cantidad, int tope, Fuente fuente) {
     if (tipo < 0 || static_cast<size_t>(tipo) >= ListaTiposPlantas.size()) return;
     int& n = ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas;
+    const int antes = n;
     n = SumarCuenta(n, cantidad, tope);
     SavedGame::SetInt(keys::Semilla(tipo), n);
+    Contar(Recurso::Semillas, fuente, n - antes);
 }
 
 bool Inventario::GastarSemilla(int tipo) {

@@ -7,7 +7,7 @@
 // Every change goes through its operations, which check, change the amount, write its key and refresh
 // its counter: Gastar… takes a cost and answers false (changing nothing) when it is not there;
 // Sumar… adds a gain within its top and names the gain's source, so each source's gains since the
-// scene loaded can be read (OroGanado, GemasGanadas) instead of being re-derived.
+// scene loaded can be read (Ganado) instead of being re-derived.
 #include <array>
 #include <span>
 #include <string>
@@ -39,6 +39,10 @@ enum class Fuente {
     Consola,          // a development call by path (the driver, a console)
 };
 inline constexpr int kFuentes = 11;
+
+// What a gain adds to.
+enum class Recurso { Oro, Gemas, Madera, Minerales, Plantas, Semillas };
+inline constexpr int kRecursos = 6;
 // The name of a source, for reports and logs.
 const char* NombreFuente(Fuente f);
 
@@ -111,9 +115,9 @@ public:
     bool GastarPlanta(int tipo, int cantidad);
     void SumarSemilla(int tipo, int cantidad, int tope, Fuente fuente);
     bool GastarSemilla(int tipo);
-    // What each source has added since the scene loaded.
-    double OroGanado(Fuente f) const { return oroGanado_[static_cast<size_t>(f)]; }
-    long long GemasGanadas(Fuente f) const { return gemasGanadas_[static_cast<size_t>(f)]; }
+    // What a source has added to a resource since the scene loaded (all kinds of minerals or plants
+    // together).
+    double Ganado(Recurso r, Fuente f) const { return ganado_[static_cast<size_t>(r)][static_cast<size_t>(f)]; }
     // A piece of furniture joins the stock (a gift, the shop, a chest): its saved count "Mueble"+t+"."+c
     // and its stock rise by one and the inventory window's label follows. False, and nothing changes,
     // for a class that does not exist.
@@ -135,8 +139,10 @@ private:
     float MaxMoney() const;
     void GuardarDinero();
     void GuardarGemas();
-    std::array<double, kFuentes> oroGanado_{};
-    std::array<long long, kFuentes> gemasGanadas_{};
+    void Contar(Recurso r, Fuente f, double cantidad) {
+        ganado_[static_cast<size_t>(r)][static_cast<size_t>(f)] += cantidad;
+    }
+    std::array<std::array<double, kFuentes>, kRecursos> ganado_{};
     void ColocarMuebles();
     void Sonido(int id);
 };

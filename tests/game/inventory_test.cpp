@@ -331,21 +331,24 @@ TEST(Wallet, EachGainIsCountedUnderItsSourceAsFarAsTheCapLetsItIn) {
     inv.SumarDinero(25, Fuente::RegaloAnuncio);
     inv.SumarGemas(3, Fuente::Logro);
     inv.SumarGemas(2, Fuente::RegaloDiario);
+    inv.SumarMineral(3, 5, 4, Fuente::Viaje);  // the warehouse holds 4
     EXPECT_EQ(inv.Dinero, cap);
     EXPECT_EQ(SavedGame::GetFloat(keys::kDinero), cap);
     EXPECT_EQ(inv.Gemas, 5);
+    EXPECT_EQ(inv.Minerales[3], 4);
     const struct {
         Fuente f;
-        double oro;
-        long long gemas;
+        double oro, gemas, minerales;
     } cases[] = {
-        {Fuente::Huespedes, 42.5, 0},   {Fuente::Ausencia, 100, 0}, {Fuente::RegaloAnuncio, 10, 0},
-        {Fuente::Logro, 0, 3},          {Fuente::RegaloDiario, 0, 2}, {Fuente::CambioGemas, 0, 0},
+        {Fuente::Huespedes, 42.5, 0, 0}, {Fuente::Ausencia, 100, 0, 0},    {Fuente::RegaloAnuncio, 10, 0, 0},
+        {Fuente::Logro, 0, 3, 0},        {Fuente::RegaloDiario, 0, 2, 0}, {Fuente::Viaje, 0, 0, 4},
+        {Fuente::CambioGemas, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(NombreFuente(c.f));
-        EXPECT_DOUBLE_EQ(inv.OroGanado(c.f), c.oro);
-        EXPECT_EQ(inv.GemasGanadas(c.f), c.gemas);
+        EXPECT_DOUBLE_EQ(inv.Ganado(Recurso::Oro, c.f), c.oro);
+        EXPECT_DOUBLE_EQ(inv.Ganado(Recurso::Gemas, c.f), c.gemas);
+        EXPECT_DOUBLE_EQ(inv.Ganado(Recurso::Minerales, c.f), c.minerales);
     }
 }
 
