@@ -4,6 +4,7 @@
 
 #include "areas/BotonesDesplegables.h"
 #include "areas/MenuArea.h"
+#include "areas/PresentadorEscalera.h"
 #include "production/GestorMaquinaMadera.h"
 
 namespace nebula {
@@ -45,12 +46,12 @@ void Almacen::Subir() {
 }
 
 void Almacen::ActualizarMenu() {
-    RefrescarMenuArea(&BotonesDesplegables::Alm, -1, [this](MenuArea& m) {
-        PonerEstadistica(m, 4, 18, std::to_string(MaxMinerales));
-        PonerEstadistica(m, 3, 25, std::to_string(MaxMadera));
-        PonerEstadistica(m, 2, 26, std::to_string(MaxPlantas));
-        OcultarTexto(m, 0);
-        OcultarTexto(m, 1);
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Alm, -1, [this](MenuArea& m) {
+        PresentadorEscalera::PonerEstadistica(m, 4, 18, std::to_string(MaxMinerales));
+        PresentadorEscalera::PonerEstadistica(m, 3, 25, std::to_string(MaxMadera));
+        PresentadorEscalera::PonerEstadistica(m, 2, 26, std::to_string(MaxPlantas));
+        PresentadorEscalera::OcultarTexto(m, 0);
+        PresentadorEscalera::OcultarTexto(m, 1);
     });
 }
 

@@ -2,12 +2,19 @@
 
 #include <string>
 
-#include "areas/AreaMejorable.h"
+#include "areas/Almacen.h"
 #include "areas/GestorLogros.h"
 #include "areas/Habitacion.h"
+#include "areas/Jardin.h"
+#include "areas/Lavanderia.h"
 #include "areas/MenuArea.h"
 #include "areas/MenuGenerador.h"
 #include "areas/MenuHabitacion.h"
+#include "areas/Naves.h"
+#include "areas/Oficina.h"
+#include "areas/Recibidor.h"
+#include "areas/Restaurante.h"
+#include "areas/Spa.h"
 #include "core/Animator.h"
 #include "core/GameObject.h"
 #include "platform/Log.h"
@@ -17,21 +24,15 @@ namespace {
 
 constexpr float kEsperaLogro = 0.25f;
 
-// The repair operations belong to areas that arrive later than the panels; they are called by the
-// name under which every component registers its operations.
-void Llamar(Component* area, std::string_view op, std::vector<Value> args = {}) {
-    if (!area) {
-        Log::Warn(std::string("menu button: no area registered for ") + std::string(op));
-        return;
-    }
-    Reflector r(Reflector::Mode::Call, op, &args);
-    area->Reflect(r);
-    if (!r.Called()) Log::Warn(std::string(area->ClassName()) + " has no operation " + std::string(op));
+void Mejorar(AreaMejorable* ladder, int i) {
+    if (ladder) ladder->MejorarArea(i);
+    else Log::Warn("menu button: the open area has no upgrades");
 }
 
-void Mejorar(Component* area, int i) {
-    if (auto* ladder = dynamic_cast<AreaMejorable*>(area)) ladder->MejorarArea(i);
-    else Log::Warn("menu button: the open area has no upgrades");
+template <class T>
+T* Registrada(const Ref<T>& area, const char* op) {
+    if (!area) Log::Warn(std::string("menu button: no area registered for ") + op);
+    return area.get();
 }
 
 // The achievement rows of the panel that is up: the room menu, the generator menu, else the area menu.
@@ -64,9 +65,13 @@ void BotonesDesplegables::EjecutarBotonArea(int Area) {
 }
 
 void BotonesDesplegables::EjecutarRestaurar() {
-    if (Rest) Llamar(restaurante, "Reparar");
-    else if (Spa) Llamar(spa, "Reparar");
-    else if (Lav) Llamar(lavanderia, "MejorarReparacion");
+    if (Rest) {
+        if (auto* r = Registrada(restaurante, "Reparar")) r->Reparar();
+    } else if (Spa) {
+        if (auto* s = Registrada(spa, "Reparar")) s->Reparar();
+    } else if (Lav) {
+        if (auto* l = Registrada(lavanderia, "MejorarReparacion")) l->MejorarReparacion();
+    }
 }
 
 void BotonesDesplegables::EjecutarBotonHabitacion(int Tipo) {
@@ -87,7 +92,8 @@ void BotonesDesplegables::EjecutarLogro(int ID) {
         Log::Error("achievement row " + std::to_string(ID) + " does not exist");
         return;
     }
-    Llamar(GestorLogros::Inst, "ReclamarPremio", {Value::Int(ID)});
+    if (GestorLogros::Inst) GestorLogros::Inst->ReclamarPremio(ID);
+    else Log::Warn("menu button: no achievements registered for ReclamarPremio");
     if (Button* b = (*filas)[static_cast<size_t>(ID)].Boton) b->interactable = false;
     StartCoroutine(Reclamado(filas, ID));
 }

@@ -2,22 +2,37 @@
 // The panels' button dispatcher: turns a press into a call on the area whose menu is open. Every
 // area sets its own reference on its first frame (the room sets `habitacion` when its menu opens);
 // the area whose menu is open sets its flag, and closing the area menu clears all eight.
-// The area references are components: the buy buttons reach their upgrade ladder, the repair button
-// the operation of that name.
+// The buy buttons reach the open area's upgrade ladder, the repair button its repair (or the laundry's
+// extra worker).
 #include "core/Component.h"
 #include "core/Ref.h"
 
 namespace nebula {
 
+class Almacen;
 class Animator;
 class Habitacion;
+class Jardin;
+class Lavanderia;
+class Naves;
+class Oficina;
+class Recibidor;
+class Restaurante;
+class Spa;
 
 class BotonesDesplegables final : public Component {
     NEBULA_COMPONENT(BotonesDesplegables)
 public:
     Animator* anim = nullptr;  // boolean "Pulsar"
     Ref<Habitacion> habitacion;
-    Ref<Component> restaurante, lavanderia, spa, rec, jar, ofi, alm, nav;  // the areas (upgradable ladders)
+    Ref<Restaurante> restaurante;
+    Ref<Lavanderia> lavanderia;
+    Ref<nebula::Spa> spa;
+    Ref<Recibidor> rec;
+    Ref<Jardin> jar;
+    Ref<Oficina> ofi;
+    Ref<Almacen> alm;
+    Ref<Naves> nav;
     bool Rest = false, Lav = false, Spa = false, Rec = false, Jar = false, Ofi = false, Alm = false, Nav = false;
 
     // MejorarArea(Area) on the first flagged area: restaurant, laundry, spa, reception, garden,

@@ -4,6 +4,7 @@
 
 #include "areas/MenuArea.h"
 #include "areas/MenuGenerador.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "core/UI.h"
@@ -67,20 +68,24 @@ void GeneradorAire::CheckPantalla() {
     if (O2) O2->SetActive(!lleno);
 }
 
-void GeneradorAire::AnadirGen() {
-    Inventario* inv = Inventario::Inst;
-    if (!inv || CualMejorar >= kConstruibles || static_cast<size_t>(CualMejorar) >= OroAnadir.size()) return;
+std::optional<float> GeneradorAire::PrecioGenerador() const {
+    if (CualMejorar < 0 || CualMejorar >= kConstruibles || static_cast<size_t>(CualMejorar) >= OroAnadir.size())
+        return std::nullopt;
     const size_t g = static_cast<size_t>(CualMejorar + 1);
     // Every generator built: the button is hidden, and a stray call must not rebuild the last one.
-    if (g >= NivelAreas.size() || NivelAreas[g] != 0) return;
-    const float precio = static_cast<float>(OroAnadir[static_cast<size_t>(CualMejorar)]);
-    if (inv->Dinero < precio) {
+    if (g >= NivelAreas.size() || NivelAreas[g] != 0) return std::nullopt;
+    return static_cast<float>(OroAnadir[static_cast<size_t>(CualMejorar)]);
+}
+
+void GeneradorAire::AnadirGen() {
+    Inventario* inv = Inventario::Inst;
+    const std::optional<float> precio = PrecioGenerador();
+    if (!inv || !precio) return;
+    const size_t g = static_cast<size_t>(CualMejorar + 1);
+    if (!inv->Gastar(*precio)) {
         Sonido(sound::kRefused);
         return;
     }
-    inv->Dinero -= precio;
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
     SavedGame::SetInt(keys::AreaLevel(Texto, static_cast<int>(g)), 1);
     MaxO2 += 1;
     CapacidadO2 += 1;
@@ -90,7 +95,7 @@ void GeneradorAire::AnadirGen() {
     NivelAreas[g] = 1;
     Celebrar(g);
     MostrarModelo(static_cast<int>(g));
-    ContarNivel();
+    ContarNivel(static_cast<int>(g));
     ActualizarMenu();
     CheckPantalla();
     Sonido(sound::kRepairOrUpgrade);
@@ -121,7 +126,7 @@ void GeneradorAire::ActualizarMenu() {
             if (b.Objeto) b.Objeto->SetActive(false);
             continue;
         }
-        LlenarFila(b, static_cast<int>(g), level, false);
+        PresentadorEscalera(*this).LlenarFila(b, static_cast<int>(g), level, false);
         alguna = true;
     }
     // Levels only rise, so the banner once shown stays.

@@ -3,6 +3,7 @@
 // ship takes a unit of. Generator 0 comes with the hotel; the build button adds generators 1, 2 and
 // 3 in turn (AnadirGen), and each built generator climbs its own ladder (Mejora). Level 0 means not
 // built; level L pays rung L and shows the model of rung L − 1.
+#include <optional>
 #include <vector>
 
 #include "areas/AreaMejorable.h"
@@ -36,6 +37,9 @@ public:
     void AnadirGen();
     // One instalment or the final payment of built generator i.
     void Mejora(int i);
+    void Comprar(int i) override { Mejora(i); }
+    // The price of the next generator to build; nothing once every one is built.
+    std::optional<float> PrecioGenerador() const;
     void ActualizarMenu() override;
     // Redraws the air label: orange with the alerts when the zone is full, teal otherwise.
     void CheckPantalla();

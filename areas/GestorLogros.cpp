@@ -11,11 +11,9 @@
 #include "areas/MenuHabitacion.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
-#include "presentation/PorNombre.h"
 #include "scenedata/AreasData.h"
 
 namespace nebula {
@@ -75,25 +73,16 @@ constexpr Condicion kCondiciones[GestorLogros::kLogros] = {
 
 static_assert(kAreasConLogros == GestorLogros::kAreas && kPrimerLogro.back() == GestorLogros::kLogros);
 
-// The level of element e of the area named `word`: from its ladder, or (for an area that is not a
-// ladder yet) from the level array it registers by name. A missing area is at level 0.
+// The level of element e of the ladder with area word `word`. A missing area is at level 0.
 int Nivel(const char* word, int e) {
     if (AreaMejorable* a = AreaMejorable::Buscar(word))
         return e >= 0 && static_cast<size_t>(e) < a->NivelAreas.size() ? a->NivelAreas[static_cast<size_t>(e)] : 0;
-    Component* c = InstanciaPorNombre(word);
-    if (!c) return 0;
-    try {
-        NodePtr niveles = MakeNode(*c)->Member("NivelAreas");
-        NodePtr nivel = niveles ? niveles->Index(e) : nullptr;
-        return nivel ? static_cast<int>(nivel->Get().AsInt()) : 0;
-    } catch (const ReflectError&) {
-        return 0;
-    }
+    return 0;
 }
 
 int Atendidos(const char* word) {
-    Component* c = InstanciaPorNombre(word);
-    return c ? LeerPorNombre<int>(*c, "Atendidos").value_or(0) : 0;
+    const AreaMejorable* a = AreaMejorable::Buscar(word);
+    return a ? a->Servidos() : 0;
 }
 
 int Cuenta(bool (*cumple)(const Habitacion&, int), int arg) {
@@ -209,11 +198,7 @@ void GestorLogros::ReclamarPremio(int ID) {
     }
     Logros[static_cast<size_t>(a)] = 2;
     SavedGame::SetInt(keys::Logro(a), 2);
-    if (Inventario* inv = Inventario::Inst) {
-        inv->Gemas = SumarCuenta(inv->Gemas, Recompensas[static_cast<size_t>(a)]);
-        SavedGame::SetInt(keys::kGemas, inv->Gemas);
-        inv->CheckGemas();
-    }
+    if (Inventario* inv = Inventario::Inst) inv->SumarGemas(Recompensas[static_cast<size_t>(a)], Fuente::Logro);
     if (IDLogro < 0 || IDLogro >= kAreas) return;
     AreasDisponibles[static_cast<size_t>(IDLogro)] = false;
     CheckLogro(LogroNum, CantLogro, IDLogro);

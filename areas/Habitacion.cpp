@@ -14,6 +14,7 @@
 #include "core/SavedGame.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
+#include "guests/Puerta.h"
 #include "inventory/Cuenta.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
@@ -55,9 +56,7 @@ void Mostrar(Component* c, bool on) {
 }
 
 void SubirNivelHotel() {
-    if (!GestorNave::Inst) return;
-    GestorNave::Inst->NivelActual += 1;
-    GestorNave::Inst->CalcularEstrellasFlujo();
+    if (GestorNave::Inst) GestorNave::Inst->SubirNiveles(1);
 }
 
 void SubirContadorMueble(int type) {
@@ -67,14 +66,10 @@ void SubirContadorMueble(int type) {
 
 // Takes the price from the gold; false (and the refusal sound) when it is not there.
 bool Pagar(float precio) {
-    Inventario* inv = Inventario::Inst;
-    if (!inv || precio > inv->Dinero) {
+    if (!Inventario::Inst || !Inventario::Inst->Gastar(precio)) {
         Sonido(sound::kRefused);
         return false;
     }
-    inv->Dinero -= precio;
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
     return true;
 }
 
@@ -113,10 +108,7 @@ void Habitacion::PonerTiempos() {
 // ---------------------------------------------------------------- first frame
 
 void Habitacion::Start() {
-    if (GestorNave::Inst) {
-        GestorNave::Inst->NumeroMaxMejoras += static_cast<int>(PosicionesMuebles.size());
-        GestorNave::Inst->NivelActual += NivelHabitacion;
-    }
+    if (GestorNave::Inst) GestorNave::Inst->RegistrarNiveles(NivelHabitacion, static_cast<int>(PosicionesMuebles.size()));
     if (NivelHabitacion == 0 && IDHabitacion == kTutorialHabitacion && WroldTimeAPI::Inst &&
         WroldTimeAPI::Inst->Habitacion)
         Mostrar(Flecha, true);
@@ -163,6 +155,14 @@ void Habitacion::Restaurar() {
     if (GestorAscensor::Inst) GestorAscensor::Inst->AcabarEspera(0);
     Sonido(sound::kRepairOrUpgrade);
     if (IDHabitacion == kHabitacionReview && MenuReview::Inst) MenuReview::Inst->SacarCartelReview();
+}
+
+std::optional<float> Habitacion::PrecioSiguiente() const {
+    const int L = NivelHabitacion;
+    if (L == 0) return static_cast<float>(PrecioReparar);
+    if (L < static_cast<int>(PosicionesMuebles.size()) && static_cast<size_t>(L) < PreciosMejora.size())
+        return PreciosMejora[static_cast<size_t>(L)];
+    return std::nullopt;
 }
 
 void Habitacion::MejorarHabitacion() {

@@ -2,6 +2,7 @@
 // A guest room. It opens for a fixed price, then rises one level at a time; each level furnishes the
 // next slot with a basic piece (slot s holds furniture type s), and the player swaps the piece of any
 // slot for another class in stock. The furniture sets the gold of a stay and the stay times.
+#include <optional>
 #include <vector>
 
 #include "core/Component.h"
@@ -11,6 +12,7 @@
 namespace nebula {
 
 class GameObject;
+class Puerta;
 
 class Habitacion final : public Component {
     NEBULA_COMPONENT(Habitacion)
@@ -31,16 +33,18 @@ public:
     GameObject* PosLavar = nullptr;              // where the laundry robot stands to clean
     GameObject* RepararObj = nullptr;            // the closed-room look
     GameObject* Flecha = nullptr;                // tutorial arrow
-    std::vector<GameObject*> Part;               // effect shown when the room reaches level L (index L)
+    std::vector<Ref<GameObject>> Part;           // effect shown when the room reaches level L (index L)
     std::vector<float> PreciosMejora;            // price of level L → L + 1 at index L
     int PrecioReparar = 0;                       // price to open the room
-    Ref<Component> puerta;                       // the room's door
+    Ref<Puerta> puerta;                          // the room's door
     bool MismoTipo = false;                      // the matching-set bonus applies
 
     void Start() override;
 
     void Restaurar();
     void MejorarHabitacion();
+    // The price of the next level (for a closed room, of opening it); nothing for a full room.
+    std::optional<float> PrecioSiguiente() const;
     void CambiarMueble(int Tipo);
     // Raises the room menu and fills it at the end of the frame.
     void ActualizarMenu();

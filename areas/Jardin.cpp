@@ -5,6 +5,7 @@
 
 #include "areas/BotonesDesplegables.h"
 #include "areas/MenuArea.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/GameObject.h"
 #include "core/UI.h"
 #include "guests/GestorNave.h"
@@ -69,9 +70,9 @@ void Jardin::AlSubirNivel(int i, int /*L*/) {
 }
 
 void Jardin::ActualizarMenu() {
-    RefrescarMenuArea(&BotonesDesplegables::Jar, kJardinLogro, [this](MenuArea& m) {
-        PonerEstadistica(m, 4, 12, std::to_string(kPlazasIniciales + kPlazasPorNivel * NivelAreas[0]));
-        for (size_t k = 0; k < 4; ++k) OcultarTexto(m, k);
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Jar, kJardinLogro, [this](MenuArea& m) {
+        PresentadorEscalera::PonerEstadistica(m, 4, 12, std::to_string(kPlazasIniciales + kPlazasPorNivel * NivelAreas[0]));
+        for (size_t k = 0; k < 4; ++k) PresentadorEscalera::OcultarTexto(m, k);
     });
 }
 

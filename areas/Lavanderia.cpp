@@ -6,6 +6,7 @@
 #include "areas/GestorHabitaciones.h"
 #include "areas/GestorLogros.h"
 #include "areas/MenuArea.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
@@ -177,22 +178,25 @@ void Lavanderia::AlSubirNivel(int i, int L) {
               " s, resting " + PlainNumber(Tiempos[2]) + " s");
 }
 
+std::optional<float> Lavanderia::PrecioTrabajador() const {
+    const int W = NivelAreas[kTrabajadores];
+    const auto& rungs = areas[kTrabajadores].mejoras;
+    if (W >= NivelMaximo(kTrabajadores) || static_cast<size_t>(W) >= rungs.size()) return std::nullopt;
+    return rungs[static_cast<size_t>(W)].Oro;
+}
+
 void Lavanderia::MejorarReparacion() {
     Inventario* inv = Inventario::Inst;
     const int W = NivelAreas[kTrabajadores];
-    const auto& rungs = areas[kTrabajadores].mejoras;
-    if (!inv || W >= NivelMaximo(kTrabajadores) || static_cast<size_t>(W) >= rungs.size()) return;
-    const float precio = rungs[static_cast<size_t>(W)].Oro;
-    if (inv->Dinero < precio) {
+    const std::optional<float> precio = PrecioTrabajador();
+    if (!inv || !precio) return;
+    if (!inv->Gastar(*precio)) {
         Sonido(sound::kRefused);
         return;
     }
-    inv->Dinero -= precio;
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
     NivelAreas[kTrabajadores] = W + 1;
     SavedGame::SetInt(keys::AreaLevel(Texto, kTrabajadores), W + 1);
-    ContarNivel();
+    ContarNivel(kTrabajadores);
     if (W + 1 < static_cast<int>(Empleados.size())) Contratar(W + 1);
     Celebrar(2);
     Sonido(sound::kLevelReached);
@@ -201,7 +205,7 @@ void Lavanderia::MejorarReparacion() {
 }
 
 void Lavanderia::ActualizarMenu() {
-    RefrescarMenuArea(&BotonesDesplegables::Lav, kLogro, [this](MenuArea& m) {
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Lav, kLogro, [this](MenuArea& m) {
         // The workers are sold by the repair button, never by a row; the banner follows rows 0–2.
         if (static_cast<size_t>(kTrabajadores) < m.Botones.size() && m.Botones[kTrabajadores].Objeto)
             m.Botones[kTrabajadores].Objeto->SetActive(false);
@@ -216,11 +220,11 @@ void Lavanderia::ActualizarMenu() {
             if (m.RepIma) m.RepIma->sprite = m.AnadirCarro;
             if (m.RepararTexto) m.RepararTexto->text = PlainNumber(areas[kTrabajadores].mejoras[static_cast<size_t>(W)].Oro);
         }
-        PonerEstadistica(m, 2, 14, PlainNumber(Tiempos[2]));
-        PonerEstadistica(m, 3, 13, PlainNumber(Tiempos[0]));
-        PonerEstadistica(m, 4, 9, PlainNumber(Tiempos[1]));
-        OcultarTexto(m, 0);
-        OcultarTexto(m, 1);
+        PresentadorEscalera::PonerEstadistica(m, 2, 14, PlainNumber(Tiempos[2]));
+        PresentadorEscalera::PonerEstadistica(m, 3, 13, PlainNumber(Tiempos[0]));
+        PresentadorEscalera::PonerEstadistica(m, 4, 9, PlainNumber(Tiempos[1]));
+        PresentadorEscalera::OcultarTexto(m, 0);
+        PresentadorEscalera::OcultarTexto(m, 1);
     });
 }
 

@@ -3,6 +3,7 @@
 // carts (room-cleaning time) and the rest (time on the mat between jobs) — and a fourth, the workers,
 // sold one at a time through the menu's repair button (MejorarReparacion). It keeps the dirty rooms
 // and the idle robots and sends the first idle robot to the oldest dirty room.
+#include <optional>
 #include <vector>
 
 #include "areas/AreaMejorable.h"
@@ -50,12 +51,16 @@ public:
     void Ensuciar(int habitacion);
     // Hires the next worker (element 3), in one gold payment.
     void MejorarReparacion();
+    // The price of the next worker; nothing once every worker is hired.
+    std::optional<float> PrecioTrabajador() const;
+    bool PorFila(int i) const override { return i != kTrabajadores; }
     // Counts a cleaned room towards the achievement figure.
     void ContarAtendido();
 
     // Workers present now: the level of element 3 + 1.
     int Trabajadores() const;
 
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "areas/BotonesDesplegables.h"
 #include "areas/MenuArea.h"
+#include "areas/PresentadorEscalera.h"
 
 namespace nebula {
 
@@ -25,12 +26,12 @@ void Naves::AlSubirNivel(int i, int L) {
 }
 
 void Naves::ActualizarMenu() {
-    RefrescarMenuArea(&BotonesDesplegables::Nav, -1, [this](MenuArea& m) {
-        PonerEstadistica(m, 4, 19, std::to_string(NivelAreas[0] + 1));
-        PonerEstadistica(m, 3, 31, std::to_string(Bateria));
-        PonerEstadistica(m, 2, 30, std::to_string(Toques));
-        OcultarTexto(m, 0);
-        OcultarTexto(m, 1);
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Nav, -1, [this](MenuArea& m) {
+        PresentadorEscalera::PonerEstadistica(m, 4, 19, std::to_string(NivelAreas[0] + 1));
+        PresentadorEscalera::PonerEstadistica(m, 3, 31, std::to_string(Bateria));
+        PresentadorEscalera::PonerEstadistica(m, 2, 30, std::to_string(Toques));
+        PresentadorEscalera::OcultarTexto(m, 0);
+        PresentadorEscalera::OcultarTexto(m, 1);
     });
 }
 

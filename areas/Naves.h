@@ -2,6 +2,7 @@
 // The hangar, in the ship zone: element 0 opens planets to travel to, element 1 lengthens the
 // digging grid's battery, element 2 lowers the taps the drill needs per crystal.
 #include "areas/AreaMejorable.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/Singleton.h"
 
 namespace nebula {
@@ -29,7 +30,7 @@ protected:
     bool CuentaEnHotel(int) const override { return false; }
     // The hangar raises the upgrade lesson when the final payment is made, not when its menu shows.
     bool TutorialEnMenu() const override { return false; }
-    void AntesDelPagoFinal(int) override { LeccionMejora(); }
+    void AntesDelPagoFinal(int) override { PresentadorEscalera::LeccionMejora(); }
     void AlSubirNivel(int i, int L) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "areas/BotonesDesplegables.h"
 #include "areas/MenuArea.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "inventory/Keys.h"
@@ -38,11 +39,11 @@ void Oficina::Start() {
 }
 
 void Oficina::ActualizarMenu() {
-    RefrescarMenuArea(&BotonesDesplegables::Ofi, kOficinaLogro, [this](MenuArea& m) {
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Ofi, kOficinaLogro, [this](MenuArea& m) {
         const int minutos = WroldTimeAPI::Inst ? WroldTimeAPI::Inst->MinutosDesconectadoMaximo : 0;
-        PonerEstadistica(m, 3, 28, std::to_string(minutos / 60) + "h : " + std::to_string(minutos % 60) + "m");
-        PonerEstadistica(m, 4, 8, std::to_string(MaxMoney));
-        for (size_t k = 0; k < 3; ++k) OcultarTexto(m, k);
+        PresentadorEscalera::PonerEstadistica(m, 3, 28, std::to_string(minutos / 60) + "h : " + std::to_string(minutos % 60) + "m");
+        PresentadorEscalera::PonerEstadistica(m, 4, 8, std::to_string(MaxMoney));
+        for (size_t k = 0; k < 3; ++k) PresentadorEscalera::OcultarTexto(m, k);
     });
 }
 

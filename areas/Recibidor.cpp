@@ -4,6 +4,7 @@
 
 #include "areas/BotonesDesplegables.h"
 #include "areas/MenuArea.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
@@ -133,12 +134,12 @@ void Recibidor::AlSubirNivel(int i, int L) {
 }
 
 void Recibidor::ActualizarMenu() {
-    RefrescarMenuArea(&BotonesDesplegables::Rec, kRecibidorLogro, [this](MenuArea& m) {
-        PonerEstadistica(m, 1, 0, PlainNumber(TiempoMostrador));
-        PonerEstadistica(m, 2, 5, PlainNumber(Time[0]) + "/" + PlainNumber(Time[1]));
-        PonerEstadistica(m, 3, 3, std::to_string(NumCanciones));
-        PonerEstadistica(m, 4, 4, PlainNumber(PrecioMaquina));
-        OcultarTexto(m, 0);
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Rec, kRecibidorLogro, [this](MenuArea& m) {
+        PresentadorEscalera::PonerEstadistica(m, 1, 0, PlainNumber(TiempoMostrador));
+        PresentadorEscalera::PonerEstadistica(m, 2, 5, PlainNumber(Time[0]) + "/" + PlainNumber(Time[1]));
+        PresentadorEscalera::PonerEstadistica(m, 3, 3, std::to_string(NumCanciones));
+        PresentadorEscalera::PonerEstadistica(m, 4, 4, PlainNumber(PrecioMaquina));
+        PresentadorEscalera::OcultarTexto(m, 0);
     });
 }
 

@@ -57,6 +57,7 @@ public:
     // Switches every spot model off, then on the model of each existing spot at its type's level.
     void RefrescarPosiciones();
 
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
 protected:

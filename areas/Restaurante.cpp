@@ -6,6 +6,7 @@
 #include "areas/MenuArea.h"
 #include "areas/MenuFilas.h"
 #include "areas/MenuReparar.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/Animator.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -131,44 +132,15 @@ int Restaurante::PlatosLibres(int L) const {
 void Restaurante::Start() {
     if (MenuArea::Inst && MenuArea::Inst->TipoBoton) MenuArea::Inst->TipoBoton->restaurante = this;
     SumarAlHotel();
-    if (GestorNave* nave = GestorNave::Inst) {
-        nave->MaxRest = PeldanosTotales();
-        nave->NivelRest = NivelesTotales();
-    }
 }
 
 // ---------------------------------------------------------------- upgrade side
 
-void Restaurante::Reparar() {
-    if (EnServicio()) return;  // the repair button is hidden once repaired
-    Inventario* inv = Inventario::Inst;
-    if (!inv || inv->Dinero < static_cast<float>(PrecioReparar)) {
-        AreaMejorable::Sonido(sound::kRefused);
-        return;
-    }
-    Mostrar(Flecha.get(), false);
-    for (size_t k = 0; k < Part.size(); ++k) Celebrar(k);
-    Mostrar(ObjetosReparar.get(), false);
-    for (size_t e = 0; e < NivelAreas.size(); ++e) {
-        NivelAreas[e] = 1;
-        SavedGame::SetInt(keys::AreaLevel(Texto, static_cast<int>(e)), 1);
-    }
-    if (GestorNave* nave = GestorNave::Inst) {
-        nave->NivelActual += static_cast<int>(NivelAreas.size());
-        nave->NivelRest = static_cast<int>(NivelAreas.size());
-        nave->CalcularEstrellasFlujo();
-    }
-    EstadoDelNivel();
-    ActualizarMenu();
-    Avisar();
-    inv->Dinero -= static_cast<float>(PrecioReparar);
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
-    AreaMejorable::Sonido(sound::kRepairOrUpgrade);
-}
+int Restaurante::EsperaAscensor() const { return kEsperaRestaurante; }
 
-void Restaurante::AntesDelPagoFinal(int) {
-    if (GestorNave::Inst) GestorNave::Inst->NivelRest += 1;
+void Restaurante::AntesDeReparar() {
+    Mostrar(Flecha.get(), false);
+    Mostrar(ObjetosReparar.get(), false);
 }
 
 void Restaurante::AlSubirNivel(int i, int L) {
@@ -210,12 +182,12 @@ void Restaurante::MostrarModelo(int i) {
 void Restaurante::ActualizarMenu() {
     if (EnServicio()) {
         Mostrar(MenuArea::Inst ? MenuArea::Inst->BotonRestaurar : nullptr, false);
-        RefrescarMenuArea(&BotonesDesplegables::Rest, kRestauranteLogro, [this](MenuArea& m) {
-            PonerEstadistica(m, 1, 1, std::to_string(NumeroSillas[static_cast<size_t>(std::clamp(NivelAreas[kComedor], 1, 6) - 1)]));
-            PonerEstadistica(m, 2, 32, PlainNumber(DineroComida));
-            PonerEstadistica(m, 3, 24, PlainNumber(Tiempos[1]));
-            PonerEstadistica(m, 4, 10, std::to_string(NivelAreas[kCocineros]));
-            OcultarTexto(m, 0);
+        PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Rest, kRestauranteLogro, [this](MenuArea& m) {
+            PresentadorEscalera::PonerEstadistica(m, 1, 1, std::to_string(NumeroSillas[static_cast<size_t>(std::clamp(NivelAreas[kComedor], 1, 6) - 1)]));
+            PresentadorEscalera::PonerEstadistica(m, 2, 32, PlainNumber(DineroComida));
+            PresentadorEscalera::PonerEstadistica(m, 3, 24, PlainNumber(Tiempos[1]));
+            PresentadorEscalera::PonerEstadistica(m, 4, 10, std::to_string(NivelAreas[kCocineros]));
+            PresentadorEscalera::OcultarTexto(m, 0);
         });
         return;
     }

@@ -1,15 +1,14 @@
 #pragma once
 // The restaurant: four elements on the shared upgrade ladder — the dining room (how many seats), the
 // menu (gold per meal and the dish served), the kitchen (cooking time) and the cooks (how many). It starts
-// out of service: level 0 of every element is "broken", a repair sets every element to 1, and from then
-// on level L shows and pays with rung L − 1.
+// out of service until its repair (AreaReparable).
 //
 // The service: a guest walks in through an entrance to its reserved table, sits, and a free cook cooks
 // (the last idle cook first, cook 6 always before the others); with every cook busy the table waits in
 // order. The dish is put on the table, the guest eats and pays, and the table is free again.
 #include <vector>
 
-#include "areas/AreaMejorable.h"
+#include "areas/AreaReparable.h"
 #include "core/Pool.h"
 #include "core/Singleton.h"
 #include "inventory/Keys.h"
@@ -20,7 +19,7 @@ class Animator;
 class NPC;
 struct Prefab;
 
-class Restaurante final : public Singleton<Restaurante>, public AreaMejorable {
+class Restaurante final : public Singleton<Restaurante>, public AreaReparable {
     NEBULA_COMPONENT(Restaurante)
 public:
     static constexpr int kElements = 4;  // dining room, menu, kitchen, cooks
@@ -28,10 +27,9 @@ public:
     static constexpr int kMaxAtendidos = keys::kTopeAtendidosRest;
     static constexpr int kCocineroPrimero = 6;  // always the first idle cook given an order
 
-    Restaurante() : AreaMejorable("Restaurante") {}
+    Restaurante() : AreaReparable("Restaurante") {}
 
     // ---- upgrade side ----
-    int PrecioReparar = 0;
     const std::vector<int> NumeroSillas{2, 4, 6, 8, 12, 16};  // seats at dining-room levels 1 to 6
     Ref<GameObject> ObjetosReparar;     // the broken look
     Ref<GameObject> Flecha;             // guide arrow while broken
@@ -58,7 +56,6 @@ public:
     void Start() override;
 
     void ActualizarMenu() override;
-    void Reparar();
 
     // A free table drawn at random and taken off the free list; −1 when none is free.
     int BuscarMesa();
@@ -72,27 +69,22 @@ public:
     // Dishes on tables now, and dish pieces idle in the pool of menu level L.
     int PlatosEnMesa() const { return enMesa_; }
     int PlatosLibres(int L) const;
-    bool EnServicio() const { return !NivelAreas.empty() && NivelAreas[0] > 0; }
-
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
-    // Level L shows and pays with rung L − 1; level 0 is out of service.
-    int NivelMinimo(int) const override { return 0; }
-    int NivelMaximo(int i) const override { return static_cast<int>(areas[static_cast<size_t>(i)].mejoras.size()); }
-    int RungPrecio(int L) const override { return L - 1; }
-    int RungModelo(int L) const override { return L - 1; }
-    int NivelMostrado(int L) const override { return L; }
+    GestorNave::Servicio ServicioDelHotel() const override { return GestorNave::Servicio::Restaurante; }
 
     // The guide arrow: shown while the restaurant is broken, once the opening is over.
     void MostrarFlecha();
 
 protected:
-    void AntesDelPagoFinal(int i) override;
     void AlSubirNivel(int i, int L) override;
     void MostrarModelo(int i) override;
+    void EstadoDelNivel() override;
+    int EsperaAscensor() const override;
+    void AntesDeReparar() override;
 
 private:
-    void EstadoDelNivel();
     void AnadirAsientos(int desde, int hasta);
     void AnadirCocinero(int k);
     void PrepararPlatos(int nivelMenu);

@@ -5,6 +5,7 @@
 #include "areas/BotonesDesplegables.h"
 #include "areas/MenuArea.h"
 #include "areas/MenuReparar.h"
+#include "areas/PresentadorEscalera.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/NavAgent.h"
@@ -69,15 +70,7 @@ void Spa::Awake() {
     Atendidos = SavedGame::GetInt(keys::kAtendidosSpa);
     for (ListaPrecios& t : PrecioMejora)
         for (float& p : t.Precio) p *= kFactorPrecio;
-    // Service 0 says whether the spa is in service. The elements are repaired together, so in a repaired
-    // spa a saved level 0 reads as 1; the store keeps what it has.
-    const bool reparado = NivelAreas[0] > 0;
-    for (size_t e = 1; reparado && e < NivelAreas.size(); ++e) {
-        if (NivelAreas[e] > 0) continue;
-        Log::Warn("saved " + keys::AreaLevel(Texto, static_cast<int>(e)) + " = " + std::to_string(NivelAreas[e]) +
-                  " in a repaired spa; read as 1");
-        NivelAreas[e] = 1;
-    }
+    const bool reparado = LeerReparado("spa");
     MostrarModelos();
     for (Ref<GameObject>& p : Posiciones) Mostrar(p.get(), false);
     if (!reparado) {
@@ -145,10 +138,6 @@ void Spa::MoverPiscina() {
 void Spa::Start() {
     if (MenuArea::Inst && MenuArea::Inst->TipoBoton) MenuArea::Inst->TipoBoton->spa = this;
     SumarAlHotel();
-    if (GestorNave* nave = GestorNave::Inst) {
-        nave->MaxSpa = PeldanosTotales();
-        nave->NivelSpa = NivelesTotales();
-    }
     if (EnServicio()) EmpezarBurbujas();
 }
 
@@ -173,36 +162,9 @@ void Spa::Subir() {
     ActualizarMenu();
 }
 
-void Spa::Reparar() {
-    if (EnServicio()) return;  // the repair button is hidden once repaired
-    Inventario* inv = Inventario::Inst;
-    if (!inv || inv->Dinero < static_cast<float>(PrecioReparar)) {
-        Sonido(sound::kRefused);
-        return;
-    }
-    for (size_t k = 0; k < Part.size(); ++k) Celebrar(k);
-    for (size_t e = 0; e < NivelAreas.size(); ++e) {
-        NivelAreas[e] = 1;
-        SavedGame::SetInt(keys::AreaLevel(Texto, static_cast<int>(e)), 1);
-    }
-    EstadoDelNivel();
-    ActualizarMenu();
-    inv->Dinero -= static_cast<float>(PrecioReparar);
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
-    Sonido(sound::kRepairOrUpgrade);
-    Avisar();
-    if (GestorNave* nave = GestorNave::Inst) {
-        nave->NivelActual += static_cast<int>(NivelAreas.size());
-        nave->NivelSpa = static_cast<int>(NivelAreas.size());
-        nave->CalcularEstrellasFlujo();
-    }
-    EmpezarBurbujas();
-}
+int Spa::EsperaAscensor() const { return kEsperaSpa; }
 
-void Spa::AntesDelPagoFinal(int) {
-    if (GestorNave::Inst) GestorNave::Inst->NivelSpa += 1;
-}
+void Spa::TrasReparar() { EmpezarBurbujas(); }
 
 void Spa::AlSubirNivel(int i, int L) {
     PonerPrecio(i);
@@ -227,12 +189,12 @@ void Spa::ActualizarMenu() {
         MenuFueraDeServicio(*this, &BotonesDesplegables::Spa, kSpaLogro, PrecioReparar);
         return;
     }
-    RefrescarMenuArea(&BotonesDesplegables::Spa, kSpaLogro, [this](MenuArea& m) {
-        PonerEstadistica(m, 1, 22, PlainNumber(Precio[0]));
-        PonerEstadistica(m, 2, 20, PlainNumber(Precio[1]));
-        PonerEstadistica(m, 3, 23, PlainNumber(Precio[2]));
-        PonerEstadistica(m, 4, 21, PlainNumber(Precio[3]));
-        PonerEstadistica(m, 0, 1, std::to_string(PosTotales));
+    PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Spa, kSpaLogro, [this](MenuArea& m) {
+        PresentadorEscalera::PonerEstadistica(m, 1, 22, PlainNumber(Precio[0]));
+        PresentadorEscalera::PonerEstadistica(m, 2, 20, PlainNumber(Precio[1]));
+        PresentadorEscalera::PonerEstadistica(m, 3, 23, PlainNumber(Precio[2]));
+        PresentadorEscalera::PonerEstadistica(m, 4, 21, PlainNumber(Precio[3]));
+        PresentadorEscalera::PonerEstadistica(m, 0, 1, std::to_string(PosTotales));
     });
 }
 

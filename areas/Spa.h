@@ -1,14 +1,13 @@
 #pragma once
 // The spa: four elements on the shared upgrade ladder — three services of seats and loungers and the pool.
-// Like the restaurant it starts out of service (level 0), a repair sets every element to 1, and level L
-// shows and pays with rung L − 1. Each service's level sets its price per visit (six times the table's
+// Like the restaurant it starts out of service until its repair (AreaReparable). Each service's level sets its price per visit (six times the table's
 // value) and which of its spots exist; the pool's level sets its price, its places and where it stands.
 //
 // The service: a guest reaches the entrance, walks to its reserved spot (or into the pool, where it takes
 // a free place), stays for the service's time, pays, and the spot is free again.
 #include <vector>
 
-#include "areas/AreaMejorable.h"
+#include "areas/AreaReparable.h"
 #include "core/Singleton.h"
 #include "inventory/Keys.h"
 
@@ -16,7 +15,7 @@ namespace nebula {
 
 class NPC;
 
-class Spa final : public Singleton<Spa>, public AreaMejorable {
+class Spa final : public Singleton<Spa>, public AreaReparable {
     NEBULA_COMPONENT(Spa)
 public:
     static constexpr int kElements = 4;  // services 0, 1, 2 and the pool
@@ -26,10 +25,9 @@ public:
     static constexpr int kFactorPrecio = 6;
     static constexpr int kMaxAtendidos = keys::kTopeAtendidosSpa;
 
-    Spa() : AreaMejorable("Spa") {}
+    Spa() : AreaReparable("Spa") {}
 
     // ---- upgrade side ----
-    int PrecioReparar = 0;
     Ref<GameObject> ObjetoReparar;          // the broken look
     Ref<GameObject> Barman;                 // the attendant, once repaired
     std::vector<ListaPrecios> PrecioMejora; // gold per visit of each service by level group (pool: by level)
@@ -54,7 +52,6 @@ public:
     // Raises the menu panel, then fills it.
     void Subir();
     void ActualizarMenu() override;
-    void Reparar();
 
     // A free spot drawn at random and taken off the free list; −1 when none is free.
     int BuscarDisponible();
@@ -65,28 +62,24 @@ public:
     // The entrance touched a guest.
     void Entrar(NPC& g);
 
-    bool EnServicio() const { return !NivelAreas.empty() && NivelAreas[0] > 0; }
     // The service of spot p: 0 for 0–2, 1 for 3–7, 2 for 8–10, 3 for the pool.
     static int Servicio(int p);
     // Pool places at pool level L.
     static int PlazasPiscina(int L);
 
+    int Servidos() const override { return Atendidos; }
     void Reflect(Reflector& r) override;
 
-    // Level L shows and pays with rung L − 1; level 0 is out of service.
-    int NivelMinimo(int) const override { return 0; }
-    int NivelMaximo(int i) const override { return static_cast<int>(areas[static_cast<size_t>(i)].mejoras.size()); }
-    int RungPrecio(int L) const override { return L - 1; }
-    int RungModelo(int L) const override { return L - 1; }
-    int NivelMostrado(int L) const override { return L; }
+    GestorNave::Servicio ServicioDelHotel() const override { return GestorNave::Servicio::Spa; }
 
 protected:
     bool TutorialEnMenu() const override { return false; }
-    void AntesDelPagoFinal(int i) override;
     void AlSubirNivel(int i, int L) override;
+    void EstadoDelNivel() override;
+    int EsperaAscensor() const override;
+    void TrasReparar() override;
 
 private:
-    void EstadoDelNivel();
     void PonerPrecio(int i);
     void MoverPiscina();
     void AnadirPuesto(int p);

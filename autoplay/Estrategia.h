@@ -6,20 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "areas/PasosHotel.h"
+
 namespace nebula::autoplay {
 
-struct Paso {
-    enum class Tipo { AbrirHabitacion, MejorarHabitacion, Area, ConstruirGenerador };
-    Tipo tipo = Tipo::Area;
-    std::string nombre;   // a label for the report: "Recibidor[0]", "room 3"
-    std::string llamada;  // the operation's driver path: "Recibidor.MejorarArea"
-    int argumento = -1;   // its int argument, or −1 for none
-    double oro = 0;       // the gold this payment takes
-    // Gold alone will not do: a requirement is unmet or minerals or plants are short.
-    bool bloqueado = false;
-    std::string falta;    // what it lacks besides gold, for the report: "mineral 3 40/60", "requirement 9"
-    bool habitacion() const { return tipo == Tipo::AbrirHabitacion || tipo == Tipo::MejorarHabitacion; }
-};
+// The steps are the hotel's own list (areas/PasosHotel.h).
+using Paso = PasoHotel;
 
 // Gold is enough and nothing else is missing.
 inline bool Asequible(const Paso& p, double oro) { return !p.bloqueado && p.oro <= oro; }

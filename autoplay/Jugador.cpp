@@ -328,90 +328,7 @@ void Jugador::Bienvenida() {
     Correr(1.0, kPasoMenu);  // the camera is let go half a second after the screen closes
 }
 
-std::vector<Paso> Jugador::Pasos() {
-    std::vector<Paso> pasos;
-    const Inventario* inv = Inventario::Inst;
-    if (!inv) return pasos;
-    if (GestorHabitaciones* gh = GestorHabitaciones::Inst) {
-        for (size_t i = 0; i < gh->ListaHabitaciones.size(); ++i) {
-            const Habitacion* h = gh->ListaHabitaciones[i];
-            const std::string base = "GestorHabitaciones.ListaHabitaciones[" + std::to_string(i) + "].";
-            Paso p;
-            p.nombre = "room " + std::to_string(i);
-            if (h->NivelHabitacion == 0) {
-                p.tipo = Paso::Tipo::AbrirHabitacion;
-                p.llamada = base + "Restaurar";
-                p.oro = h->PrecioReparar;
-            } else if (h->NivelHabitacion < static_cast<int>(h->PosicionesMuebles.size()) &&
-                       static_cast<size_t>(h->NivelHabitacion) < h->PreciosMejora.size()) {
-                p.tipo = Paso::Tipo::MejorarHabitacion;
-                p.llamada = base + "MejorarHabitacion";
-                p.oro = h->PreciosMejora[static_cast<size_t>(h->NivelHabitacion)];
-                p.nombre += " level " + std::to_string(h->NivelHabitacion + 1);
-            } else {
-                continue;
-            }
-            pasos.push_back(p);
-        }
-    }
-    auto falta = [](const char* que, const std::vector<Vec2>& costs, const std::vector<int>& stock) {
-        std::string f;
-        for (const Vec2& c : costs) {
-            const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
-            if (y == 0) continue;
-            const int hay = x >= 0 && static_cast<size_t>(x) < stock.size() ? stock[static_cast<size_t>(x)] : 0;
-            if (hay < y)
-                f += std::string(f.empty() ? "" : ", ") + que + " " + std::to_string(x) + " " + std::to_string(hay) + "/" +
-                     std::to_string(y);
-        }
-        return f;
-    };
-    for (AreaMejorable* a : AreaMejorable::Todas()) {
-        const bool propio = a == GeneradorAire::Inst || a == Invernadero::Inst;
-        for (size_t e = 0; e < a->areas.size(); ++e) {
-            const int i = static_cast<int>(e);
-            if (a == Lavanderia::Inst && i == Lavanderia::kTrabajadores) continue;  // hired below
-            const Mejora* m = a->RungActual(i);
-            if (!m) continue;
-            Paso p;
-            p.tipo = Paso::Tipo::Area;
-            p.llamada = a->Texto + (propio ? ".Mejora" : ".MejorarArea");
-            p.argumento = i;
-            p.nombre = a->Texto + "[" + std::to_string(i) + "] level " + std::to_string(a->NivelAreas[e] + 1);
-            const int n = static_cast<int>(m->OroFases.size());
-            const int paid = std::min(a->Lvl[e], n);
-            if (!a->Desbloqueado(i)) p.falta = "requirement " + std::to_string(m->Requisito);
-            if (paid < n) {
-                p.oro = m->OroFases[static_cast<size_t>(paid)];
-                p.nombre += " part " + std::to_string(paid + 1);
-            } else {
-                p.oro = m->Oro;
-                for (const std::string& f : {falta("mineral", m->Mineral, inv->Minerales), falta("plant", m->Vegetales, inv->Plantas)})
-                    if (!f.empty()) p.falta += (p.falta.empty() ? "" : ", ") + f;
-            }
-            p.bloqueado = !p.falta.empty();
-            pasos.push_back(p);
-        }
-    }
-    if (Restaurante* r = Restaurante::Inst; r && !r->EnServicio())
-        pasos.push_back({Paso::Tipo::Area, "Restaurante repair", "Restaurante.Reparar", -1, double(r->PrecioReparar), false, ""});
-    if (Spa* s = Spa::Inst; s && !s->EnServicio())
-        pasos.push_back({Paso::Tipo::Area, "Spa repair", "Spa.Reparar", -1, double(s->PrecioReparar), false, ""});
-    if (Lavanderia* l = Lavanderia::Inst) {
-        const int w = l->NivelAreas[Lavanderia::kTrabajadores];
-        const auto& rungs = l->areas[Lavanderia::kTrabajadores].mejoras;
-        if (w < l->NivelMaximo(Lavanderia::kTrabajadores) && static_cast<size_t>(w) < rungs.size())
-            pasos.push_back({Paso::Tipo::Area, "Lavanderia worker " + std::to_string(w + 1), "Lavanderia.MejorarReparacion",
-                             -1, double(rungs[static_cast<size_t>(w)].Oro), false, ""});
-    }
-    if (GeneradorAire* g = GeneradorAire::Inst) {
-        const size_t next = static_cast<size_t>(g->CualMejorar + 1);
-        if (g->CualMejorar < static_cast<int>(g->OroAnadir.size()) && next < g->NivelAreas.size() && g->NivelAreas[next] == 0)
-            pasos.push_back({Paso::Tipo::ConstruirGenerador, "GeneradorAire build " + std::to_string(next),
-                             "GeneradorAire.AnadirGen", -1, double(g->OroAnadir[static_cast<size_t>(g->CualMejorar)]), false, ""});
-    }
-    return pasos;
-}
+std::vector<Paso> Jugador::Pasos() { return PasosDelHotel(); }
 
 bool Jugador::Comprar() {
     Inventario* inv = Inventario::Inst;
@@ -422,7 +339,15 @@ bool Jugador::Comprar() {
     const Paso& p = pasos[static_cast<size_t>(i)];
     const double oro0 = inv->Dinero;
     const int nivel0 = GestorNave::Inst ? GestorNave::Inst->NivelActual : 0;
-    if (!Llamar(p.llamada, p.argumento)) return false;
+    try {
+        p.comprar();
+    } catch (const std::exception& e) {
+        if (std::find(avisados_.begin(), avisados_.end(), p.nombre) == avisados_.end()) {
+            avisados_.push_back(p.nombre);
+            Nota(p.nombre + " failed: " + e.what());
+        }
+        return false;
+    }
     const bool pagado = inv->Dinero < oro0 || (GestorNave::Inst && GestorNave::Inst->NivelActual != nivel0);
     if (!pagado) {
         if (std::find(avisados_.begin(), avisados_.end(), p.nombre) == avisados_.end()) {

@@ -19,7 +19,7 @@ namespace nebula::bench {
 inline void Viajar(test::PartidaHeadless& p, bool semillas, int planeta) {
     Engine& e = p.app.engine();
     WroldTimeAPI::Inst->Semilla = WroldTimeAPI::Inst->Taladro = true;
-    Inventario::Inst->Dinero = 10000;
+    Inventario::Inst->PonerDinero(10000);
     Naves::Inst->NivelAreas[0] = 4;
     Planetas* pl = e.FindComponent<Planetas>();
     pl->Abrir();

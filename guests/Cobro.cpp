@@ -43,7 +43,7 @@ float Cobrar(float precio, Vec3 donde) {
     const float oro = Alterar(precio * Multiplicador());
     total += oro;
     ++pagos;
-    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro);
+    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro, Fuente::Huespedes);
     servicios::Moneda(donde);
     return oro;
 }

@@ -23,7 +23,7 @@ NEBULA_REGISTER_INSTANCE(GestorAscensor, Inst)
 
 namespace {
 constexpr size_t kEsperasRecordadas = 16;
-constexpr uint8_t kElevador = 19, kEsclusa = 20;
+using nodo::kElevador, nodo::kEsclusa;
 }  // namespace
 
 ObjectPool& GestorAscensor::Pools() {
@@ -95,9 +95,8 @@ Routine GestorAscensor::Activar(NPC* g, int nave) {
     g->Pose(NPC::kAndando);
     g->CascoPuesto = true;
     if (g->Casco) g->Casco->SetActive(true);
-    const GestorRutas* red = GestorRutas::Inst;
-    if (red && kElevador < red->Rutas.size() && kEsclusa < red->Rutas[kElevador].size()) {
-        g->Ruta = red->Rutas[kElevador][kEsclusa];
+    if (const Recorrido* ruta = GestorRutas::Ruta(kElevador, kEsclusa)) {
+        g->Ruta = *ruta;
         g->Posicion = 0;
         g->SeguirRuta();
     }

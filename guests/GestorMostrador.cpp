@@ -17,7 +17,7 @@
 namespace nebula {
 namespace {
 
-constexpr uint8_t kRecepcion = 17, kSpa = 14;
+using nodo::kRecepcion;
 
 GestorMostrador*& Vivo() {
     static GestorMostrador* vivo = nullptr;
@@ -36,12 +36,10 @@ NPC* Huesped(Collider& other) {
 }
 
 void Andar(NPC& g, int desde, int hasta) {
-    const GestorRutas* red = GestorRutas::Inst;
-    if (!red || desde < 0 || hasta < 0 || static_cast<size_t>(desde) >= red->Rutas.size() ||
-        static_cast<size_t>(hasta) >= red->Rutas[static_cast<size_t>(desde)].size())
-        return;
+    const Recorrido* ruta = GestorRutas::Ruta(desde, hasta);
+    if (!ruta) return;
     g.Destino = nullptr;
-    g.Ruta = red->Rutas[static_cast<size_t>(desde)][static_cast<size_t>(hasta)];
+    g.Ruta = *ruta;
     g.Posicion = 0;
     g.SeguirRuta();
 }
@@ -131,7 +129,7 @@ Routine GestorMostrador::Servicio() {
         NPC& g = *NPCs.front();
         if (g.Estado == NPC::kSpa) {
             g.Pasar(Fase::AServicio);
-            Andar(g, kRecepcion, kSpa);
+            Andar(g, kRecepcion, nodo::kEntradaSpa);
         } else {
             g.Pasar(Fase::AHabitacion);
             g.Habita = true;

@@ -57,6 +57,27 @@ void GestorNave::CalcularEstrellasFlujo() {
     }
 }
 
+void GestorNave::RegistrarNiveles(int niveles, int maximo) {
+    NumeroMaxMejoras += maximo;
+    NivelActual += niveles;
+}
+
+void GestorNave::RegistrarServicio(Servicio s, int niveles, int peldanos) {
+    if (s == Servicio::Restaurante) {
+        MaxRest = peldanos;
+        NivelRest = niveles;
+    } else if (s == Servicio::Spa) {
+        MaxSpa = peldanos;
+        NivelSpa = niveles;
+    }
+}
+
+void GestorNave::SubirNiveles(int n, Servicio s, int nivelesServicio) {
+    NivelActual += n;
+    if (s == Servicio::Restaurante) NivelRest = nivelesServicio;
+    else if (s == Servicio::Spa) NivelSpa = nivelesServicio;
+    CalcularEstrellasFlujo();
+}
 
 void GestorNave::Reflect(Reflector& r) {
     r.Field("MaxSpa", MaxSpa);

@@ -1,8 +1,8 @@
 #pragma once
 // The ship manager's hotel figures: how many upgrade steps exist and how many are taken, overall and for
 // the restaurant and the spa, and the star rating, ship-wait bounds and rating display derived from them.
-// The areas feed the counts as they start and on every level bought. Ship arrivals are not here yet:
-// Comenzar only records that the ships were asked to start.
+// The manager is the one writer of these totals: the areas report to it as they start (Registrar…) and
+// on every level bought (SubirNiveles), and every change after the start recomputes the stars.
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +19,11 @@ namespace nebula {
 class GestorNave final : public Singleton<GestorNave> {
     NEBULA_COMPONENT(GestorNave)
 public:
+    // The services whose own completion weighs in the guests' choices.
+    enum class Servicio { Ninguno, Restaurante, Spa };
+
     // Completion counts; rebuilt from the saved levels each time the game scene loads, never saved.
+    // Written only by the operations below (and by a driver's `set`).
     int MaxSpa = 0;
     int MaxRest = 0;
     int NumeroMaxMejoras = 0;
@@ -56,6 +60,14 @@ public:
     void Start() override;
     void CalcularEquacion();
     void CalcularEstrellasFlujo();
+
+    // ---- the hotel totals ----
+    // At the start: an area's levels and the most it can reach count towards the hotel.
+    void RegistrarNiveles(int niveles, int maximo);
+    // At the start: a service's levels and rungs.
+    void RegistrarServicio(Servicio s, int niveles, int peldanos);
+    // `n` levels bought; a service's levels are now `nivelesServicio`. The stars follow.
+    void SubirNiveles(int n, Servicio s = Servicio::Ninguno, int nivelesServicio = 0);
     void Comenzar();
     void HacerAnimacionDespegar();
     void LLegarNpcDirecto();

@@ -15,6 +15,19 @@ void GestorRutas::Awake() {
         if (ruta.front() < n && ruta.back() < n) Rutas[ruta.front()][ruta.back()] = ruta;
 }
 
+const Recorrido* GestorRutas::Ruta(int a, int b) {
+    const GestorRutas* red = Inst;
+    if (!red || a < 0 || b < 0 || static_cast<size_t>(a) >= red->Rutas.size() ||
+        static_cast<size_t>(b) >= red->Rutas[static_cast<size_t>(a)].size())
+        return nullptr;
+    return &red->Rutas[static_cast<size_t>(a)][static_cast<size_t>(b)];
+}
+
+Recorrido GestorRutas::RutaEntre(int a, int b) {
+    const Recorrido* r = Ruta(a, b);
+    return r ? *r : Recorrido{};
+}
+
 void GestorRutas::Reflect(Reflector& r) {
     r.Field("Intersecciones", Intersecciones);
     r.Field("Rutas", Rutas);

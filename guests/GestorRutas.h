@@ -19,6 +19,10 @@ public:
 
     // Sizes both tables by the number of children and declares the route table.
     void Awake() override;
+    // The route from intersection a to b of the live network; null without one.
+    static const Recorrido* Ruta(int a, int b);
+    // The same as a copy; empty without one.
+    static Recorrido RutaEntre(int a, int b);
     void Reflect(Reflector& r) override;
 };
 

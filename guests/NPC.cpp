@@ -25,8 +25,8 @@ namespace nebula {
 namespace {
 
 // Intersections of the route network (the guest kinds NPC::kRestaurante and NPC::kSpa are other numbers).
-constexpr uint8_t kEsclusa = 20, kElevador = 19, kRecepcion = 17, kPuertaRestaurante = 18, kEntradaSpa = 14,
-                  kPuertaNave = 22;
+using nodo::kElevador, nodo::kEntradaSpa, nodo::kEsclusa, nodo::kPuertaNave, nodo::kPuertaRestaurante,
+    nodo::kRecepcion;
 constexpr int kProbFeliz = 20;      // percent: a happy bubble on good furniture
 constexpr float kEsperaEnfado = 60;  // seconds a waiting guest sits before it is angry
 constexpr float kMargenComida = 20;  // seconds beyond cooking time before a seated guest is angry
@@ -34,14 +34,6 @@ constexpr int kTipoMaquina = 4;      // lobby spot type of a vending machine
 constexpr float kPasoCola = 5;       // seconds a line takes to move up one place, beyond the counter's time
 constexpr float kSeMovio = 0.05f;    // metres a walk's target may move before the walker is sent again
 constexpr double kSinContacto = 1;   // seconds on its target without the contact before it is given by hand
-
-Recorrido RutaEntre(int a, int b) {
-    const GestorRutas* red = GestorRutas::Inst;
-    if (!red || a < 0 || b < 0 || static_cast<size_t>(a) >= red->Rutas.size() ||
-        static_cast<size_t>(b) >= red->Rutas[static_cast<size_t>(a)].size())
-        return {};
-    return red->Rutas[static_cast<size_t>(a)][static_cast<size_t>(b)];
-}
 
 void MirarA(GameObject& quien, const GameObject& objetivo) {
     const Vec3 a = quien.position(), b = objetivo.position();
@@ -360,37 +352,37 @@ void NPC::ComprobarEstado() {
                 switch (libres[static_cast<size_t>(engine().random.Range(0, static_cast<int>(libres.size())))]) {
                     case Rest:
                         Pos1 = servicios::BuscarMesa();
-                        Andar(RutaEntre(Habitacion, kPuertaRestaurante));
+                        Andar(GestorRutas::RutaEntre(Habitacion, kPuertaRestaurante));
                         break;
                     case Spa:
                         Pos1 = servicios::BuscarDisponibleSpa();
-                        Andar(RutaEntre(Habitacion, kEntradaSpa));
+                        Andar(GestorRutas::RutaEntre(Habitacion, kEntradaSpa));
                         break;
                     default:
                         Pos1 = Recibidor::Inst->SacarPos();
-                        Andar(RutaEntre(Habitacion, kRecepcion));
+                        Andar(GestorRutas::RutaEntre(Habitacion, kRecepcion));
                         break;
                 }
             } else if (Acciones == 2) {
                 Pasar(Fase::AHabitacion);
                 Habita = true;
                 const int desde = Vuelta == 1 ? kPuertaRestaurante : Vuelta == 2 ? kEntradaSpa : kRecepcion;
-                Andar(RutaEntre(desde, Habitacion));
+                Andar(GestorRutas::RutaEntre(desde, Habitacion));
             } else if (Acciones >= 3) {
                 Pasar(Fase::Saliendo);
-                Andar(RutaEntre(Habitacion, kElevador));
+                Andar(GestorRutas::RutaEntre(Habitacion, kElevador));
                 Destruir = true;
                 servicios::Ensuciar(Habitacion);
             }
             break;
         case kRestaurante:
             Pasar(Fase::Saliendo);
-            Andar(RutaEntre(kPuertaNave, kElevador));
+            Andar(GestorRutas::RutaEntre(kPuertaNave, kElevador));
             Destruir = true;
             break;
         case kSpa:
             Pasar(Fase::Saliendo);
-            Andar(RutaEntre(kEntradaSpa, kElevador));
+            Andar(GestorRutas::RutaEntre(kEntradaSpa, kElevador));
             Destruir = true;
             break;
         default:

@@ -26,7 +26,7 @@ Puerta* Puerta::DeHabitacion(int habitacion) {
     const GestorHabitaciones* h = GestorHabitaciones::Inst;
     if (!h || habitacion < 0 || static_cast<size_t>(habitacion) >= h->ListaHabitaciones.size()) return nullptr;
     const Habitacion* room = h->ListaHabitaciones[static_cast<size_t>(habitacion)];
-    return room ? dynamic_cast<Puerta*>(room->puerta.get()) : nullptr;
+    return room ? room->puerta.get() : nullptr;
 }
 
 void Puerta::Abrir() {

@@ -32,14 +32,6 @@ constexpr float kClip = 2.0f;         // seconds of one pass of a looped work so
 constexpr float kClipMinimo = 0.1f;   // a clip reported shorter still waits this long between passes
 constexpr float kAlcance = 10;        // range of the robots' sounds
 
-Recorrido RutaEntre(int a, int b) {
-    const GestorRutas* red = GestorRutas::Inst;
-    if (!red || a < 0 || b < 0 || static_cast<size_t>(a) >= red->Rutas.size() ||
-        static_cast<size_t>(b) >= red->Rutas[static_cast<size_t>(a)].size())
-        return {};
-    return red->Rutas[static_cast<size_t>(a)][static_cast<size_t>(b)];
-}
-
 GameObject* At(const std::vector<GameObject*>& v, int k) {
     return k >= 0 && static_cast<size_t>(k) < v.size() ? v[static_cast<size_t>(k)] : nullptr;
 }
@@ -180,7 +172,7 @@ void RobotLav::OnTriggerEnter(Collider& other) {
                 Carro->localEulerAngles = {};
             }
             Pasar(FaseRobot::AHabitacion);
-            const Recorrido ruta = RutaEntre(kLavanderia, Habitacion);
+            const Recorrido ruta = GestorRutas::RutaEntre(kLavanderia, Habitacion);
             if (ruta.empty()) {
                 // No route to the room: the robot goes straight there rather than standing still.
                 Log::Warn("no route from the laundry to room " + std::to_string(Habitacion) + "; the robot walks straight there");
@@ -288,7 +280,7 @@ Routine RobotLav::Limpieza() {
     trabajo_.Clear();
     Pasar(FaseRobot::VueltaCarro);
 
-    const Recorrido ruta = RutaEntre(room, kLavanderia);
+    const Recorrido ruta = GestorRutas::RutaEntre(room, kLavanderia);
     if (ruta.empty()) {
         Log::Warn("no route from room " + std::to_string(room) + " to the laundry; the robot walks straight back");
         Pos = lav ? At(lav->PosCarrito, IdRobot) : nullptr;

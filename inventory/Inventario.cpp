@@ -214,10 +214,162 @@ bool Inventario::Requisito(int requisito) const {
     return true;
 }
 
-void Inventario::SumarDinero(float oro) {
-    Dinero = std::clamp(Dinero + oro, 0.0f, MaxMoney());
+const char* NombreFuente(Fuente f) {
+    static constexpr const char* kNombres[kFuentes] = {"guests",        "offline",      "offline advert",
+                                                       "advert gift",   "daily gift",   "achievement",
+                                                       "gem exchange",  "planet trip",  "greenhouse",
+                                                       "wood machine",  "console"};
+    const auto k = static_cast<size_t>(f);
+    return k < std::size(kNombres) ? kNombres[k] : "?";
+}
+
+void Inventario::GuardarDinero() {
     SavedGame::SetFloat(keys::kDinero, Dinero);
     CheckOro();
+}
+
+void Inventario::GuardarGemas() {
+    SavedGame::SetInt(keys::kGemas, Gemas);
+    CheckGemas();
+}
+
+void Inventario::SumarDinero(float oro, Fuente fuente) {
+    const float antes = Dinero;
+    Dinero = std::clamp(Dinero + oro, 0.0f, MaxMoney());
+    Contar(Recurso::Oro, fuente, static_cast<double>(Dinero) - static_cast<double>(antes));
+    GuardarDinero();
+}
+
+bool Inventario::Gastar(float oro) {
+    if (Dinero < oro) return false;
+    Dinero -= oro;
+    GuardarDinero();
+    return true;
+}
+
+namespace {
+
+using Clave = std::string (*)(int);
+
+bool Hay(std::span<const Vec2> costes, const std::vector<int>& stock) {
+    for (const Vec2& c : costes) {
+        const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+        if (y == 0) continue;
+        if (x < 0 || static_cast<size_t>(x) >= stock.size() || stock[static_cast<size_t>(x)] < y) return false;
+    }
+    return true;
+}
+
+// Takes every entry of a cost that Hay has checked, writing each key.
+void Quitar(std::span<const Vec2> costes, std::vector<int>& stock, Clave clave) {
+    for (const Vec2& c : costes) {
+        const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+        if (y == 0) continue;
+        stock[static_cast<size_t>(x)] -= y;
+        SavedGame::SetInt(clave(x), stock[static_cast<size_t>(x)]);
+    }
+}
+
+// Adds within 0 … tope to entry `tipo` and writes its key; the amount added.
+int Anadir(std::vector<int>& stock, int tipo, int cantidad, int tope, Clave clave) {
+    if (tipo < 0 || static_cast<size_t>(tipo) >= stock.size()) return 0;
+    int& n = stock[static_cast<size_t>(tipo)];
+    const int antes = n;
+    n = SumarCuenta(n, cantidad, tope);
+    SavedGame::SetInt(clave(tipo), n);
+    return n - antes;
+}
+
+}  // namespace
+
+bool Inventario::Alcanza(const Coste& c) const {
+    return Dinero >= c.oro && Hay(c.minerales, Minerales) && Hay(c.plantas, Plantas);
+}
+
+bool Inventario::Gastar(const Coste& c) {
+    if (!Alcanza(c)) return false;
+    Dinero -= c.oro;
+    GuardarDinero();
+    Quitar(c.minerales, Minerales, keys::Mineral);
+    Quitar(c.plantas, Plantas, keys::Planta);
+    return true;
+}
+
+void Inventario::PonerDinero(float oro) {
+    Dinero = oro;
+    GuardarDinero();
+}
+
+void Inventario::PonerMineral(int tipo, int cantidad) {
+    SavedGame::SetInt(keys::Mineral(tipo), cantidad);
+    if (tipo >= 0 && static_cast<size_t>(tipo) < Minerales.size()) Minerales[static_cast<size_t>(tipo)] = cantidad;
+}
+
+void Inventario::SumarGemas(int gemas, Fuente fuente) {
+    const int antes = Gemas;
+    Gemas = SumarCuenta(Gemas, gemas);
+    Contar(Recurso::Gemas, fuente, static_cast<double>(Gemas) - antes);
+    GuardarGemas();
+}
+
+bool Inventario::GastarGemas(int gemas) {
+    if (Gemas < gemas) return false;
+    Gemas -= gemas;
+    GuardarGemas();
+    return true;
+}
+
+int Inventario::SumarMineral(int tipo, int cantidad, int tope, Fuente fuente) {
+    const int n = Anadir(Minerales, tipo, cantidad, tope, keys::Mineral);
+    Contar(Recurso::Minerales, fuente, n);
+    return n;
+}
+
+int Inventario::SumarPlanta(int tipo, int cantidad, int tope, Fuente fuente) {
+    const int n = Anadir(Plantas, tipo, cantidad, tope, keys::Planta);
+    Contar(Recurso::Plantas, fuente, n);
+    return n;
+}
+
+bool Inventario::GastarPlanta(int tipo, int cantidad) {
+    if (tipo < 0 || static_cast<size_t>(tipo) >= Plantas.size() || Plantas[static_cast<size_t>(tipo)] < cantidad)
+        return false;
+    Plantas[static_cast<size_t>(tipo)] -= cantidad;
+    SavedGame::SetInt(keys::Planta(tipo), Plantas[static_cast<size_t>(tipo)]);
+    return true;
+}
+
+int Inventario::SumarMadera(int cantidad, int tope, Fuente fuente) {
+    const int antes = Madera;
+    Madera = SumarCuenta(Madera, cantidad, tope);
+    SavedGame::SetInt(keys::kMadera, Madera);
+    Contar(Recurso::Madera, fuente, Madera - antes);
+    return Madera - antes;
+}
+
+bool Inventario::GastarMadera(int cantidad) {
+    if (Madera < cantidad) return false;
+    Madera -= cantidad;
+    SavedGame::SetInt(keys::kMadera, Madera);
+    return true;
+}
+
+void Inventario::SumarSemilla(int tipo, int cantidad, int tope, Fuente fuente) {
+    if (tipo < 0 || static_cast<size_t>(tipo) >= ListaTiposPlantas.size()) return;
+    int& n = ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas;
+    const int antes = n;
+    n = SumarCuenta(n, cantidad, tope);
+    SavedGame::SetInt(keys::Semilla(tipo), n);
+    Contar(Recurso::Semillas, fuente, n - antes);
+}
+
+bool Inventario::GastarSemilla(int tipo) {
+    if (tipo < 0 || static_cast<size_t>(tipo) >= ListaTiposPlantas.size()) return false;
+    int& n = ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas;
+    if (n < 1) return false;
+    n -= 1;
+    SavedGame::SetInt(keys::Semilla(tipo), n);
+    return true;
 }
 
 void Inventario::ConversionGemas() {
@@ -225,10 +377,8 @@ void Inventario::ConversionGemas() {
         Sonido(sound::kRefused);
         return;
     }
-    Gemas -= 1;
-    SavedGame::SetInt(keys::kGemas, Gemas);
-    SumarDinero(kOroPorGema);
-    CheckGemas();
+    GastarGemas(1);
+    SumarDinero(kOroPorGema, Fuente::CambioGemas);
     Sonido(sound::kCoin);
 }
 
@@ -292,7 +442,7 @@ void Inventario::Reflect(Reflector& r) {
     r.Method("ConversionGemas", [this] { ConversionGemas(); });
     r.Method("DevolverValor", [](float Valor) { return DevolverValor(Valor); });
     r.Method("Dine", [this] { Dine(); });
-    r.Method("SumarDinero", [this](float oro) { SumarDinero(oro); });
+    r.Method("SumarDinero", [this](float oro) { SumarDinero(oro, Fuente::Consola); });
     // Templates are named by prefab name; the driver names a piece by its instance id.
     auto prefab = [this](const std::string& name) -> const Prefab& {
         const Prefab* p = engine().FindPrefab(name);

@@ -3,9 +3,13 @@
 // catalogues of furniture and plant types; the gold and gem counters; the upgrade requirements; and
 // the furniture pools, from which the rooms take their pieces.
 //
-// Other components change the amounts directly through Inst, write the key at once and call
-// CheckOro() or CheckGemas(). Gold that is earned goes through SumarDinero, which keeps it within
-// 0 … the office's cap.
+// The inventory is the wallet: it is the one writer of gold, gems, wood, minerals, plants and seeds.
+// Every change goes through its operations, which check, change the amount, write its key and refresh
+// its counter: Gastar… takes a cost and answers false (changing nothing) when it is not there;
+// Sumar… adds a gain within its top and names the gain's source, so each source's gains since the
+// scene loaded can be read (Ganado) instead of being re-derived.
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,36 @@
 #include "inventory/TiposMueble.h"
 
 namespace nebula {
+
+// Where a gain comes from.
+enum class Fuente {
+    Huespedes,        // guests paying for their services
+    Ausencia,         // the welcome-back screen's gold for the time away
+    AnuncioAusencia,  // its advert, which pays that gold twice
+    RegaloAnuncio,    // the advert gift that slides in
+    RegaloDiario,     // the daily gift
+    Logro,            // a claimed achievement
+    CambioGemas,      // a gem turned into gold
+    Viaje,            // a planet trip's minerals or seeds
+    Cosecha,          // the greenhouse's plants
+    MaquinaMadera,    // the wood machine's wood
+    Consola,          // a development call by path (the driver, a console)
+};
+inline constexpr int kFuentes = 11;
+
+// What a gain adds to.
+enum class Recurso { Oro, Gemas, Madera, Minerales, Plantas, Semillas };
+inline constexpr int kRecursos = 6;
+// The name of a source, for reports and logs.
+const char* NombreFuente(Fuente f);
+
+// A price in gold and, for a final payment, minerals and plants: each entry is (kind, amount); an
+// amount of 0 asks for nothing.
+struct Coste {
+    float oro = 0;
+    std::span<const Vec2> minerales;
+    std::span<const Vec2> plantas;
+};
 
 class Inventario final : public Singleton<Inventario> {
     NEBULA_COMPONENT(Inventario)
@@ -58,8 +92,32 @@ public:
     void ConversionGemas();
     static float DevolverValor(float Valor) { return RoundPrice(Valor); }
     void Dine();
+
+    // ---- the wallet ----
     // Adds earned gold, keeps it within 0 … the office's cap, saves it and refreshes the counter.
-    void SumarDinero(float oro);
+    void SumarDinero(float oro, Fuente fuente);
+    // Takes `oro` if the gold holds it; false (nothing changes) otherwise.
+    bool Gastar(float oro);
+    // The whole cost is held: the gold and every mineral and plant entry.
+    bool Alcanza(const Coste& c) const;
+    // Takes the whole cost if it is held; false (nothing changes) otherwise.
+    bool Gastar(const Coste& c);
+    // A new game's gold and minerals, written over whatever was there.
+    void PonerDinero(float oro);
+    void PonerMineral(int tipo, int cantidad);
+    void SumarGemas(int gemas, Fuente fuente);
+    bool GastarGemas(int gemas);
+    // Gains within `tope` (the warehouse's cap); the amount actually added is returned.
+    int SumarMineral(int tipo, int cantidad, int tope, Fuente fuente);
+    int SumarPlanta(int tipo, int cantidad, int tope, Fuente fuente);
+    int SumarMadera(int cantidad, int tope, Fuente fuente);
+    bool GastarMadera(int cantidad);
+    bool GastarPlanta(int tipo, int cantidad);
+    void SumarSemilla(int tipo, int cantidad, int tope, Fuente fuente);
+    bool GastarSemilla(int tipo);
+    // What a source has added to a resource since the scene loaded (all kinds of minerals or plants
+    // together).
+    double Ganado(Recurso r, Fuente f) const { return ganado_[static_cast<size_t>(r)][static_cast<size_t>(f)]; }
     // A piece of furniture joins the stock (a gift, the shop, a chest): its saved count "Mueble"+t+"."+c
     // and its stock rise by one and the inventory window's label follows. False, and nothing changes,
     // for a class that does not exist.
@@ -79,6 +137,12 @@ public:
 
 private:
     float MaxMoney() const;
+    void GuardarDinero();
+    void GuardarGemas();
+    void Contar(Recurso r, Fuente f, double cantidad) {
+        ganado_[static_cast<size_t>(r)][static_cast<size_t>(f)] += cantidad;
+    }
+    std::array<std::array<double, kFuentes>, kRecursos> ganado_{};
     void ColocarMuebles();
     void Sonido(int id);
 };

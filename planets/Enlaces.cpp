@@ -1,8 +1,8 @@
 #include "planets/Enlaces.h"
 
-#include "core/Reflect.h"
+#include "core/GameObject.h"
 #include "presentation/Efectos.h"
-#include "presentation/PorNombre.h"
+#include "presentation/Musica.h"
 #include "presentation/Tutorial.h"
 
 namespace nebula::expedicion {
@@ -15,29 +15,21 @@ void Tutorial(int paso) {
     if (nebula::Tutorial::Inst) nebula::Tutorial::Inst->Cambio(paso);
 }
 
-void Llamar(const char* clase, const char* operacion) {
-    if (Component* c = InstanciaPorNombre(clase)) LlamarPorNombre(*c, operacion);
+void MusicaNave(bool suena) {
+    if (!Musica::Inst) return;
+    if (suena) Musica::Inst->PlayNave();
+    else Musica::Inst->PausaNave();
 }
 
-bool Escribir(const std::string& path, const Value& v) {
-    try {
-        WritePath(path, v);
-        return true;
-    } catch (const ReflectError&) {
-        return false;
-    }
+void Pista(int k, bool on) {
+    if (!nebula::Tutorial::Inst) return;
+    const auto& pistas = nebula::Tutorial::Inst->Objetos;
+    if (k >= 0 && static_cast<size_t>(k) < pistas.size() && pistas[static_cast<size_t>(k)])
+        pistas[static_cast<size_t>(k)]->SetActive(on);
 }
 
-bool LeerBool(const std::string& path, bool porDefecto) {
-    try {
-        return ReadPath(path).AsBool();
-    } catch (const ReflectError&) {
-        return porDefecto;
-    } catch (const std::exception&) {
-        return porDefecto;
-    }
+void RecompensasTutorial(int n) {
+    if (nebula::Tutorial::Inst) nebula::Tutorial::Inst->NumRec = n;
 }
-
-void Pista(int k, bool on) { Escribir("Tutorial.Objetos[" + std::to_string(k) + "].active", Value::Bool(on)); }
 
 }  // namespace nebula::expedicion

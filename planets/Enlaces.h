@@ -1,24 +1,19 @@
 #pragma once
-// The expeditions' calls into the rest of the game: sounds, the guide's events and hint objects, and
-// the operations reached by class and member name (skipped when that class has no live instance).
-#include <string>
-
-#include "core/Value.h"
-
+// What the expeditions ask of the rest of the game: sounds, the tutorial's steps and hint objects,
+// the ship music, and the seeds the digging lesson counts. Each is skipped while its component is not
+// in the scene (the mini-games' own tests build them alone).
 namespace nebula {
 
 namespace expedicion {
 
 void Sonido(int id, float volumen);
 void Tutorial(int paso);
-// Calls an operation without arguments on the live instance of `clase`, if any.
-void Llamar(const char* clase, const char* operacion);
-// Writes `path` if it exists; false otherwise.
-bool Escribir(const std::string& path, const Value& v);
-// Reads a bool at `path`; `porDefecto` if it does not exist.
-bool LeerBool(const std::string& path, bool porDefecto);
+// The ship zone's music resumes (the expedition ends) or pauses (it starts).
+void MusicaNave(bool suena);
 // The tutorial's hint object k shown or hidden.
 void Pista(int k, bool on);
+// The digging lesson's count of seeds to find.
+void RecompensasTutorial(int n);
 
 }  // namespace expedicion
 

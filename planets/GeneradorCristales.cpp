@@ -8,10 +8,7 @@
 #include "core/GameObject.h"
 #include "core/Physics.h"
 #include "core/Prefab.h"
-#include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
-#include "inventory/Keys.h"
 #include "planets/Enlaces.h"
 #include "planets/MusicaMini.h"
 #include "planets/Planetas.h"
@@ -391,10 +388,7 @@ void GeneradorCristales::FinRun() {
         const int cap = Almacen::Inst ? Almacen::Inst->MaxMinerales : 0;
         const int p = std::clamp(Planeta, 0, 4);
         for (int i = 0; i < 2; ++i) {
-            const auto k = static_cast<size_t>(2 * p + i);
-            if (k >= inv->Minerales.size()) continue;
-            inv->Minerales[k] = SumarCuenta(inv->Minerales[k], InfoMin[static_cast<size_t>(i)], cap);
-            SavedGame::SetInt(keys::Mineral(static_cast<int>(k)), inv->Minerales[k]);
+            inv->SumarMineral(2 * p + i, InfoMin[static_cast<size_t>(i)], cap, Fuente::Viaje);
         }
     }
     if (MusicaMiniJuego) MusicaMiniJuego->gameObject().SetActive(false);
@@ -405,7 +399,7 @@ void GeneradorCristales::Fin() {
     Parar();
     DevolverTodo();
     if (Juego) Juego->SetActive(false);
-    expedicion::Llamar("Musica", "PlayNave");
+    expedicion::MusicaNave(true);
     if (planetas) planetas->TransVolv(true);
     if (!TutoTaladroHecho()) expedicion::Tutorial(kTutoSalir);
 }

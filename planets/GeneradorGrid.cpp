@@ -7,11 +7,8 @@
 #include "core/Engine.h"
 #include "core/EngineLog.h"
 #include "core/GameObject.h"
-#include "core/SavedGame.h"
 #include "areas/Naves.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
-#include "inventory/Keys.h"
 #include "planets/Enlaces.h"
 #include "planets/MusicaMini.h"
 #include "planets/Planetas.h"
@@ -210,7 +207,7 @@ void GeneradorGrid::CrearTerreno() {
     }
 
     NumeroRecompensas = std::min(Planeta + 3, 6);
-    if (!TutoSemillaHecho()) expedicion::Escribir("Tutorial.NumRec", Value::Int(NumeroRecompensas));
+    if (!TutoSemillaHecho()) expedicion::RecompensasTutorial(NumeroRecompensas);
     NumRecTuto = NumeroRecompensas;
     GameSem.assign(static_cast<size_t>(NumeroRecompensas), nullptr);
     SemillasDescubiertas.clear();
@@ -411,11 +408,7 @@ void GeneradorGrid::HacerDmg(int ID) {
 }
 
 void GeneradorGrid::SemillaEncontrada(int n, int tipo) {
-    if (Inventario* inv = Inventario::Inst; inv && static_cast<size_t>(tipo) < inv->ListaTiposPlantas.size()) {
-        int& cuenta = inv->ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas;
-        cuenta = SumarCuenta(cuenta, 1, kSemillasMax);
-        SavedGame::SetInt(keys::Semilla(tipo), cuenta);
-    }
+    if (Inventario* inv = Inventario::Inst) inv->SumarSemilla(tipo, 1, kSemillasMax, Fuente::Viaje);
     const int i = tipo - MinIdSem;
     if (i >= 0 && i < 3) {
         const int v = ++SemInfo[static_cast<size_t>(i)];
@@ -500,7 +493,7 @@ void GeneradorGrid::ReclamarYa() {
     StopCoroutine(espera_);
     if (Juego) Juego->SetActive(false);
     if (planetas) planetas->TransVolv(true);
-    expedicion::Llamar("Musica", "PlayNave");
+    expedicion::MusicaNave(true);
     if (!TutoSemillaHecho()) expedicion::Tutorial(kTutoSalir);
 }
 

@@ -3,9 +3,7 @@
 #include "areas/Naves.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
-#include "core/SavedGame.h"
 #include "inventory/Inventario.h"
-#include "inventory/Keys.h"
 #include "planets/Enlaces.h"
 #include "planets/GeneradorCristales.h"
 #include "planets/GeneradorGrid.h"
@@ -134,14 +132,11 @@ void Planetas::IrPlaneta(int Id) {
     Inventario* inv = Inventario::Inst;
     if (Id < 0 || Id >= kPlanetas || !inv) return;
     const float precio = Dinero[static_cast<size_t>(Id)];
-    if (inv->Dinero < precio) {
+    if (!inv->Gastar(precio)) {
         Sonido(sound::kRefused);
         return;
     }
     Sonido(sound::kButton);
-    inv->Dinero -= precio;
-    SavedGame::SetFloat(keys::kDinero, inv->Dinero);
-    inv->CheckOro();
     const std::string clip = static_cast<size_t>(Id) < Canciones.size() ? Canciones[static_cast<size_t>(Id)] : "";
     if (Semi) {
         if (Semilla) {
@@ -165,7 +160,7 @@ void Planetas::IrPlaneta(int Id) {
 Routine Planetas::TransDes(bool ok) {
     Ver(TransicionIr, true);
     co_await Seconds(TiempoTrans);
-    expedicion::Llamar("Musica", "PausaNave");
+    expedicion::MusicaNave(false);
     if (ok) {
         if (Minijugos.size() > 1) Minijugos[1]->SetActive(true);
     } else if (Semilla) {

@@ -4,16 +4,29 @@
 #include <cmath>
 #include <set>
 
+#include "areas/Almacen.h"
+#include "areas/GeneradorAire.h"
+#include "areas/Habitacion.h"
+#include "areas/Jardin.h"
+#include "areas/Lavanderia.h"
 #include "areas/MenuArea.h"
 #include "areas/MenuHabitacion.h"
+#include "areas/Naves.h"
+#include "areas/Oficina.h"
+#include "areas/Recibidor.h"
+#include "areas/Restaurante.h"
+#include "areas/Spa.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/EngineLog.h"
 #include "core/UI.h"
 #include "presentation/Efectos.h"
-#include "presentation/PorNombre.h"
+#include "presentation/Musica.h"
 #include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
+#include "production/GestorMaquinaMadera.h"
+#include "production/GestorMaquinaMuebles.h"
+#include "production/Invernadero.h"
 #include "startup/WroldTimeAPI.h"
 
 namespace nebula {
@@ -29,11 +42,21 @@ constexpr int kTutoInvernaderoPrimero = 7;
 constexpr int kTutoInvernaderoSemillas = 11;
 constexpr int kHabitacionTutorial = 0;  // the room whose first tap starts the room lesson
 
-// Something a building lacks (an operation, a camera field) is reported once per class and name.
-void AvisarUnaVez(const std::string& clase, const std::string& que) {
+// Something a building lacks (a zoom of its own) is reported once per layer and name.
+void AvisarUnaVez(const std::string& capa, const std::string& que) {
     static std::set<std::string> dichos;
-    if (dichos.insert(clase + "." + que).second)
-        EngineLog::Warn("tap on " + clase + ": it has no " + que + "; that step is skipped");
+    if (dichos.insert(capa + "." + que).second)
+        EngineLog::Warn("tap on " + capa + ": it has no " + que + "; that step is skipped");
+}
+
+// The building of class T on an object, whose menu opens with T::*abrir.
+template <class T, void (T::*abrir)()>
+Controles::Edificio EdificioDe(GameObject& o) {
+    T* t = o.GetComponent<T>();
+    if (!t) return {};
+    Controles::Edificio e{t, [t] { (t->*abrir)(); }, t->RectificacionCamara, t->Zoom};
+    if constexpr (std::is_same_v<T, Habitacion>) e.habitacion = t->IDHabitacion;
+    return e;
 }
 
 }  // namespace
@@ -42,21 +65,27 @@ const std::vector<Controles::FilaToque>& Controles::TablaToques() {
     using M = ModoMenu;
     using G = Gancho;
     static const std::vector<FilaToque> tabla{
-        {"Restaurante", "Restaurante", true, M::Hotel, "ActualizarMenu", G::Ninguno},
-        {"Generador", "GeneradorAire", false, M::Igual, "ActualizarMenu", G::Ninguno},
-        {"Jardin", "Jardin", true, M::Hotel, "ActualizarMenu", G::Ninguno},
-        {"Recibidor", "Recibidor", true, M::Hotel, "ActualizarMenu", G::Ninguno},
-        {"Oficina", "Oficina", true, M::Hotel, "ActualizarMenu", G::Ninguno},
-        {"Habitacion", "Habitacion", false, M::Igual, "ActualizarMenu", G::Habitacion},
-        {"Invernadero", "Invernadero", true, M::Igual, "Subir", G::Invernadero},
-        {"Spa", "Spa", true, M::Hotel, "Subir", G::Ninguno},
-        {"Muebles", "GestorMaquinaMuebles", true, M::Igual, "Subir", G::Ninguno},
-        {"Almacen", "Almacen", true, M::Nave, "Subir", G::Almacen},
-        {"Nave", "Naves", true, M::Nave, "ActualizarMenu", G::Ninguno},
-        {"Troncos", "GestorMaquinaMadera", true, M::Igual, "Subir", G::Ninguno},
-        {"Lavanderia", "Lavanderia", true, M::Hotel, "ActualizarMenu", G::Ninguno},
+        {"Restaurante", true, M::Hotel, EdificioDe<Restaurante, &Restaurante::ActualizarMenu>, G::Ninguno},
+        {"Generador", false, M::Igual, EdificioDe<GeneradorAire, &GeneradorAire::ActualizarMenu>, G::Ninguno},
+        {"Jardin", true, M::Hotel, EdificioDe<Jardin, &Jardin::ActualizarMenu>, G::Ninguno},
+        {"Recibidor", true, M::Hotel, EdificioDe<Recibidor, &Recibidor::ActualizarMenu>, G::Ninguno},
+        {"Oficina", true, M::Hotel, EdificioDe<Oficina, &Oficina::ActualizarMenu>, G::Ninguno},
+        {"Habitacion", false, M::Igual, EdificioDe<Habitacion, &Habitacion::ActualizarMenu>, G::Habitacion},
+        {"Invernadero", true, M::Igual, EdificioDe<Invernadero, &Invernadero::Subir>, G::Invernadero},
+        {"Spa", true, M::Hotel, EdificioDe<Spa, &Spa::Subir>, G::Ninguno},
+        {"Muebles", true, M::Igual, EdificioDe<GestorMaquinaMuebles, &GestorMaquinaMuebles::Subir>, G::Ninguno},
+        {"Almacen", true, M::Nave, EdificioDe<Almacen, &Almacen::Subir>, G::Almacen},
+        {"Nave", true, M::Nave, EdificioDe<Naves, &Naves::ActualizarMenu>, G::Ninguno},
+        {"Troncos", true, M::Igual, EdificioDe<GestorMaquinaMadera, &GestorMaquinaMadera::Subir>, G::Ninguno},
+        {"Lavanderia", true, M::Hotel, EdificioDe<Lavanderia, &Lavanderia::ActualizarMenu>, G::Ninguno},
     };
     return tabla;
+}
+
+void Controles::UsarTablaToques(const std::vector<FilaToque>& tabla) {
+    tabla_ = &tabla;
+    capas_.clear();
+    for (const FilaToque& f : tabla) capas_.push_back(engine().LayerId(f.capa));
 }
 
 // ---------------------------------------------------------------- arithmetic
@@ -120,7 +149,7 @@ float Controles::PasoZoom(float lente, float objetivo, float dt) {
 // ---------------------------------------------------------------- lifecycle
 
 void Controles::Awake() {
-    for (const FilaToque& f : TablaToques()) capas_.push_back(engine().LayerId(f.capa));
+    UsarTablaToques(*tabla_);
     MARGEN = MargenHotel;
     CalcularLimites();
     // Switching from the ship lands in the hotel, the zone a game starts in.
@@ -162,7 +191,7 @@ void Controles::CambioDamp() {
 }
 
 void Controles::EmpezarTuto() {
-    if (Component* musica = InstanciaPorNombre("Musica")) LlamarPorNombre(*musica, "PlayNave");
+    if (Musica::Inst) Musica::Inst->PlayNave();
     Nave = 1;
     MARGEN = MargenNave;
     if (SeguirCamara) SeguirCamara->localPosition = PosicionTransporte[1];
@@ -246,44 +275,39 @@ void Controles::DosDedos(const Touch& a, const Touch& b) {
 void Controles::Tocar(Vec2 pantalla) {
     if (!mainCamara) return;
     const Ray rayo = mainCamara->ScreenPointToRay(pantalla);
-    const auto& tabla = TablaToques();
+    const auto& tabla = *tabla_;
     // A tap that opens a menu clears Moverse, which ends the table: one tap opens one menu.
     for (size_t i = 0; i < tabla.size() && Moverse; ++i) {
         const auto hit = engine().physics.Raycast(rayo, {capas_[i]});
         if (!hit) continue;
         GameObject* tocado = &hit->collider->gameObject();
         GameObject* dueno = tabla[i].enPadre ? tocado->parent() : tocado;
-        // A building whose component is not in this game yet, or has no menu yet, is passed over:
-        // clearing the gate without a menu to set it again would freeze the camera.
-        Component* edificio = dueno ? dueno->FindComponent(tabla[i].clase) : nullptr;
-        if (!edificio) continue;
-        if (TieneOperacion(*edificio, tabla[i].accion)) Abrir(tabla[i], *edificio, hit->point);
-        else AvisarUnaVez(tabla[i].clase, std::string(tabla[i].accion) + "()");
+        // An object without the building's component is passed over: clearing the gate without a
+        // menu to set it again would freeze the camera.
+        const Edificio edificio = dueno ? tabla[i].edificio(*dueno) : Edificio{};
+        if (edificio.componente) Abrir(tabla[i], edificio, hit->point);
     }
     ZoomFin = false;
 }
 
-void Controles::Abrir(const FilaToque& fila, Component& edificio, Vec3 punto) {
+void Controles::Abrir(const FilaToque& fila, const Edificio& edificio, Vec3 punto) {
     Moverse = false;
     if (MenuArea::Inst && fila.modo == ModoMenu::Hotel) MenuArea::Inst->Hotel();
     if (MenuArea::Inst && fila.modo == ModoMenu::Nave) MenuArea::Inst->Nave();
     GanchoTutorial(fila, edificio);
-    LlamarPorNombre(edificio, fila.accion);
+    edificio.abrir();
     if (fila.gancho == Gancho::Habitacion && MenuHabitacion::Inst) MenuHabitacion::Inst->CambioAMejoras();
 
-    const auto rect = LeerPorNombre<Vec2>(edificio, "RectificacionCamara");
-    const auto objetivo = LeerPorNombre<float>(edificio, "Zoom");
-    if (!rect) AvisarUnaVez(fila.clase, "RectificacionCamara");
-    const Vec2 r = rect.value_or(Vec2{});
+    const Vec2 r = edificio.rectificacion;
     const float altura = SeguirCamara ? SeguirCamara->localPosition.y : 0;
     DeslizarA({punto.x - r.x, altura, punto.z - r.y});
     // A building without a zoom of its own keeps the current one.
-    if (objetivo && *objetivo > 0) ZoomA(*objetivo);
-    else AvisarUnaVez(fila.clase, "Zoom above 0");
+    if (edificio.zoom > 0) ZoomA(edificio.zoom);
+    else AvisarUnaVez(fila.capa, "Zoom above 0");
     if (Efectos::Inst) Efectos::Inst->Sonido2D(sound::kBuildingMenuOpen);
 }
 
-void Controles::GanchoTutorial(const FilaToque& fila, Component& edificio) {
+void Controles::GanchoTutorial(const FilaToque& fila, const Edificio& edificio) {
     const WroldTimeAPI* w = WroldTimeAPI::Inst;
     if (!w || fila.gancho == Gancho::Ninguno) return;
     auto cambio = [](int paso) {
@@ -292,7 +316,7 @@ void Controles::GanchoTutorial(const FilaToque& fila, Component& edificio) {
     switch (fila.gancho) {
         case Gancho::Habitacion:
             if (w->Primero == 1 && !w->Habitacion &&
-                LeerPorNombre<int>(edificio, "IDHabitacion").value_or(-1) == kHabitacionTutorial)
+                edificio.habitacion == kHabitacionTutorial)
                 cambio(kTutoHabitacion);
             break;
         case Gancho::Invernadero:

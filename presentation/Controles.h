@@ -4,6 +4,7 @@
 // (0 hotel, 1 ship), each with its own entry point, zoom range and pan limits; the limits widen as
 // the lens closes in. `Moverse` is the one gate: while it is clear nothing here moves or opens.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,26 @@ public:
     // What a tap on a building's layer does before its action.
     enum class ModoMenu { Igual, Hotel, Nave };           // area menu mode: unchanged, hotel, ship
     enum class Gancho { Ninguno, Habitacion, Invernadero, Almacen };  // tutorial hook
+    // What a tap reaches on a building: its component, the operation that opens its menu, and where
+    // the camera goes.
+    struct Edificio {
+        Component* componente = nullptr;  // none: the object holds no such building
+        std::function<void()> abrir;
+        Vec2 rectificacion;  // subtracted from the tapped point
+        float zoom = 0;      // the lens size its menu wants; 0 keeps the current one
+        int habitacion = -1;  // the room's number, for a room
+    };
     struct FilaToque {
         const char* capa;    // layer of the tap volume
-        const char* clase;   // the building's component class
         bool enPadre;        // the component sits on the hit object's parent (else on the hit object)
         ModoMenu modo;
-        const char* accion;  // the operation that opens its menu
+        Edificio (*edificio)(GameObject&);  // the building's component on that object, and its menu
         Gancho gancho;
     };
     // Tried in this order, one ray per layer.
     static const std::vector<FilaToque>& TablaToques();
+    // Another table in its place: a scene of stand-in buildings (the camera's tests) brings its own.
+    void UsarTablaToques(const std::vector<FilaToque>& tabla);
 
     bool Moverse = true;                  // camera control enabled; a window clears it while open
     Ref<GameObject> SeguirCamara;         // the focus point the rig follows
@@ -116,13 +127,14 @@ private:
     void DosDedos(const Touch& a, const Touch& b);
     void Teclado();
     void CambiarLente(float lente);
-    void Abrir(const FilaToque& fila, Component& edificio, Vec3 punto);
-    void GanchoTutorial(const FilaToque& fila, Component& edificio);
+    void Abrir(const FilaToque& fila, const Edificio& edificio, Vec3 punto);
+    void GanchoTutorial(const FilaToque& fila, const Edificio& edificio);
     Routine RutinaDeslizar(Vec3 destino);
     Routine RutinaZoom(float objetivo);
     Routine DampTrasUnFrame();
 
     RoutineHandle deslizar_, zoom_;
+    const std::vector<FilaToque>* tabla_ = &TablaToques();
     std::vector<int> capas_;  // layer id of each tap table row
 };
 

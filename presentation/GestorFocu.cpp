@@ -1,6 +1,8 @@
 #include "presentation/GestorFocu.h"
 
-#include "presentation/PorNombre.h"
+#include "production/GestorMaquinaMadera.h"
+#include "production/GestorMaquinaMuebles.h"
+#include "production/Invernadero.h"
 
 namespace nebula {
 
@@ -8,14 +10,10 @@ NEBULA_REGISTER_INSTANCE(GestorFocu, Inst)
 
 void GestorFocu::OnApplicationFocus(bool focus) {
     if (!focus) return;
-    static constexpr struct {
-        const char* clase;
-        const char* operacion;
-    } kOrden[] = {{"Invernadero", "FocusPerdido"},
-                  {"GestorMaquinaMadera", "FocusRecuperado"},
-                  {"GestorMaquinaMuebles", "FocusDevuelto"}};
-    for (const auto& m : kOrden)
-        if (Component* c = InstanciaPorNombre(m.clase)) LlamarPorNombre(*c, m.operacion);
+    // The greenhouse, then the wood machine, then the furniture machine count the time away.
+    if (Invernadero::Inst) Invernadero::Inst->FocusPerdido();
+    if (GestorMaquinaMadera::Inst) GestorMaquinaMadera::Inst->FocusRecuperado();
+    if (GestorMaquinaMuebles::Inst) GestorMaquinaMuebles::Inst->FocusDevuelto();
 }
 
 }  // namespace nebula

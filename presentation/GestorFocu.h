@@ -1,7 +1,7 @@
 #pragma once
 // When the application comes back to the foreground, the production machines catch up on the time
-// that passed: the greenhouse, then the wood machine, then the furniture machine. Machines not in
-// this game yet are passed over. Losing focus does nothing here.
+// that passed: the greenhouse, then the wood machine, then the furniture machine. A machine not in
+// the scene is passed over. Losing focus does nothing here.
 #include "core/Singleton.h"
 
 namespace nebula {

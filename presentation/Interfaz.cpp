@@ -4,7 +4,7 @@
 #include "core/GameObject.h"
 #include "presentation/Controles.h"
 #include "presentation/Efectos.h"
-#include "presentation/PorNombre.h"
+#include "presentation/Musica.h"
 #include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "startup/WroldTimeAPI.h"
@@ -35,9 +35,17 @@ void Ver(const std::vector<GameObject*>& v, bool on) {
         if (o) o->SetActive(on);
 }
 
-// The music player arrives with the settings-and-sound work; until then there is none to tell.
-void Musica(const char* op) {
-    if (Component* m = InstanciaPorNombre("Musica")) LlamarPorNombre(*m, op);
+// The zone switch pauses one player and resumes the other: the ship's in the ship zone.
+void MusicaDeZona(bool nave) {
+    Musica* m = Musica::Inst;
+    if (!m) return;
+    if (nave) {
+        m->PauseSong();
+        m->PlayNave();
+    } else {
+        m->PlaySong();
+        m->PausaNave();
+    }
 }
 
 // No static instance of its own: the driver reaches the live one.
@@ -85,12 +93,10 @@ void Interfaz::RealizarCambio() {
     if (Controles::Instance) Controles::Instance->CambiarPosicion();
     if (WroldTimeAPI::Inst && WroldTimeAPI::Inst->Primero == 0 && Tutorial::Inst) Tutorial::Inst->Cambio(kTutoZona);
     if (Estado == 1) {
-        Musica("PauseSong");
-        Musica("PlayNave");
+        MusicaDeZona(true);
         Mostrar(false);
     } else {
-        Musica("PlaySong");
-        Musica("PausaNave");
+        MusicaDeZona(false);
         Mostrar(true);
     }
     PistasDeZona(Estado == 1);

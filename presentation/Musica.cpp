@@ -28,7 +28,6 @@ void Musica::Awake() {
 }
 
 void Musica::Start() {
-    SeguirRecepcion();
     if (!MusiAnim && Recibidor::Inst) MusiAnim = Recibidor::Inst->MusiAnim;
     if (!cris) cris = GeneradorCristales::Inst;
     if (!semi) semi = GeneradorGrid::Inst;
@@ -44,15 +43,7 @@ void Musica::Start() {
     ciclo_ = StartCoroutine(Ciclo());
 }
 
-// The reception raises its music element while the game runs; the new count is taken over the
-// moment it changes, so a raise mid-song lets the new songs follow the current one.
-void Musica::Update() { SeguirRecepcion(); }
-
-void Musica::SeguirRecepcion() {
-    if (!Recibidor::Inst || Recibidor::Inst->NumCanciones == recepcionVista_) return;
-    recepcionVista_ = Recibidor::Inst->NumCanciones;
-    NumCanciones = recepcionVista_;
-}
+int Musica::NumCanciones() const { return Recibidor::Inst ? Recibidor::Inst->NumCanciones : 3; }
 
 void Musica::Minijuegos() {
     MusicaMini* players[] = {cris ? cris->MusicaMiniJuego : nullptr, semi ? semi->MusicaMiniJuego : nullptr};
@@ -73,7 +64,7 @@ Routine Musica::Ciclo() {
         const float resto = audioa ? audioa->clip.lengthSeconds - audioa->time() : 0;
         co_await Seconds(std::max(resto, 0.0f));
         // Never beyond the songs there are, nor a count of none.
-        const int enUso = std::clamp(NumCanciones, 1, std::max(1, static_cast<int>(Canciones.size())));
+        const int enUso = std::clamp(NumCanciones(), 1, std::max(1, static_cast<int>(Canciones.size())));
         if (++Cancion >= enUso) Cancion = 0;
         Sonar();
         if (!audioa || Canciones.empty()) co_return;
@@ -129,7 +120,7 @@ void Musica::Reflect(Reflector& r) {
         return names;
     });
     r.Field("Cancion", Cancion);
-    r.Field("NumCanciones", NumCanciones);
+    r.Property("NumCanciones", [this] { return NumCanciones(); });
     r.Field("Music", Music);
     r.Field("cris", cris);
     r.Field("semi", semi);

@@ -1,5 +1,5 @@
 #pragma once
-// The music: a hotel playlist of which the reception's music element puts the first NumCanciones
+// The music: a hotel playlist of which the reception's music element puts the first NumCanciones()
 // songs in use, played one after the other on this object's player; the ship zone's piece on a
 // second player, started and paused at once so that the zone switch only pauses one and resumes
 // the other (both keep their positions); and the mini-games' music players, enabled only while
@@ -28,7 +28,6 @@ public:
     Ref<Reproductor> AudioNave;   // the ship music
     std::vector<AudioClip> Canciones;
     int Cancion = 0;              // the song playing
-    int NumCanciones = 3;         // songs in use (3, 4, 5 or 7), set by the reception's music element
     int Music = 1;                // 1 on, 0 off (saved "Musica")
     Ref<GeneradorCristales> cris;  // the crystal field, whose music player follows Music
     Ref<GeneradorGrid> semi;       // the digging grid, the same
@@ -36,7 +35,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    // Songs in use (3, 4, 5 or 7): the reception's count, read when a song ends, so a raise mid-song
+    // lets the new songs follow the current one. 3 without a reception.
+    int NumCanciones() const;
 
     void Cambio();
     void ActualizarSonido();
@@ -48,13 +49,11 @@ public:
     void Reflect(Reflector& r) override;
 
 private:
-    void SeguirRecepcion();
     void Minijuegos();
     void Sonar();
     Routine Ciclo();
 
     RoutineHandle ciclo_;
-    int recepcionVista_ = -1;  // the reception's song count last taken over
 };
 
 // The loading scene's music player.

@@ -25,9 +25,9 @@
 #include "presentation/Efectos.h"
 #include "presentation/Interfaz.h"
 #include "presentation/Musica.h"
-#include "presentation/PorNombre.h"
 #include "presentation/SoundIds.h"
 #include "production/Invernadero.h"
+#include "rewards/GestorADS.h"
 #include "startup/MenuInicial.h"
 #include "startup/WroldTimeAPI.h"
 
@@ -72,11 +72,8 @@ void Tutorial::NuevaPartida() {
                     &DialogoPlanetas})
         VerDialogo(*d, false);
 
-    SavedGame::SetFloat(keys::kDinero, kOroInicial);
-    if (Inventario* inv = Inventario::Inst) {
-        inv->Dinero = kOroInicial;
-        inv->CheckOro();
-    }
+    if (Inventario* inv = Inventario::Inst) inv->PonerDinero(kOroInicial);
+    else SavedGame::SetFloat(keys::kDinero, kOroInicial);
     StartCoroutine(MineralesACero());
 
     if (Controles* c = Controles::Instance) c->EmpezarTuto();
@@ -89,9 +86,8 @@ void Tutorial::NuevaPartida() {
 Routine Tutorial::MineralesACero() {
     co_await EndOfFrame();
     for (int m = 0; m < 2; ++m) {
-        SavedGame::SetInt(keys::Mineral(m), 0);
-        if (Inventario* inv = Inventario::Inst; inv && static_cast<size_t>(m) < inv->Minerales.size())
-            inv->Minerales[static_cast<size_t>(m)] = 0;
+        if (Inventario* inv = Inventario::Inst) inv->PonerMineral(m, 0);
+        else SavedGame::SetInt(keys::Mineral(m), 0);
     }
 }
 
@@ -326,7 +322,8 @@ void Tutorial::Operacion(int que) {
 
 // The gift timer belongs to the advert manager, which a game may not have.
 void Tutorial::SacarAnuncios() {
-    if (Component* ads = InstanciaPorNombre("GestorADS")) LlamarPorNombre(*ads, "SacarADS");
+    // The gift timer belongs to the advert manager, which a test's scene may not have.
+    if (GestorADS::Inst) GestorADS::Inst->SacarADS();
 }
 
 // Once room 0 is done, the next room shows its arrow while it is still closed.

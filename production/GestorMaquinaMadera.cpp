@@ -5,7 +5,6 @@
 #include "areas/Almacen.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
@@ -173,8 +172,7 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
         std::erase(Recoger, ID);
         Mirar(ID, 0);
         const int cap = Almacen::Inst ? Almacen::Inst->MaxMadera : INT32_MAX;
-        inv->Madera = SumarCuenta(inv->Madera, Material(h.Tipo), cap);
-        SavedGame::SetInt(keys::kMadera, inv->Madera);
+        inv->SumarMadera(Material(h.Tipo), cap, Fuente::MaquinaMadera);
         CheckMadera();
         h = HueMaqMad{};
         SavedGame::SetString(keys::MaquinaMaderaSlot(ID), "");
@@ -183,15 +181,12 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
         Tuto(kTutoRecoger);
     } else {
         const int cost = tiempos::GemasPara(Segundos[static_cast<size_t>(ID)], inv->GemasSegundos);
-        if (inv->Gemas < cost) {
+        if (!inv->GastarGemas(cost)) {
             tiempos::Sonido(sound::kRefused, 0.5f);
             return;
         }
         if (static_cast<size_t>(ID) < CantRecompensa.size() && CantRecompensa[static_cast<size_t>(ID)])
             CantRecompensa[static_cast<size_t>(ID)]->text = "+" + std::to_string(Material(h.Tipo));
-        inv->Gemas -= cost;
-        SavedGame::SetInt(keys::kGemas, inv->Gemas);
-        inv->CheckGemas();
         std::erase(Pendientes, ID);
         if (Recoger.empty()) SenalLista(true);
         Recoger.push_back(ID);
@@ -229,8 +224,7 @@ void GestorMaquinaMadera::ColocarPlanta(int ID) {
         Ver(Menus[1], false);
         Ver(Menus[0], true);
     }
-    inv->Plantas[static_cast<size_t>(ID)] -= 1;
-    SavedGame::SetInt(keys::Planta(ID), inv->Plantas[static_cast<size_t>(ID)]);
+    inv->GastarPlanta(ID, 1);
     if (static_cast<size_t>(ID) < infoInventario.size() && infoInventario[static_cast<size_t>(ID)].Cantidad)
         infoInventario[static_cast<size_t>(ID)].Cantidad->text = std::to_string(inv->Plantas[static_cast<size_t>(ID)]);
     tiempos::Sonido(sound::kMachine, 0.5f);

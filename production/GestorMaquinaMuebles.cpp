@@ -107,8 +107,7 @@ void GestorMaquinaMuebles::EmpezarCofre(int Tip) {
     if (WroldTimeAPI::Inst && !WroldTimeAPI::Inst->MaqMue && Tutorial::Inst) Tutorial::Inst->Cambio(kTutoCofre);
     Tipo = Tip;
     const DateTime now = tiempos::Ahora();
-    inv->Madera -= c.RecursosNecesarios;
-    SavedGame::SetInt(keys::kMadera, inv->Madera);
+    inv->GastarMadera(c.RecursosNecesarios);
     if (GestorMaquinaMadera::Inst) GestorMaquinaMadera::Inst->QuitarMax();
     SavedGame::SetString(keys::kMaquinaMuebles, tiempos::EscribirTipoFecha(Tipo, now));
     Fecha = now;
@@ -150,13 +149,10 @@ void GestorMaquinaMuebles::AdelantarCofre() {
     if (!inv || ESTADO != 1) return;
     const DateTime now = tiempos::Ahora();
     const int cost = tiempos::GemasPara(Restante(now), inv->GemasSegundos);
-    if (inv->Gemas < cost) {
+    if (!inv->GastarGemas(cost)) {
         tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
-    inv->Gemas -= cost;
-    inv->CheckGemas();
-    SavedGame::SetInt(keys::kGemas, inv->Gemas);
     Pagina(1, false);
     ESTADO = 2;
     Pagina(2, true);

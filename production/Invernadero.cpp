@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "areas/Almacen.h"
+#include "areas/PresentadorEscalera.h"
 #include "areas/MenuDeslizante.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/GestorTraducciones.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
@@ -368,8 +368,7 @@ void Invernadero::PonerSemilla(int t) {
     CorutinasPlantas[static_cast<size_t>(p)] = StartCoroutine(PlantaLista(h.Parte, p));
     if (!ContadorDeTiempo) ContadorDeTiempo = StartCoroutine(ContarTiempoRegadio());
     GuardarHueco(p, h);
-    tipo.CantidadInventarioSemillas -= 1;
-    SavedGame::SetInt(keys::Semilla(t), tipo.CantidadInventarioSemillas);
+    Inventario::Inst->GastarSemilla(t);
     Semilla(t);
 }
 
@@ -392,9 +391,8 @@ void Invernadero::Recoger() {
         QuitarModelo(p);
         HuecosMacetas& h = huecosMacetas[static_cast<size_t>(p)];
         if (inv && static_cast<size_t>(h.Tipo) < inv->Plantas.size()) {
-            int& n = inv->Plantas[static_cast<size_t>(h.Tipo)];
-            n = SumarCuenta(n, 1, cap);
-            SavedGame::SetInt(keys::Planta(h.Tipo), n);
+            inv->SumarPlanta(h.Tipo, 1, cap, Fuente::Cosecha);
+            const int n = inv->Plantas[static_cast<size_t>(h.Tipo)];
             if (GestorMaquinaMadera* m = GestorMaquinaMadera::Inst)
                 if (static_cast<size_t>(h.Tipo) < m->infoInventario.size() && m->infoInventario[static_cast<size_t>(h.Tipo)].Cantidad)
                     m->infoInventario[static_cast<size_t>(h.Tipo)].Cantidad->text = std::to_string(n);
@@ -415,7 +413,7 @@ void Invernadero::AcortarGemas(int ID) {
     CalcularTiempoPasado(ID, now);
     HuecosMacetas& h = huecosMacetas[static_cast<size_t>(ID)];
     const int cost = tiempos::GemasPara(h.SegundosFaltantes, inv->GemasSegundos);
-    if (inv->Gemas < cost) {
+    if (!inv->GastarGemas(cost)) {
         tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
@@ -426,9 +424,6 @@ void Invernadero::AcortarGemas(int ID) {
     PonerModelo(ID, N - 1);
     ParaRutina(ID);
     Madura(ID);
-    SavedGame::SetInt(keys::kGemas, inv->Gemas - cost);
-    inv->Gemas -= cost;
-    inv->CheckGemas();
     h.SegundosFaltantes = 0;
     h.FechaPlanta = now;
     GuardarHueco(ID, h);
@@ -520,7 +515,7 @@ void Invernadero::LlenarFilas(bool alAbrir) {
         const int j = static_cast<int>(e);
         if (NivelAreas[e] >= NivelMaximo(j)) continue;
         BotonDesplegable& b = Boton[e];
-        LlenarFila(b, j, NivelMostrado(NivelAreas[e]), false);
+        PresentadorEscalera(*this).LlenarFila(b, j, NivelMostrado(NivelAreas[e]), false);
         const ::nebula::Mejora* m = RungActual(j);
         if (m && b.Recompensa && Lvl[e] >= static_cast<int>(m->OroFases.size()) && Desbloqueado(j)) {
             const std::string amount = PlainNumber(m->Recompensa.y);

@@ -106,6 +106,7 @@ public:
     void CambioInfo();
     void FocusPerdido();
     void Mejora(int i);
+    void Comprar(int i) override { Mejora(i); }
     void ActualizarMenuMejora();
     void ActualizarMenu() override;
 

@@ -6,10 +6,7 @@
 #include "core/Animator.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
-#include "core/SavedGame.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
-#include "inventory/Keys.h"
 #include "inventory/Language.h"
 #include "planets/GeneradorGrid.h"
 #include "platform/Log.h"
@@ -178,7 +175,7 @@ void GestorADS::Pagar() {
     Inventario* inv = Inventario::Inst;
     if (Recaudar) {
         Recaudar = false;
-        if (inv && MenuInicial::Inst) inv->SumarDinero(2 * MenuInicial::Inst->RecompensaNorm);
+        if (inv && MenuInicial::Inst) inv->SumarDinero(2 * MenuInicial::Inst->RecompensaNorm, Fuente::AnuncioAusencia);
         if (MenuInicial::Inst) MenuInicial::Inst->Comenzar();
     } else if (Semilla) {
         Semilla = false;
@@ -186,12 +183,10 @@ void GestorADS::Pagar() {
     } else if (GemasExtra) {
         GemasExtra = false;
         if (inv && Tipo) {
-            inv->Gemas = SumarCuenta(inv->Gemas, kGemasRegalo);
-            inv->CheckGemas();
-            SavedGame::SetInt(keys::kGemas, inv->Gemas);
+            inv->SumarGemas(kGemasRegalo, Fuente::RegaloAnuncio);
         } else if (inv && !Recompensa.empty()) {
             const size_t l = std::min(static_cast<size_t>(NivelOficina()), Recompensa.size() - 1);
-            inv->SumarDinero(static_cast<float>(Recompensa[l]));
+            inv->SumarDinero(static_cast<float>(Recompensa[l]), Fuente::RegaloAnuncio);
         }
         SacarADS();
     }

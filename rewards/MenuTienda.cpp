@@ -249,13 +249,10 @@ void MenuTienda::CobroMueble(int i) {
     const auto [t, c] = Mueble[static_cast<size_t>(i)];
     ClaseMueble& clase =
         inv->ListaTiposMueble[static_cast<size_t>(t)].ListaClaseMueble[static_cast<size_t>(c)];
-    if (inv->Gemas < clase.PrecioGemas) {
+    if (!inv->GastarGemas(clase.PrecioGemas)) {
         tiempos::Sonido(sound::kRefused, 0.5f);
         return;
     }
-    inv->Gemas -= clase.PrecioGemas;
-    SavedGame::SetInt(keys::kGemas, inv->Gemas);
-    inv->CheckGemas();
     inv->SumarMueble(t, c);
     tiempos::Sonido(sound::kCoin, 0.5f);
 }

@@ -8,9 +8,19 @@ namespace nebula {
 
 using Recorrido = std::vector<uint8_t>;  // one route: the intersections walked, in order
 
-// Intersections 0-7 are the rooms; 14 spa, 17 reception, 18 the restaurant's hotel door, 19 the
-// elevator, 20 the airlock, 22 the restaurant's spaceport door, 23 the laundry; the rest are junctions.
+// Intersections 0-7 are the rooms; the named ones below; the rest are junctions.
 constexpr int kIntersecciones = 24;
+
+// The named intersections, the one place their numbers are written.
+namespace nodo {
+inline constexpr uint8_t kEntradaSpa = 14;
+inline constexpr uint8_t kRecepcion = 17;
+inline constexpr uint8_t kPuertaRestaurante = 18;  // the restaurant's hotel door
+inline constexpr uint8_t kElevador = 19;
+inline constexpr uint8_t kEsclusa = 20;            // the airlock
+inline constexpr uint8_t kPuertaNave = 22;         // the restaurant's spaceport door
+inline constexpr uint8_t kLavanderia = 23;
+}  // namespace nodo
 
 // All 76 routes: nine per room (to and from the laundry, the reception and the restaurant, to and from
 // the spa, to the elevator) and four more.

@@ -9,14 +9,12 @@
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "guests/GestorNave.h"
-#include "inventory/Cuenta.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "inventory/Language.h"
 #include "inventory/MenuInventario.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
-#include "presentation/PorNombre.h"
 #include "rewards/GestorADS.h"
 #include "startup/Reminders.h"
 #include "startup/WroldTimeAPI.h"
@@ -154,11 +152,7 @@ void MenuInicial::Reclamar() {
     }
     const DailyGift& g = Regalos[static_cast<size_t>(NumRecompensas)];
     if (Inventario* inv = Inventario::Inst) {
-        if (g.Gemas > 0) {
-            inv->Gemas = SumarCuenta(inv->Gemas, g.Gemas);
-            SavedGame::SetInt(keys::kGemas, inv->Gemas);
-            inv->CheckGemas();
-        }
+        if (g.Gemas > 0) inv->SumarGemas(g.Gemas, Fuente::RegaloDiario);
         for (const auto& [tipo, clase] : g.Muebles) inv->SumarMueble(tipo, clase);
     }
     SavedGame::SetInt(keys::kReclamadoDia, 1);
@@ -189,7 +183,7 @@ void MenuInicial::CerrarDiario() {
 
 void MenuInicial::ReclamarDinero() {
     if (Menus.size() < 2 || !Menus[1] || !Menus[1]->activeSelf()) return;  // collected once
-    if (Inventario::Inst) Inventario::Inst->SumarDinero(RecompensaNorm);
+    if (Inventario::Inst) Inventario::Inst->SumarDinero(RecompensaNorm, Fuente::Ausencia);
     // The gold is taken: an advert skipped on this screen must not pay it again later.
     if (GestorADS::Inst) GestorADS::Inst->Recaudar = false;
     Comenzar();
@@ -222,9 +216,11 @@ void MenuInicial::AnuncioCargado() {
 }
 
 void MenuInicial::PedirAnuncio() {
-    // The advert manager arrives with the rewards; until then no advert is ever ready.
-    if (Component* ads = InstanciaPorNombre("GestorADS"); ads && LlamarPorNombre(*ads, "AnuncioRecompensaAdicional"))
+    // A scene without the advert manager (a test's) has no advert to show.
+    if (GestorADS::Inst) {
+        GestorADS::Inst->AnuncioRecompensaAdicional();
         return;
+    }
     Log::Info("MenuInicial: no advert service to show the welcome-back advert");
 }
 

@@ -1,5 +1,6 @@
 // The upgrade ladder every area shares: instalments, the final payment in gold, minerals and plants,
-// shortfalls and locks, the saved level state and saved values that do not fit the ladder.
+// shortfalls and locks, what each element offers and lacks, the saved level state and saved values
+// that do not fit the ladder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -177,6 +178,43 @@ TEST_F(Ladder, ALockedRungCannotBePaid) {
     EXPECT_EQ(area->Lvl[2], 0);
     EXPECT_EQ(inv().Dinero, 100);
     EXPECT_EQ(hp.audio.TakeSoundIds(), std::vector<int>{6});
+}
+
+TEST_F(Ladder, EachElementOffersThePaymentDueAndSaysWhatItLacks) {
+    const struct {
+        const char* what;
+        int element, paid, mineral2, plant4;
+        float oro;
+        bool pagoFinal, bloqueada;
+        const char* falta;
+    } cases[] = {
+        {"the first instalment", 0, 0, 0, 0, 10, false, false, ""},
+        {"the final payment, all held", 0, 2, 3, 1, 100, true, false, ""},
+        {"the final payment, short of both", 0, 2, 1, 0, 100, true, true, "mineral 2 1/3, plant 4 0/1"},
+        {"no instalments", 1, 0, 0, 0, 5, true, false, ""},
+        {"locked behind two stars", 2, 0, 0, 0, 1, false, true, "requirement 8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        SavedGame::DeleteAll();
+        Launch([&] {
+            SavedGame::SetInt("Prueba" + std::to_string(c.element) + ".", c.paid);
+            SavedGame::SetInt(keys::Mineral(2), c.mineral2);
+            SavedGame::SetInt(keys::Planta(4), c.plant4);
+        });
+        const std::optional<Oferta> o = area->Ofrece(c.element);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->oro, c.oro);
+        EXPECT_EQ(o->PagoFinal(), c.pagoFinal);
+        EXPECT_EQ(o->Bloqueada(), c.bloqueada);
+        EXPECT_EQ(o->QueFalta(), c.falta);
+    }
+    // At the top level nothing is offered.
+    Clear();
+    SavedGame::DeleteAll();
+    Launch([] { SavedGame::SetInt("Prueba1", 1); });
+    EXPECT_FALSE(area->Ofrece(1));
 }
 
 TEST_F(Ladder, SavedValuesThatDoNotFitAreReadAsTheNearestAndLeftInTheStore) {

@@ -146,25 +146,35 @@ TEST(CameraArithmetic, GlidesCloseAShareOfTheWayAndArriveExactly) {
 
 // ---------------------------------------------------------------- gestures
 
-// A building as the tap table finds it: by class name, with the camera fields and an opening
-// operation (or none, like an area whose menu comes later).
+// A stand-in building with the camera fields and a menu that counts its openings.
 class Edificio final : public Component {
+    NEBULA_COMPONENT(Edificio)
 public:
-    Edificio(std::string clase, bool conMenu) : clase_(std::move(clase)), conMenu_(conMenu) {}
-    std::string_view ClassName() const override { return clase_; }
     Vec2 RectificacionCamara{2, -1};
     float Zoom = 9;
     int Abierto = 0;
-    void Reflect(Reflector& r) override {
-        r.Field("RectificacionCamara", RectificacionCamara);
-        r.Field("Zoom", Zoom);
-        if (conMenu_) r.Method("ActualizarMenu", [this] { ++Abierto; });
-    }
-
-private:
-    std::string clase_;
-    bool conMenu_;
 };
+
+// The stand-in on an object; `conEdificio` false: the layer's object holds no building (the tap
+// passes it over).
+template <bool conEdificio>
+Controles::Edificio Buscar(GameObject& o) {
+    Edificio* b = conEdificio ? o.GetComponent<Edificio>() : nullptr;
+    if (!b) return {};
+    return {b, [b] { ++b->Abierto; }, b->RectificacionCamara, b->Zoom};
+}
+
+// Three layers in the real table's order.
+const std::vector<Controles::FilaToque>& Tabla() {
+    using M = Controles::ModoMenu;
+    using G = Controles::Gancho;
+    static const std::vector<Controles::FilaToque> tabla{
+        {"Restaurante", true, M::Igual, Buscar<false>, G::Ninguno},
+        {"Jardin", true, M::Igual, Buscar<true>, G::Ninguno},
+        {"Recibidor", true, M::Igual, Buscar<true>, G::Ninguno},
+    };
+    return tabla;
+}
 
 class CameraScene : public ::testing::Test {
 protected:
@@ -176,27 +186,28 @@ protected:
             // A button in the lower-left corner, over the map.
             ui.Box(hud, "Boton", {0, 0}, {100, 100}, {120, 120}, "rounded", {1, 1, 1, 1});
             SceneContext ctx{e, data, world, hud, ui.Canvas("Ventanas", 10)};
-            // Three buildings stacked on one spot: one of a later issue without a menu yet, and
-            // two whose layers come in this order in the table.
-            restaurante = Poner(world, "Restaurante", false);
-            jardin = Poner(world, "Jardin", true);
-            recibidor = Poner(world, "Recibidor", true);
+            // Three buildings stacked on one spot, on layers in this order in the table: the first
+            // row finds no building on its object, the next two do.
+            restaurante = Poner(world, "Restaurante");
+            jardin = Poner(world, "Jardin");
+            recibidor = Poner(world, "Recibidor");
             BuildPresentation(ctx);
         });
         e.Step(1.0 / 60);
         c = Controles::Instance;
         ASSERT_NE(c, nullptr);
+        c->UsarTablaToques(Tabla());
         c->SeguirCamara->localPosition = kSitio;
         e.mainCamera->SnapToFocus();
         edificio = e.mainCamera->WorldToScreen(kSitio);
     }
 
-    Edificio* Poner(GameObject* world, const std::string& clase, bool conMenu) {
-        GameObject* o = e.CreateObject(clase, world);
+    Edificio* Poner(GameObject* world, const std::string& capa) {
+        GameObject* o = e.CreateObject(capa, world);
         o->localPosition = kSitio;
-        auto* b = o->AddComponent<Edificio>(clase, conMenu);
+        auto* b = o->AddComponent<Edificio>();
         GameObject* volumen = e.CreateObject("Toque", o);
-        volumen->layer = e.LayerId(clase);
+        volumen->layer = e.LayerId(capa);
         volumen->AddComponent<BoxCollider>()->size = {4, 4, 4};
         return b;
     }
@@ -217,7 +228,7 @@ protected:
     Vec2 edificio;
 };
 
-TEST_F(CameraScene, ATapOpensTheFirstBuildingInTableOrderThatHasAMenuAndGlidesToIt) {
+TEST_F(CameraScene, ATapOpensTheFirstBuildingInTableOrderAndGlidesToIt) {
     const float lente = e.mainCamera->lensSize;
     const auto hit = e.physics.Raycast(e.mainCamera->ScreenPointToRay(edificio), {e.LayerId("Jardin")});
     ASSERT_TRUE(hit);

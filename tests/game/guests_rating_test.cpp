@@ -76,6 +76,22 @@ TEST_F(Rating, TheRestaurantAndSpaFiguresAreTheirOwnQuotientsAndZeroWithoutSteps
     EXPECT_FLOAT_EQ(nave->ProductoHotel, 0);
 }
 
+TEST_F(Rating, LevelsBoughtRaiseTheTotalsAndTheStarsAtOnceWhileTheStartOnlyCounts) {
+    nave->RegistrarNiveles(2, 8);
+    nave->RegistrarServicio(GestorNave::Servicio::Restaurante, 0, 4);
+    EXPECT_EQ(nave->NivelActual, 2);
+    EXPECT_EQ(nave->NumeroMaxMejoras, 8);
+    EXPECT_FLOAT_EQ(nave->Estrellas, 1) << "the start waits for the first frame";
+    nave->SubirNiveles(4, GestorNave::Servicio::Restaurante, 4);
+    EXPECT_EQ(nave->NivelActual, 6);
+    EXPECT_EQ(nave->NivelRest, 4);
+    EXPECT_FLOAT_EQ(nave->Estrellas, 4);
+    EXPECT_FLOAT_EQ(nave->ProductoRest, 1);
+    nave->SubirNiveles(1);
+    EXPECT_EQ(nave->NivelRest, 4) << "a level of another area leaves the restaurant's count";
+    EXPECT_FLOAT_EQ(nave->Estrellas, 4.5f);
+}
+
 TEST_F(Rating, TheFirstFrameAfterTheStartShowsTheRatingOfTheLevelsTheAreasAdded) {
     nave->NumeroMaxMejoras = 10;
     nave->NivelActual = 5;

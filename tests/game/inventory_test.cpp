@@ -1,5 +1,6 @@
 // Inventario in a game scene: loading the stock, placing the rooms' furniture, the gold counter and
-// its cap marker, gem conversion, requirements, the development input and the furniture pools.
+// its cap marker, gem conversion, the wallet's spending and gains by source, requirements, the
+// development input and the furniture pools.
 #include <gtest/gtest.h>
 
 #include "areas/GestorHabitaciones.h"
@@ -7,8 +8,9 @@
 #include "areas/Oficina.h"
 #include "areas/Recibidor.h"
 #include "areas/Restaurante.h"
-#include "inventory/Keys.h"
 #include "guests/GestorNave.h"
+#include "inventory/GoldFormat.h"
+#include "inventory/Keys.h"
 #include "inventory/Inventario.h"
 #include "inventory/MenuInventario.h"
 #include "inventory_fixture.h"
@@ -297,6 +299,57 @@ TEST(FurniturePools, AGameSceneBuiltAgainInTheSameProcessGetsFreshPools) {
     GameObject* piece = Inventario::GetObject(*Clase(2, 2).ObjetoMueble);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->parent()->parent(), Inventario::Inst->PadresMuebles);
+}
+
+TEST(Wallet, ASpendThatTheGoldOrGemsDoNotHoldChangesNothing) {
+    InventoryScene s;
+    SavedGame::SetFloat(keys::kDinero, 50);
+    SavedGame::SetInt(keys::kGemas, 4);
+    s.Launch();
+    Inventario& inv = *Inventario::Inst;
+    EXPECT_FALSE(inv.Gastar(50.5f));
+    EXPECT_FALSE(inv.GastarGemas(5));
+    EXPECT_EQ(inv.Dinero, 50);
+    EXPECT_EQ(inv.Gemas, 4);
+    EXPECT_TRUE(inv.Gastar(50));
+    EXPECT_TRUE(inv.GastarGemas(4));
+    EXPECT_EQ(SavedGame::GetFloat(keys::kDinero), 0);
+    EXPECT_EQ(SavedGame::GetInt(keys::kGemas), 0);
+    EXPECT_EQ(inv.TextoOro->text, FormatGold(0));
+    EXPECT_EQ(inv.TextoGemas->text, "0");
+}
+
+TEST(Wallet, EachGainIsCountedUnderItsSourceAsFarAsTheCapLetsItIn) {
+    InventoryScene s;
+    s.Launch();
+    Inventario& inv = *Inventario::Inst;
+    const float cap = Oficina::Inst->MaxMoney;
+    inv.SumarDinero(30, Fuente::Huespedes);
+    inv.SumarDinero(12.5f, Fuente::Huespedes);
+    inv.SumarDinero(100, Fuente::Ausencia);
+    inv.PonerDinero(cap - 10);  // a new game's gold is no gain
+    inv.SumarDinero(25, Fuente::RegaloAnuncio);
+    inv.SumarGemas(3, Fuente::Logro);
+    inv.SumarGemas(2, Fuente::RegaloDiario);
+    inv.SumarMineral(3, 5, 4, Fuente::Viaje);  // the warehouse holds 4
+    EXPECT_EQ(inv.Dinero, cap);
+    EXPECT_EQ(SavedGame::GetFloat(keys::kDinero), cap);
+    EXPECT_EQ(inv.Gemas, 5);
+    EXPECT_EQ(inv.Minerales[3], 4);
+    const struct {
+        Fuente f;
+        double oro, gemas, minerales;
+    } cases[] = {
+        {Fuente::Huespedes, 42.5, 0, 0}, {Fuente::Ausencia, 100, 0, 0},    {Fuente::RegaloAnuncio, 10, 0, 0},
+        {Fuente::Logro, 0, 3, 0},        {Fuente::RegaloDiario, 0, 2, 0}, {Fuente::Viaje, 0, 0, 4},
+        {Fuente::CambioGemas, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NombreFuente(c.f));
+        EXPECT_DOUBLE_EQ(inv.Ganado(Recurso::Oro, c.f), c.oro);
+        EXPECT_DOUBLE_EQ(inv.Ganado(Recurso::Gemas, c.f), c.gemas);
+        EXPECT_DOUBLE_EQ(inv.Ganado(Recurso::Minerales, c.f), c.minerales);
+    }
 }
 
 }  // namespace
