@@ -32,7 +32,7 @@ void Register(Engine& e, const std::string& name, const PrefabDef& def, const Pa
 
 void RegisterPrefabs(Engine& engine, const GameData& data) {
     for (auto& [name, def] : data.prefabs)
-        if (def.roles.empty()) Register(engine, name, def, {});
+        if (def.roles.empty() && !def.widget) Register(engine, name, def, {});
     for (size_t t = 0; t < data.furniture.size(); ++t) {
         const FurnitureType& type = data.furniture[t];
         const PrefabDef& model = data.prefabs.at(type.model);
