@@ -98,6 +98,9 @@ void ReadPrefabs(const std::string& dir, GameData& d) {
             if (r.Has("ui")) {
                 if (r.Has("parts")) r.Fail("a prefab has \"parts\" (a model) or \"ui\" (widgets), not both");
                 def.widget = ReadWidget(r["ui"]);
+                const WidgetDef& w = *def.widget;
+                if (w.group || w.count != 1 || !w.countName.empty() || !w.names.empty())
+                    r["ui"].Fail("a prefab's root is one widget, made once: repeat its children instead");
             } else {
                 for (auto& part : r["parts"].Items(1)) def.parts.push_back(ReadPart(part));
             }
