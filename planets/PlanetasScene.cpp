@@ -1,12 +1,12 @@
 #include "planets/PlanetasScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/GameObject.h"
 #include "core/Physics.h"
 #include "core/UI.h"
-#include "core/UIBuilder.h"
 #include "planets/AlMostrar.h"
 #include "planets/GeneradorCristales.h"
 #include "planets/GeneradorGrid.h"
@@ -14,6 +14,7 @@
 #include "planets/Planetas.h"
 #include "planets/Taladro.h"
 #include "scenedata/GameData.h"
+#include "scenedata/Widgets.h"
 
 namespace nebula {
 namespace {
@@ -23,14 +24,10 @@ constexpr int kPlanetas = static_cast<int>(PlanetsData::kPlanetas);
 constexpr int kCristales = static_cast<int>(PlanetsData::kCristales);
 constexpr size_t kSemillas = PlanetsData::kSemillas;
 
-constexpr int kOrdenExpedicion = 20;  // above the windows canvas
 // Share of the reference cell spacing at which the twelve rows fit a 720-pixel-high screen.
 constexpr float kAjusteGrid = 0.65f;
-constexpr float kAlturaTaladro = 190;
 
 const Color kBlanco{1, 1, 1, 1};
-const Color kPanel{0.13f, 0.11f, 0.3f, 0.96f};
-const Color kOro{1, 0.83f, 0.3f, 1};
 const Color kVerde{0.3f, 0.78f, 0.45f, 1};
 
 Color Mezcla(Color a, Color b, float t) {
@@ -49,7 +46,23 @@ Color ColorPlanta(const GameData& d, size_t t) {
 
 Color ColorMineral(const GameData& d, size_t m) { return m < d.mineralColors.size() ? d.mineralColors[m] : kBlanco; }
 
-void Ver(GameObject* o, bool on) { o->SetActive(on); }
+// The engine's prefab `name`, made from the UI prefab `widget` of the data ("{i}" reads `index`); `wire`
+// adds the game's components after the widget's own.
+const Prefab* Registrar(Engine& e, const GameData& d, const std::string& name, const std::string& widget,
+                        int index = 0, std::function<void(GameObject&)> wire = {}) {
+    return e.RegisterPrefab(name, [&e, def = RequireWidget(d, widget), index, wire](GameObject& root) {
+        ApplyWidget(e, root, def, index);
+        if (wire) wire(root);
+    });
+}
+
+// The component T of every object made from the widget `ref`, in the order made.
+template <class T>
+std::vector<T*> Componentes(const WidgetWiring& w, const std::string& ref) {
+    std::vector<T*> out;
+    for (GameObject* o : w.All(ref)) out.push_back(o->GetComponent<T>());
+    return out;
+}
 
 // A full-screen overlay that fades in over the first part of a transition.
 class Cortina final : public Component {
@@ -182,77 +195,56 @@ void BuildPlanetas(SceneContext& ctx) {
     const GameData& d = ctx.data;
     const PlanetsData& pd = d.planets;
     RegisterPlanetSprites(e, d);
-    const UIBuilder ui{e};
-    GameObject* canvasObj = ui.Canvas("Expedicion", kOrdenExpedicion);
-    auto* canvas = canvasObj->GetComponent<Canvas>();
 
-    // ---- prefabs ----
-    auto imagen = [](GameObject& root, Vec2 size, const std::string& sprite, bool rayos) {
-        auto* rt = root.AddComponent<RectTransform>();
-        rt->sizeDelta = size;
-        auto* img = root.AddComponent<Image>();
-        img->sprite = sprite;
-        img->raycastTarget = rayos;
-        return img;
-    };
-    const Prefab* casilla = e.RegisterPrefab("Casilla", [imagen](GameObject& root) {
-        root.tag = "Casilla";
-        imagen(root, {60, 60}, "", true);
-    });
-    const Prefab* semillaPre = e.RegisterPrefab("SemillaGrid", [&e, imagen](GameObject& root) {
-        root.tag = "Recompensa";
-        imagen(root, {60, 60}, "", true);
-        GameObject* brillo = e.CreateObject("Brillo", &root);
-        brillo->AddComponent<RectTransform>()->Stretch();
-        auto* img = brillo->AddComponent<Image>();
-        img->sprite = "circle";
-        img->color = {1, 1, 0.7f, 0.55f};
-        img->raycastTarget = false;
-        brillo->SetActive(false);
-    });
-    auto efecto = [imagen](int id, Color c) {
-        return [imagen, id, c](GameObject& root) {
-            imagen(root, {id ? 150.0f : 70.0f, id ? 150.0f : 70.0f}, "circle", false)->color = c;
-            root.AddComponent<AnimDisparo>()->ID = id;
-        };
-    };
-    const Prefab* preOnda = e.RegisterPrefab("Onda", efecto(1, {0.4f, 0.8f, 1, 0.8f}));
-    const Prefab* preRayo = e.RegisterPrefab("Rayo", efecto(0, {1, 0.4f, 0.45f, 0.85f}));
-    const Prefab* prePolvo = e.RegisterPrefab("Polvo", [imagen](GameObject& root) {
-        imagen(root, {100, 100}, "circle", false)->color = {0.85f, 0.78f, 0.65f, 0.45f};
-        root.AddComponent<AnimPolvoDisp>();
-    });
+    // ---- the pieces the mini-games make while they run ----
+    const Prefab* casilla = Registrar(e, d, "Casilla", "planetas.casilla");
+    const Prefab* semillaPre = Registrar(e, d, "SemillaGrid", "planetas.semilla");
+    auto disparo = [](int id) { return [id](GameObject& root) { root.AddComponent<AnimDisparo>()->ID = id; }; };
+    const Prefab* preOnda = Registrar(e, d, "Onda", "planetas.onda", 0, disparo(1));
+    const Prefab* preRayo = Registrar(e, d, "Rayo", "planetas.rayo", 0, disparo(0));
+    const Prefab* prePolvo =
+        Registrar(e, d, "Polvo", "planetas.polvo", 0, [](GameObject& root) { root.AddComponent<AnimPolvoDisp>(); });
     std::vector<const Prefab*> cristales;
     for (int id = 0; id < kCristales; ++id) {
-        const bool grande = id % 2 == 1;
-        cristales.push_back(e.RegisterPrefab("Cristal" + std::to_string(id), [imagen, id, grande](GameObject& root) {
-            root.tag = "Cristal";
-            imagen(root, grande ? Vec2{150, 150} : Vec2{84, 84}, "cristal:" + std::to_string(id), false);
-            root.AddComponent<CircleCollider2D>()->radius = grande ? 60.0f : 30.0f;
+        // Crystal ids pair up per mineral: the even one is the small crystal, the odd one the large.
+        const char* forma = id % 2 == 1 ? "planetas.cristal.grande" : "planetas.cristal.pequeno";
+        cristales.push_back(Registrar(e, d, "Cristal" + std::to_string(id), forma, id, [id](GameObject& root) {
             root.AddComponent<Cristal>()->IDCristal = static_cast<uint8_t>(id);
         }));
     }
-    const Prefab* bomba = e.RegisterPrefab("Bomba", [imagen](GameObject& root) {
-        root.tag = "Bomba";
-        imagen(root, {72, 72}, "bomba", false);
-        root.AddComponent<CircleCollider2D>()->radius = 28;
-        root.AddComponent<Bomba>();
-    });
+    const Prefab* bomba = Registrar(e, d, "Bomba", "planetas.bomba", 0, [](GameObject& root) { root.AddComponent<Bomba>(); });
     std::vector<const Prefab*> estelas;
     for (int p = 0; p < kPlanetas; ++p)
-        estelas.push_back(e.RegisterPrefab("Estela" + std::to_string(p), [imagen, p](GameObject& root) {
-            root.tag = "Estela";
-            imagen(root, {56, 24}, "estela:" + std::to_string(p), false);
-            root.AddComponent<BoxCollider2D>()->size = {40, 8};
+        estelas.push_back(Registrar(e, d, "Estela" + std::to_string(p), "planetas.estela", p, [p](GameObject& root) {
             auto* est = root.AddComponent<Estela>();
             est->rect = root.GetComponent<RectTransform>();
             est->planeta = p;
         }));
 
+    // ---- the canvas: the data lays it out; the steps below add the game's components where they belong ----
+    Planetas* pl = nullptr;
+    GeneradorGrid* grid = nullptr;
+    GeneradorCristales* campo = nullptr;
+    Taladro* tal = nullptr;
+    WidgetWiring w;
+    w.counts = {{"planetas", kPlanetas},
+                {"capas", static_cast<int>(PlanetsData::kCapasMax)},
+                {"segmentosGrid", pd.segmentosGrid},
+                {"segmentosCristales", pd.segmentosCristales}};
+    w.made["planetas"] = [&pl](GameObject& o) { pl = o.AddComponent<Planetas>(); };
+    w.made["grid"] = [&grid](GameObject& o) { grid = o.AddComponent<GeneradorGrid>(); };
+    w.made["campo"] = [&campo](GameObject& o) { campo = o.AddComponent<GeneradorCristales>(); };
+    w.made["taladro"] = [&tal](GameObject& o) { tal = o.AddComponent<Taladro>(); };
+    w.made["gridMusica"] = [&grid](GameObject& o) { grid->MusicaMiniJuego = o.AddComponent<MusicaMini>(); };
+    w.made["campoMusica"] = [&campo](GameObject& o) { campo->MusicaMiniJuego = o.AddComponent<MusicaMini>(); };
+    w.made["transicion"] = [](GameObject& o) { o.AddComponent<Cortina>(); };
+    w.done["gridJuego"] = [&grid](GameObject& o) { o.AddComponent<AlMostrar>()->mostrado = [g = grid] { g->AlMostrar(); }; };
+    w.done["campoJuego"] = [&campo](GameObject& o) { o.AddComponent<AlMostrar>()->mostrado = [c = campo] { c->AlMostrar(); }; };
+    w.done["ayuda"] = [](GameObject& o) { o.AddComponent<AyudaTal>(); };
+    GameObject* canvasObj = BuildWidgets(e, RequireWidget(d, "planetas.expedicion"), nullptr, w);
+    auto* canvas = canvasObj->GetComponent<Canvas>();
+
     // ---- the planet menu ----
-    GameObject* menuObj = e.CreateObject("Planetas", canvasObj);
-    menuObj->AddComponent<RectTransform>()->Stretch();
-    auto* pl = menuObj->AddComponent<Planetas>();
     for (int p = 0; p < kPlanetas; ++p) {
         pl->PlanetaAct.push_back("planeta:" + std::to_string(p));
         pl->PlanetaDes.push_back("planeta:" + std::to_string(p) + ".cerrado");
@@ -261,12 +253,30 @@ void BuildPlanetas(SceneContext& ctx) {
     }
     pl->Pulsado = {"pestana:on", "pestana:on"};
     pl->Deselecc = {"pestana:off", "pestana:off"};
+    pl->MenuPlaneta = w.One("menu");
+    pl->ImBot = Componentes<Image>(w, "pestana");
+    const auto pestanas = Componentes<Button>(w, "pestana");
+    pestanas.at(0)->AddListener([pl] { pl->Minar(); });
+    pestanas.at(1)->AddListener([pl] { pl->Semillas(); });
+    pl->BotonesPlanetas = w.All("planeta");
+    for (int p = 0; p < kPlanetas; ++p)
+        pl->BotonesPlanetas[static_cast<size_t>(p)]->GetComponent<Button>()->AddListener([pl, p] { pl->IrPlaneta(p); });
+    pl->BotonImPla = Componentes<Image>(w, "planetaImagen");
+    pl->Textos = Componentes<Text>(w, "precio");
+    pl->Atras = w.One("atras");
+    pl->Atras->GetComponent<Button>()->AddListener([pl] { pl->Cerrar(); });
+    const auto transiciones = w.All("transicion");
+    const auto naves = w.All("nave");
+    for (size_t k = 0; k < transiciones.size(); ++k) {
+        auto* cortina = transiciones[k]->GetComponent<Cortina>();
+        cortina->img = transiciones[k]->GetComponent<Image>();
+        cortina->nave = naves[k]->GetComponent<RectTransform>();
+    }
+    pl->TransicionIr = transiciones.at(0);
+    pl->TransVue = transiciones.at(1);
 
     // ---- the digging grid ----
-    GameObject* gridRaiz = e.CreateObject("Excavacion", canvasObj);
-    gridRaiz->AddComponent<RectTransform>()->Stretch();
-    auto* grid = gridRaiz->AddComponent<GeneradorGrid>();
-    GameObject* gJuego = ui.Stretched(gridRaiz, "Juego");
+    GameObject* gJuego = w.One("gridJuego");
     grid->Juego = gJuego;
     grid->canv = canvas;
     grid->planetas = pl;
@@ -304,85 +314,39 @@ void BuildPlanetas(SceneContext& ctx) {
     grid->PreOnda = preOnda;
     grid->PreRayo = preRayo;
     grid->PrePolvo = prePolvo;
+    // The backgrounds: the screen's, then the slab of rock's (the planet's second background).
+    grid->Fondos = {w.One("gridFondo")->GetComponent<Image>(), w.One("tablero")->GetComponent<Image>()};
     {
-        GameObject* f0 = ui.Stretched(gJuego, "Fondo0");
-        auto* i0 = f0->AddComponent<Image>();
-        i0->raycastTarget = false;
-        grid->Fondos.push_back(i0);
-        // The slab of rock: its picture is the planet's second background.
+        // The slab and the first cell's place follow the cell spacing at the grid's screen fit.
         const float F = 1 / GeneradorGrid::kFactorReferencia * kAjusteGrid;
         const float H = GeneradorGrid::EspacioHC * F, V = GeneradorGrid::EspacioVC * F;
-        GameObject* tablero = ui.Group(gJuego, "Tablero", {0.5f, 0.5f}, {0, 0}, {H * 6.1f, 700});
-        auto* i1 = tablero->AddComponent<Image>();
-        i1->raycastTarget = false;
-        grid->Fondos.push_back(i1);
-        GameObject* base = ui.Stretched(tablero, "Base");  // sibling place 0
-        (void)base;
-        for (size_t k = 0; k < PlanetsData::kCapasMax; ++k) grid->Padre.push_back(ui.Stretched(tablero, "Capa" + std::to_string(k)));
-        for (int a = 0; a < 2; ++a) grid->CapaRecompensas.push_back(ui.Stretched(tablero, "Recompensas" + std::to_string(a)));
-        grid->PosicionInicio = ui.Group(tablero, "PosicionInicio", {0.5f, 0.5f}, {-2.25f * H, 5.5f * V + 12}, {1, 1});
-        grid->PadreRayos = ui.Stretched(gJuego, "Rayos");
-        grid->PadrePolvo = ui.Stretched(gJuego, "PolvoDisparos");
+        w.One("tablero")->GetComponent<RectTransform>()->sizeDelta = {H * 6.1f, 700};
+        grid->PosicionInicio = w.One("posicionInicio");
+        grid->PosicionInicio->GetComponent<RectTransform>()->anchoredPosition = {-2.25f * H, 5.5f * V + 12};
     }
-    // Seed counters on the left, the battery and the tools on the right.
-    for (int i = 0; i < 2; ++i) {
-        GameObject* fila = ui.Box(gJuego, "Semilla" + std::to_string(i), {0, 1}, {150, -70.0f - 90.0f * static_cast<float>(i)},
-                                  {220, 76}, "panel", {0.1f, 0.08f, 0.22f, 0.85f});
-        fila->GetComponent<Image>()->raycastTarget = false;
-        auto* ic = ui.Icon(fila, "icon:seed", {0, 0.5f}, {44, 0}, {60, 60});
-        grid->SemIma.push_back(ic);
-        grid->SemTex.push_back(ui.Label(fila, "Cuenta", "x0", 40, {0.5f, 0.5f}, {30, 0}, {120, 60}));
-    }
-    GameObject* bat = ui.Box(gJuego, "Bateria", {1, 0.5f}, {-150, 150}, {96, 300}, "panel", {0.1f, 0.08f, 0.22f, 0.85f});
-    bat->GetComponent<Image>()->raycastTarget = false;
-    for (int s = 0; s < pd.segmentosGrid; ++s) {
-        const float alto = 270.0f / static_cast<float>(pd.segmentosGrid);
-        GameObject* seg = ui.Box(bat, "Segmento" + std::to_string(s), {0.5f, 0}, {0, 15 + alto * (static_cast<float>(pd.segmentosGrid - 1 - s) + 0.5f)},
-                                 {64, alto - 8}, "bateria", kBlanco);
-        seg->GetComponent<Image>()->raycastTarget = false;
-        grid->Baterias.push_back(seg);  // the first ones empty first: the top of the bar
-    }
+    grid->Padre = w.All("capa");
+    grid->CapaRecompensas = w.All("recompensas");
+    grid->PadreRayos = w.One("rayos");
+    grid->PadrePolvo = w.One("polvo");
+    grid->SemIma = Componentes<Image>(w, "semillaIcono");
+    grid->SemTex = Componentes<Text>(w, "semillaCuenta");
+    grid->Baterias = w.All("gridSegmento");  // the first ones empty first: the top of the bar
     grid->BotonesSpr = {"herr:onda", "herr:onda.sel", "herr:onda.no", "herr:laser", "herr:laser.sel"};
-    for (int t = 0; t < 2; ++t) {
-        GameObject* b = ui.Box(gJuego, t == 0 ? "BotOnda" : "BotLaser", {1, 0.5f}, {-150, -70.0f - 140.0f * static_cast<float>(t)},
-                               {120, 120}, grid->BotonesSpr[t == 0 ? 1 : 3], kBlanco);
-        auto* boton = b->AddComponent<Button>();
-        boton->AddListener([grid, t] { grid->Pulsar(t); });
-        grid->BotonIm.push_back(b->GetComponent<Image>());
-        (t == 0 ? grid->BotOnda : grid->BotLaser) = boton;
-    }
-    {
-        GameObject* fin = ui.Box(gJuego, "MenuFinal", {0.5f, 0.5f}, {0, 0}, {560, 420}, "panel", kPanel);
-        grid->MenuFinal = fin;
-        ui.Icon(fin, "icon:seed", {0.5f, 1}, {0, -60}, {80, 80});
-        for (int i = 0; i < 2; ++i) {
-            const float x = i == 0 ? -110.0f : 110.0f;
-            grid->RecompensasIm.push_back(ui.Icon(fin, "icon:seed", {0.5f, 0.5f}, {x - 40, 40}, {80, 80}));
-            grid->RecompensaFinal.push_back(ui.Label(fin, "Recompensa" + std::to_string(i), "x 0", 40, {0.5f, 0.5f}, {x + 40, 40}, {110, 60}));
-        }
-        GameObject* soporte = ui.Box(fin, "Soporte", {0.5f, 0}, {-120, 80}, {200, 90}, "rounded", {0.25f, 0.2f, 0.5f, 1});
-        grid->Soporte = soporte;
-        ui.Label(soporte, "Mas", "+20", 34, {0.5f, 0.5f}, {-40, 0}, {90, 60});
-        GameObject* ad = ui.Box(soporte, "BotonAd", {1, 0.5f}, {-50, 0}, {80, 70}, "rounded", kOro);
-        ad->AddComponent<Button>()->AddListener([grid] { grid->PedirAnuncio(); });
-        ui.Icon(ad, "icon:star", {0.5f, 0.5f}, {}, {50, 50});
-        grid->BotonAd = ad;
-        GameObject* salir = ui.Box(fin, "Volver", {0.5f, 0}, {130, 80}, {200, 90}, "rounded", kVerde);
-        salir->AddComponent<Button>()->AddListener([grid] { grid->ReclamarYa(); });
-        ui.Label(salir, "Texto", "OK", 44, {0.5f, 0.5f}, {}, {180, 80});
-        fin->SetActive(false);
-    }
-    GameObject* gMusica = e.CreateObject("MusicaMini", gJuego);
-    grid->MusicaMiniJuego = gMusica->AddComponent<MusicaMini>();
-    gJuego->AddComponent<AlMostrar>()->mostrado = [grid] { grid->AlMostrar(); };
-    gJuego->SetActive(false);
+    grid->BotOnda = w.One("botOnda")->GetComponent<Button>();
+    grid->BotLaser = w.One("botLaser")->GetComponent<Button>();
+    grid->BotOnda->AddListener([grid] { grid->Pulsar(0); });
+    grid->BotLaser->AddListener([grid] { grid->Pulsar(1); });
+    grid->BotonIm = {w.One("botOnda")->GetComponent<Image>(), w.One("botLaser")->GetComponent<Image>()};
+    grid->MenuFinal = w.One("gridFinal");
+    grid->RecompensasIm = Componentes<Image>(w, "gridPremioIcono");
+    grid->RecompensaFinal = Componentes<Text>(w, "gridPremio");
+    grid->Soporte = w.One("soporte");
+    grid->BotonAd = w.One("botonAd");
+    grid->BotonAd->GetComponent<Button>()->AddListener([grid] { grid->PedirAnuncio(); });
+    w.One("gridVolver")->GetComponent<Button>()->AddListener([grid] { grid->ReclamarYa(); });
 
     // ---- the crystal field ----
-    GameObject* campoRaiz = e.CreateObject("Mineria", canvasObj);
-    campoRaiz->AddComponent<RectTransform>()->Stretch();
-    auto* campo = campoRaiz->AddComponent<GeneradorCristales>();
-    GameObject* cJuego = ui.Stretched(campoRaiz, "Juego");
-    campo->Juego = cJuego;
+    campo->Juego = w.One("campoJuego");
     campo->canv = canvas;
     campo->planetas = pl;
     campo->Margenes = pd.Margenes;
@@ -391,162 +355,40 @@ void BuildPlanetas(SceneContext& ctx) {
     campo->Cristales = cristales;
     campo->PreBomba = bomba;
     campo->ColoresMineral = d.mineralColors;
+    campo->Fondos = Componentes<Image>(w, "campoFondo");
     for (int p = 0; p < kPlanetas; ++p) {
-        GameObject* f = ui.Stretched(cJuego, "Fondo" + std::to_string(p));
-        auto* img = f->AddComponent<Image>();
-        img->sprite = "fondoCristal:" + std::to_string(p);
-        img->raycastTarget = false;
-        campo->Fondos.push_back(img);
         campo->Degradados.push_back("degradado:" + std::to_string(p));
         campo->Canciones.push_back(pd.planetas[static_cast<size_t>(p)].musica);
     }
-    {
-        GameObject* g = ui.Group(cJuego, "Degradado", {0.5f, 0}, {0, 110}, {1280, 220});
-        campo->DegradadoIm = g->AddComponent<Image>();
-        campo->DegradadoIm->raycastTarget = false;
-        campo->DegradadoIm->color = {1, 1, 1, 0.85f};
-    }
-    auto* taladroObj = e.CreateObject("Taladro", nullptr);
-    std::vector<GameObject*> padresEstela;
-    GameObject* rastros = ui.Stretched(cJuego, "Rastros");
-    for (int p = 0; p < kPlanetas; ++p) padresEstela.push_back(ui.Stretched(rastros, "Estela" + std::to_string(p)));
-    campo->PadreCristales = ui.Stretched(cJuego, "PadreCristales");
-    campo->PadreBomba = ui.Stretched(cJuego, "PadreBomba");
-    taladroObj->SetParent(cJuego);
-    taladroObj->tag = "Taladro";
-    UIBuilder::Rect(taladroObj, {0.5f, 0.5f}, {0, kAlturaTaladro}, {120, 150});
-    taladroObj->AddComponent<CircleCollider2D>()->radius = 38;
-    auto* tal = taladroObj->AddComponent<Taladro>();
+    campo->DegradadoIm = w.One("degradado")->GetComponent<Image>();
+    campo->PadreCristales = w.One("padreCristales");
+    campo->PadreBomba = w.One("padreBomba");
     tal->canv = canvas;
-    tal->Padre = padresEstela;
+    tal->Padre = w.All("padreEstela");
     tal->PreEstela = estelas;
-    {
-        GameObject* modelo = ui.Stretched(taladroObj, "Modelo");
-        auto* img = modelo->AddComponent<Image>();
-        img->sprite = "taladro";
-        img->raycastTarget = false;
-        tal->anim = modelo;
-    }
+    tal->anim = w.One("taladroModelo");
     campo->Tala = tal;
-    campo->TalaRect = taladroObj->GetComponent<RectTransform>();
-    {
-        GameObject* destruir = ui.Group(cJuego, "Destruir", {0.5f, 0.5f}, {0, pd.destruir}, {2400, 40});
-        destruir->tag = "Destruir";
-        destruir->AddComponent<BoxCollider2D>()->size = {2400, 40};
-    }
-    for (int i = 0; i < 2; ++i) {
-        GameObject* fila = ui.Box(cJuego, "Mineral" + std::to_string(i), {0, 1}, {150, -70.0f - 90.0f * static_cast<float>(i)},
-                                  {220, 76}, "panel", {0.1f, 0.08f, 0.22f, 0.85f});
-        fila->GetComponent<Image>()->raycastTarget = false;
-        auto* ic = ui.Icon(fila, "icon:mineral", {0, 0.5f}, {44, 0}, {60, 60}, ColorMineral(d, static_cast<size_t>(i)));
-        campo->MinIm.push_back(ic);
-        campo->MinText.push_back(ui.Label(fila, "Cuenta", "x0", 40, {0.5f, 0.5f}, {30, 0}, {120, 60}));
-    }
-    GameObject* cbat = ui.Box(cJuego, "Bateria", {1, 1}, {-170, -60}, {260, 70}, "panel", {0.1f, 0.08f, 0.22f, 0.85f});
-    cbat->GetComponent<Image>()->raycastTarget = false;
-    for (int s = 0; s < pd.segmentosCristales; ++s) {
-        const float ancho = 230.0f / static_cast<float>(pd.segmentosCristales);
-        GameObject* seg = ui.Box(cbat, "Segmento" + std::to_string(s), {0, 0.5f}, {15 + ancho * (static_cast<float>(s) + 0.5f), 0},
-                                 {ancho - 8, 44}, "bateria", kBlanco);
-        seg->GetComponent<Image>()->raycastTarget = false;
-        campo->SliderBateria.push_back(seg);  // the left ones empty first
-    }
-    {
-        GameObject* toque = ui.Box(cJuego, "ToqueMenu", {0.5f, 0}, {0, 90}, {420, 90}, "panel", {0.1f, 0.08f, 0.22f, 0.85f});
-        toque->GetComponent<Image>()->raycastTarget = false;
-        GameObject* barra = ui.Group(toque, "Barra", {0.5f, 0.5f}, {0, 0}, {360, 30});
-        campo->slider = barra->AddComponent<Slider>();
-        campo->slider->interactable = false;
-        campo->slider->wholeNumbers = true;
-        campo->ToqueMenu = toque;
-        toque->SetActive(false);
-        GameObject* ayuda = e.CreateObject("AyudaTal", cJuego);
-        ayuda->AddComponent<RectTransform>()->Stretch();
-        GameObject* dedo = ui.Box(ayuda, "AyudaDedo", {0.5f, 0.5f}, {110, kAlturaTaladro - 40}, {70, 70}, "circle",
-                                  {1, 1, 1, 0.55f});
-        dedo->GetComponent<Image>()->raycastTarget = false;
-        dedo->SetActive(false);
-        ayuda->AddComponent<AyudaTal>()->AyudaDedo = dedo;
-    }
-    {
-        GameObject* fin = ui.Box(cJuego, "MenuFinal", {0.5f, 0.5f}, {0, 0}, {560, 380}, "panel", kPanel);
-        campo->MenuFinal = fin;
-        ui.Icon(fin, "icon:mineral", {0.5f, 1}, {0, -60}, {80, 80});
-        for (int i = 0; i < 2; ++i) {
-            const float x = i == 0 ? -110.0f : 110.0f;
-            campo->RecoIm.push_back(ui.Icon(fin, "icon:mineral", {0.5f, 0.5f}, {x - 40, 30}, {80, 80}));
-            campo->RecoText.push_back(ui.Label(fin, "Recompensa" + std::to_string(i), "x0", 40, {0.5f, 0.5f}, {x + 40, 30}, {110, 60}));
-        }
-        GameObject* salir = ui.Box(fin, "Volver", {0.5f, 0}, {0, 70}, {220, 90}, "rounded", kVerde);
-        salir->AddComponent<Button>()->AddListener([campo] { campo->Fin(); });
-        ui.Label(salir, "Texto", "OK", 44, {0.5f, 0.5f}, {}, {180, 80});
-        fin->SetActive(false);
-    }
-    GameObject* cMusica = e.CreateObject("MusicaMini", cJuego);
-    campo->MusicaMiniJuego = cMusica->AddComponent<MusicaMini>();
-    cJuego->AddComponent<AlMostrar>()->mostrado = [campo] { campo->AlMostrar(); };
-    cJuego->SetActive(false);
-
-    // ---- the menu's objects, in front of the mini-games ----
-    GameObject* menu = ui.Box(canvasObj, "MenuPlaneta", {0.5f, 0.5f}, {0, -10}, {1000, 540}, "panel", kPanel);
-    pl->MenuPlaneta = menu;
-    for (int t = 0; t < 2; ++t) {
-        GameObject* tab = ui.Box(menu, t == 0 ? "Minar" : "Semillas", {0.5f, 1}, {t == 0 ? -120.0f : 120.0f, -70},
-                                 {200, 96}, "pestana:off", kBlanco);
-        auto* b = tab->AddComponent<Button>();
-        if (t == 0) b->AddListener([pl] { pl->Minar(); });
-        else b->AddListener([pl] { pl->Semillas(); });
-        ui.Icon(tab, t == 0 ? "icon:mineral" : "icon:seed", {0.5f, 0.5f}, {}, {70, 70});
-        pl->ImBot.push_back(tab->GetComponent<Image>());
-    }
-    GameObject* fila = ui.Group(menu, "BotonesPlanetas", {0.5f, 0.5f}, {0, -50}, {960, 260});
-    for (int p = 0; p < kPlanetas; ++p) {
-        GameObject* b = ui.Box(fila, "Planeta" + std::to_string(p), {0.5f, 0.5f}, {-380.0f + 190.0f * static_cast<float>(p), 0},
-                               {176, 250}, "rounded", {0.22f, 0.19f, 0.45f, 1});
-        b->AddComponent<Button>()->AddListener([pl, p] { pl->IrPlaneta(p); });
-        auto* pic = ui.Box(b, "Imagen", {0.5f, 1}, {0, -80}, {140, 140}, "planeta:" + std::to_string(p) + ".cerrado", kBlanco)
-                        ->GetComponent<Image>();
-        pic->raycastTarget = false;
-        pl->BotonImPla.push_back(pic);
-        GameObject* precio = ui.Group(b, "Precio", {0.5f, 0}, {0, 42}, {160, 56});
-        ui.Icon(precio, "icon:coin", {0, 0.5f}, {26, 0}, {40, 40});
-        Text* txt = ui.Label(precio, "Texto", "", 34, {0.5f, 0.5f}, {20, 0}, {110, 50});
-        txt->color = kOro;
-        pl->Textos.push_back(txt);
-        pl->BotonesPlanetas.push_back(b);
-        (void)precio;
-    }
-    GameObject* atras = ui.Box(canvasObj, "Atras", {0.5f, 0.5f}, {470, 235}, {84, 84}, "circle", {0.85f, 0.3f, 0.35f, 1});
-    atras->AddComponent<Button>()->AddListener([pl] { pl->Cerrar(); });
-    ui.Icon(atras, "icon:close", {0.5f, 0.5f}, {}, {50, 50});
-    pl->Atras = atras;
-    menu->SetActive(false);
-    atras->SetActive(false);
-    // The price labels sit under their own rows; Planetas shows and hides the labels.
-    for (Text* t : pl->Textos) (void)t;
+    campo->TalaRect = w.One("taladro")->GetComponent<RectTransform>();
+    w.One("destruir")->GetComponent<RectTransform>()->anchoredPosition.y = pd.destruir;
+    campo->MinIm = Componentes<Image>(w, "mineralIcono");
+    for (size_t i = 0; i < campo->MinIm.size(); ++i) campo->MinIm[i]->color = ColorMineral(d, i);
+    campo->MinText = Componentes<Text>(w, "mineralCuenta");
+    campo->SliderBateria = w.All("campoSegmento");  // the left ones empty first
+    campo->ToqueMenu = w.One("toque");
+    campo->slider = w.One("barra")->GetComponent<Slider>();
+    w.One("ayuda")->GetComponent<AyudaTal>()->AyudaDedo = w.One("dedo");
+    campo->MenuFinal = w.One("campoFinal");
+    campo->RecoIm = Componentes<Image>(w, "campoPremioIcono");
+    campo->RecoText = Componentes<Text>(w, "campoPremio");
+    w.One("campoVolver")->GetComponent<Button>()->AddListener([campo] { campo->Fin(); });
 
     pl->Semilla = grid;
     pl->Mineral = campo;
-    pl->Minijugos = {gJuego, cJuego};
-    for (int k = 0; k < 2; ++k) {
-        GameObject* o = ui.Stretched(canvasObj, k == 0 ? "TransicionIr" : "TransVue");
-        auto* img = o->AddComponent<Image>();
-        img->color = {0.04f, 0.03f, 0.12f, 1};
-        auto* cortina = o->AddComponent<Cortina>();
-        cortina->img = img;
-        GameObject* nave = ui.Box(o, "Nave", {0.5f, 0.5f}, {}, {160, 90}, "rounded", {0.85f, 0.88f, 0.95f, 1});
-        ui.Box(nave, "Cabina", {0.75f, 0.6f}, {}, {40, 34}, "circle", {0.4f, 0.8f, 1, 1});
-        ui.Box(nave, "Fuego", {0, 0.5f}, {-30, 0}, {60, 40}, "circle", {1, 0.55f, 0.15f, 1});
-        cortina->nave = nave->GetComponent<RectTransform>();
-        (k == 0 ? pl->TransicionIr : pl->TransVue) = o;
-        o->SetActive(false);
-    }
+    pl->Minijugos = {gJuego, campo->Juego};
 
     // The planet button on the main display.
-    GameObject* boton = ui.Box(ctx.hud, "BotonPlanetas", {1, 0}, {-80, 200}, {110, 110}, "circle", {0.3f, 0.25f, 0.6f, 1});
-    boton->AddComponent<Button>()->AddListener([pl] { pl->Abrir(); });
-    ui.Box(boton, "Planeta", {0.5f, 0.5f}, {}, {80, 80}, "planeta:0", kBlanco)->GetComponent<Image>()->raycastTarget = false;
-    (void)Ver;
+    WidgetWiring hud;
+    BuildWidgets(e, RequireWidget(d, "planetas.boton"), ctx.hud, hud)->GetComponent<Button>()->AddListener([pl] { pl->Abrir(); });
 }
 
 }  // namespace nebula

@@ -179,6 +179,11 @@ std::string DataReader::Text() const {
     return node_->get<std::string>();
 }
 
+std::string DataReader::AnyText() const {
+    if (!node_->is_string()) Fail("must be a text");
+    return node_->get<std::string>();
+}
+
 LanguageTexts DataReader::Languages() const {
     const char* rule =
         "must be an array of 6 non-empty texts (Spanish, English, Japanese, Korean, Russian, German)";

@@ -49,6 +49,7 @@ public:
     float NumberIn(float lo, float hi) const;  // lo to hi, both included
     int Int(int lo, int hi) const;             // a whole number from lo to hi
     std::string Text() const;                  // a non-empty text
+    std::string AnyText() const;               // a text, possibly empty
     LanguageTexts Languages() const;           // six non-empty texts, by language
     Vec3 Vector3() const;
     Vec2 Vector2() const;

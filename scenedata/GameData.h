@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "scenedata/TutorialData.h"
 #include "scenedata/ShopData.h"
 #include "scenedata/WelcomeData.h"
+#include "scenedata/WidgetData.h"
 
 namespace nebula {
 
@@ -64,12 +66,14 @@ struct PrefabPart {
 
 // A prefab as described in prefabs.json or a prefabs_<name>.json. One that uses "$name" colours is a
 // template: it is registered once per palette under the name of what it becomes (a furniture class, a
-// plant stage).
+// plant stage). A UI prefab ("ui" instead of "parts") is a widget tree; the scene that uses one makes
+// and wires it from this description.
 struct PrefabDef {
     std::string name;
     std::string file;  // the prefabs*.json file that defines it
     std::vector<PrefabPart> parts;
     std::vector<std::string> roles;  // the "$name" colours it uses, sorted
+    std::optional<WidgetDef> widget;
 };
 
 // A flat picture drawn in a unit square (y up) for a furniture type's UI image.
@@ -178,7 +182,8 @@ struct GameData {
 std::shared_ptr<GameData> LoadGameData(const std::string& dir);
 
 // Registers every prefab that the data describes: the plain prefabs of prefabs.json by their names,
-// each furniture class as "Mueble<type>.<class>" and each plant stage as "Planta<type>.<stage>".
+// each furniture class as "Mueble<type>.<class>", each plant stage as "Planta<type>.<stage>", and the
+// UI prefabs by their names.
 void RegisterPrefabs(Engine& engine, const GameData& data);
 
 // A registered prefab by name; throws std::logic_error when RegisterPrefabs has not made it.

@@ -91,11 +91,19 @@ void ReadPrefabs(const std::string& dir, GameData& d) {
             if (name.empty()) r.Fail("a prefab needs a name");
             if (auto seen = d.prefabs.find(name); seen != d.prefabs.end())
                 r.Fail("prefab \"" + name + "\" is already defined in " + seen->second.file);
-            r.Keys({"parts"});
+            r.Keys({"parts", "ui"});
             PrefabDef def;
             def.name = name;
             def.file = file;
-            for (auto& part : r["parts"].Items(1)) def.parts.push_back(ReadPart(part));
+            if (r.Has("ui")) {
+                if (r.Has("parts")) r.Fail("a prefab has \"parts\" (a model) or \"ui\" (widgets), not both");
+                def.widget = ReadWidget(r["ui"]);
+                const WidgetDef& w = *def.widget;
+                if (w.group || w.count != 1 || !w.countName.empty() || !w.names.empty())
+                    r["ui"].Fail("a prefab's root is one widget, made once: repeat its children instead");
+            } else {
+                for (auto& part : r["parts"].Items(1)) def.parts.push_back(ReadPart(part));
+            }
             std::set<std::string> roles;
             for (auto& p : def.parts) CollectRoles(p, roles);
             def.roles.assign(roles.begin(), roles.end());
@@ -109,6 +117,7 @@ const PrefabDef& RequireTemplate(const GameData& d, const DataReader& at, const 
                                  const Palette& palette, const std::string& paletteWhere) {
     auto it = d.prefabs.find(name);
     if (it == d.prefabs.end()) at.Fail("names no prefab of prefabs.json (\"" + name + "\")");
+    if (it->second.widget) at.Fail("prefab \"" + name + "\" is made of widgets, not of a model's parts");
     for (auto& role : it->second.roles)
         if (!palette.count(role))
             at.Fail("prefab \"" + name + "\" uses colour \"$" + role + "\", which " + paletteWhere +
@@ -305,7 +314,7 @@ constexpr const char* kRequiredPrefabs[] = {"exclamacion"};
 void CheckPrefabNames(const GameData& d) {
     for (const char* name : kRequiredPrefabs) {
         auto it = d.prefabs.find(name);
-        if (it == d.prefabs.end() || !it->second.roles.empty()) {
+        if (it == d.prefabs.end() || !it->second.roles.empty() || it->second.widget) {
             const nlohmann::json none;
             DataReader(kPrefabsFile, none, "/prefabs")
                 .Fail(std::string("must hold the prefab \"") + name + "\" without palette colours");

@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "core/Shape.h"
 #include "scenedata/GameData.h"
+#include "scenedata/Widgets.h"
 
 namespace nebula {
 namespace {
@@ -32,7 +33,7 @@ void Register(Engine& e, const std::string& name, const PrefabDef& def, const Pa
 
 void RegisterPrefabs(Engine& engine, const GameData& data) {
     for (auto& [name, def] : data.prefabs)
-        if (def.roles.empty()) Register(engine, name, def, {});
+        if (def.roles.empty() && !def.widget) Register(engine, name, def, {});
     for (size_t t = 0; t < data.furniture.size(); ++t) {
         const FurnitureType& type = data.furniture[t];
         const PrefabDef& model = data.prefabs.at(type.model);
@@ -47,6 +48,11 @@ void RegisterPrefabs(Engine& engine, const GameData& data) {
     for (auto& plant : data.plants)
         for (size_t k = 0; k < plant.stagePrefabs.size(); ++k)
             Register(engine, plant.stagePrefabs[k], data.prefabs.at(plant.stageTemplates[k]), plant.colors);
+    // UI prefabs last, so the models keep the identities they had before there were any. Each can be
+    // made by name as it is; a scene that wires one builds it from the data itself.
+    for (auto& [name, def] : data.prefabs)
+        if (def.widget)
+            engine.RegisterPrefab(name, [&engine, w = *def.widget](GameObject& root) { ApplyWidget(engine, root, w, 0); });
 }
 
 const Prefab& RequirePrefab(const Engine& engine, const std::string& name) {
