@@ -39,14 +39,14 @@ sleep 6                  # the network time, the loading scene, then the welcome
 click 465 550 1          # collect the welcome-back gold
 click 550 360 1.5        # the lobby: its menu rises
 click 168 636 1          # a purchase: the first row's buy button
-key Escape 1             # the menu closes
+key Escape 1             # a key, recorded like any other
+click 1204 310 1         # the menu's close button: the planet button is under the menu
 click 1168 604 1         # the guide's words about the upgrade, if it speaks
 click 1168 604 1
 xdotool keydown Right; sleep 0.8; xdotool keyup Right    # the camera keys
 click 1200 520 1.5       # the planet button
 click 260 420 2          # a mining trip to the first planet
-click 1168 604 1         # the guide's words on the way
-click 1168 604 1
+for _ in 1 2 3 4; do click 1168 604 1; done   # the guide's words on the way, then the drill runs
 for i in $(seq 24); do click $((300 + (i * 97) % 700)) $((150 + (i * 53) % 300)) 0.5; done
 click 1220 140 1         # the settings window (or a tap in the mine)
 click 1166 104 1
