@@ -168,11 +168,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                !cl.importFile.empty() || !cl.screenshot.empty()))
         return fail("--record records a session in the window (the monkey records its failing runs by itself)");
     if (!cl.monkeyHours && (seedsGiven || !cl.trace.empty())) return fail("--seeds and --trace go with --monkey HOURS");
-    if (cl.monkeyHours) {
+    // The monkey and the autoplayer play headless on their own: the window's, a script's and the save
+    // tools' options are refused, each by name.
+    auto alone = [&](const char* mode, std::initializer_list<std::pair<bool, const char*>> more) -> std::optional<CommandLine> {
         for (auto [given, name] : {std::pair{cl.headless, "--headless"},
                                    {!cl.script.empty(), "--script"},
-                                   {cl.autoplayDays.has_value(), "--autoplay"},
-                                   {strategyGiven || !cl.report.empty(), "--strategy/--report"},
                                    {!cl.screenshot.empty(), "--screenshot"},
                                    {framesGiven, "--frames"},
                                    {!cl.scene.empty(), "--scene"},
@@ -181,24 +181,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                    {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
                                    {cl.restoreBackup, "--restore-backup"},
                                    {cl.newGame, "--new-game"}})
-            if (given) return fail(std::string(name) + " does not go with --monkey, which plays headless on its own");
+            if (given) return fail(std::string(name) + " does not go with " + mode + ", which plays headless on its own");
+        for (auto [given, name] : more)
+            if (given) return fail(std::string(name) + " does not go with " + mode + ", which plays headless on its own");
         return cl;
-    }
+    };
+    if (cl.monkeyHours)
+        return alone("--monkey", {{cl.autoplayDays.has_value(), "--autoplay"}, {strategyGiven || !cl.report.empty(), "--strategy/--report"}});
     if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
-    if (cl.autoplayDays) {
-        for (auto [given, name] : {std::pair{cl.headless, "--headless"},
-                                   {!cl.script.empty(), "--script"},
-                                   {!cl.screenshot.empty(), "--screenshot"},
-                                   {framesGiven, "--frames"},
-                                   {!cl.scene.empty(), "--scene"},
-                                   {cl.width || cl.height, "--width/--height"},
-                                   {cl.timeServer.has_value(), "--time-server"},
-                                   {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
-                                   {cl.restoreBackup, "--restore-backup"},
-                                   {cl.newGame, "--new-game"}})
-            if (given) return fail(std::string(name) + " does not go with --autoplay, which plays headless on its own");
-        return cl;
-    }
+    if (cl.autoplayDays) return alone("--autoplay", {});
     if (!cl.exportFile.empty() || !cl.importFile.empty()) {
         if (!cl.exportFile.empty() && !cl.importFile.empty()) return fail("--export and --import go one at a time");
         if (cl.headless || !cl.screenshot.empty() || !cl.scene.empty())
