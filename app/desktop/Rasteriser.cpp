@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nebula {
 namespace {
 
@@ -72,10 +76,8 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
     y0 = static_cast<int>(std::clamp(std::ceil(top - 0.5f), cy0, cy1));
     y1 = static_cast<int>(std::clamp(std::ceil(bottom - 0.5f), cy0, cy1));
     if (y0 >= y1) return false;
-    for (int y = y0; y < y1; ++y) {
-        left_[static_cast<size_t>(y)] = clip_.x + clip_.w;
-        right_[static_cast<size_t>(y)] = clip_.x;
-    }
+    std::fill(left_.begin() + y0, left_.begin() + y1, clip_.x + clip_.w);
+    std::fill(right_.begin() + y0, right_.begin() + y1, clip_.x);
     // A convex polygon has a left and a right chain of edges; which one an edge is on follows
     // from its direction and the winding. Each edge marks the rows it crosses on its side, walked
     // downwards, so that an edge shared by two faces gives both the same x. A row that no edge
@@ -96,7 +98,30 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
         const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
         const float slope = (b.x - a.x) / (b.y - a.y);
-        for (int y = ea; y < eb; ++y) {
+        int y = ea;
+#if defined(__SSE2__)
+        // Four rows at a time, by the same single-precision steps as the rows one by one below
+        // (so the same pixels). Clamping before rounding up gives what clamping after does, the
+        // bounds being whole numbers, and keeps the values in range of the integer conversion.
+        const __m128 ax = _mm_set1_ps(a.x), ay = _mm_set1_ps(a.y), vslope = _mm_set1_ps(slope);
+        const __m128 half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+        const __m128 lo = _mm_set1_ps(cx0), hi = _mm_set1_ps(cx1);
+        auto four = [&](int from) {
+            const __m128 rows = _mm_cvtepi32_ps(_mm_setr_epi32(from, from + 1, from + 2, from + 3));
+            const __m128 x = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(_mm_add_ps(rows, half), ay), vslope));
+            const __m128 t = _mm_min_ps(_mm_max_ps(_mm_sub_ps(x, half), lo), hi);
+            const __m128 down = _mm_cvtepi32_ps(_mm_cvttps_epi32(t));
+            return _mm_cvttps_epi32(_mm_add_ps(down, _mm_and_ps(_mm_cmplt_ps(down, t), one)));
+        };
+        for (; y + 4 <= eb; y += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(side + y), four(y));
+        if (y < eb) {
+            // The last rows: lanes past the edge's end belong to another edge and are not stored.
+            alignas(16) int last[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(last), four(y));
+            for (int k = 0; y < eb; ++k, ++y) side[y] = last[k];
+        }
+#endif
+        for (; y < eb; ++y) {
             const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
             // The first pixel whose centre is at or right of x.
             side[y] = static_cast<int>(std::clamp(std::ceil(x - 0.5f), cx0, cx1));
