@@ -51,6 +51,13 @@ void Rasteriser::Begin(uint32_t* pixels, int pitch, int w, int h) {
 }
 
 void Rasteriser::SetClip(const SDL_Rect* r) {
+    if (recording_) {
+        if (r == nullptr)
+            Log(kNoClip, nullptr, 0);
+        else
+            Log(kClip, r, sizeof *r);
+        return;
+    }
     const SDL_Rect all{0, 0, w_, h_};
     if (r == nullptr || !SDL_IntersectRect(r, &all, &clip_)) clip_ = r == nullptr ? all : SDL_Rect{0, 0, 0, 0};
 }
@@ -132,6 +139,11 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
 
 void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color) {
     if ((color >> 24) == 0) return;
+    if (recording_) {
+        Log(kConvex, &color, sizeof color);
+        Log(kConvex, pts, count * sizeof *pts);
+        return;
+    }
     int y0 = 0, y1 = 0;
     if (!Spans(pts, count, y0, y1)) return;
     for (int y = y0; y < y1; ++y) {
@@ -141,6 +153,11 @@ void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color)
 }
 
 void Rasteriser::FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]) {
+    if (recording_) {
+        Log(kShaded, p, 3 * sizeof *p);
+        Log(kShaded, c, 3 * sizeof *c);
+        return;
+    }
     int y0 = 0, y1 = 0;
     if (!Spans(p, 3, y0, y1)) return;
     // Each channel is a plane over the triangle: value = base + dx × x + dy × y, at pixel centres.
@@ -182,6 +199,13 @@ void Rasteriser::FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]) {
 }
 
 void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
+    if (recording_) {
+        // The image by its address: the caller keeps it unchanged while it is drawn (see TextCache).
+        uint32_t args[3 + sizeof image / 4] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y), alpha};
+        std::memcpy(&args[3], &image, sizeof image);
+        Log(kBlend, args, sizeof args);
+        return;
+    }
     if (pixels_ == nullptr || image == nullptr || alpha == 0) return;
     SDL_Rect dst{x, y, image->w, image->h}, in;
     if (!SDL_IntersectRect(&dst, &clip_, &in)) return;
@@ -195,6 +219,71 @@ void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
             const uint32_t a = ((s >> 24) * alpha + 127) / 255;
             if (a == 0) continue;
             out[i] = a == 255 ? s | 0xFF000000u : BlendPixel(out[i], s, a);
+        }
+    }
+}
+
+void Rasteriser::StartRecording() {
+    lastLog_.swap(log_);
+    log_.clear();
+    recording_ = true;
+}
+
+void Rasteriser::Log(Op op, const void* data, size_t bytes) {
+    const size_t words = (bytes + 3) / 4;
+    log_.push_back(op);
+    log_.push_back(static_cast<uint32_t>(words));
+    const size_t at = log_.size();
+    log_.resize(at + words, 0);
+    if (bytes > 0) std::memcpy(&log_[at], data, bytes);
+}
+
+void Rasteriser::Replay() {
+    recording_ = false;
+    // Each call was logged as one record (two for the calls with two arguments), in order.
+    size_t i = 0;
+    auto next = [this, &i](size_t& words) {
+        words = log_[i + 1];
+        const uint32_t* data = &log_[i + 2];
+        i += 2 + words;
+        return data;
+    };
+    while (i < log_.size()) {
+        const auto op = static_cast<Op>(log_[i]);
+        size_t words = 0;
+        const uint32_t* data = next(words);
+        switch (op) {
+            case kNoClip:
+                SetClip(nullptr);
+                break;
+            case kClip: {
+                SDL_Rect r;
+                std::memcpy(&r, data, sizeof r);
+                SetClip(&r);
+                break;
+            }
+            case kConvex: {
+                const uint32_t color = data[0];
+                const uint32_t* pts = next(words);
+                replayPoints_.resize(words / 2);
+                std::memcpy(replayPoints_.data(), pts, words * 4);
+                FillConvex(replayPoints_.data(), replayPoints_.size(), color);
+                break;
+            }
+            case kShaded: {
+                SDL_FPoint p[3];
+                SDL_Color c[3];
+                std::memcpy(p, data, sizeof p);
+                std::memcpy(c, next(words), sizeof c);
+                FillShaded(p, c);
+                break;
+            }
+            case kBlend: {
+                const SDL_Surface* image = nullptr;
+                std::memcpy(&image, &data[3], sizeof image);
+                Blend(image, static_cast<int>(data[0]), static_cast<int>(data[1]), static_cast<Uint8>(data[2]));
+                break;
+            }
         }
     }
 }

@@ -24,6 +24,10 @@ float SceneRenderer::Shade(Vec3 n) {
 
 void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
     Collect(engine, raster.w(), raster.h());
+    Fill(raster);
+}
+
+void SceneRenderer::Fill(Rasteriser& raster) const {
     // The points lie in each shape's own cache entry, so in drawing order they are scattered:
     // they are fetched a few faces ahead of their turn.
     constexpr size_t kAhead = 8;
@@ -48,6 +52,7 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
         view.h = static_cast<float>(h);
     }
     if (view.halfH <= 0) {
+        changed_ = !order_.empty();
         order_.clear();
         cache_.clear();
         slots_.clear();
@@ -58,7 +63,9 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
 
     // Faces are kept per shape while the view stays: a shape that did not move or change is
     // not transformed, lit and projected again.
+    changed_ = false;
     if (std::memcmp(&view, &cachedView_, sizeof view) != 0) {
+        changed_ = true;
         order_.clear();
         cache_.clear();
         slots_.clear();
@@ -80,6 +87,7 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
         if (a.seq != b.seq) return a.seq < b.seq;
         return std::less<const SDL_FPoint*>()(a.points, b.points);
     };
+    const size_t before = order_.size();
     if (reordered_) {
         // The hierarchy was walked in another order: the standing faces' ties may fall otherwise.
         order_.clear();
@@ -100,6 +108,7 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
         freeSlots_.push_back(entry.second.slot);
         return true;
     });
+    changed_ = changed_ || reordered_ || order_.size() != before || !fresh_.empty();
     std::sort(fresh_.begin(), fresh_.end(), farFirst);
     merged_.resize(order_.size() + fresh_.size());
     std::merge(order_.begin(), order_.end(), fresh_.begin(), fresh_.end(), merged_.begin(), farFirst);

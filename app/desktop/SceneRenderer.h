@@ -30,6 +30,10 @@ public:
     void Draw(Engine& engine, Rasteriser& raster);
     // Only the first half of Draw: the faces that a w × h frame would fill.
     void Collect(Engine& engine, int w, int h);
+    // The second half: fills what the last Collect found.
+    void Fill(Rasteriser& raster) const;
+    // Whether the last Collect found other faces, or another order, than the one before.
+    bool Changed() const { return changed_; }
     size_t FacesDrawn() const { return order_.size(); }
 
     // Light falls along this direction (from above, front-left of the isometric view).
@@ -97,6 +101,7 @@ private:
     uint32_t seq_ = 0;
     uint32_t lastKeptSeq_ = 0;  // the previous frame's place of the last kept shape walked
     bool reordered_ = false;    // kept shapes were walked in another order than last frame
+    bool changed_ = true;
 };
 
 }  // namespace nebula
