@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nebula {
 namespace {
 
@@ -47,6 +51,13 @@ void Rasteriser::Begin(uint32_t* pixels, int pitch, int w, int h) {
 }
 
 void Rasteriser::SetClip(const SDL_Rect* r) {
+    if (recording_) {
+        if (r == nullptr)
+            Log(kNoClip, nullptr, 0);
+        else
+            Log(kClip, r, sizeof *r);
+        return;
+    }
     const SDL_Rect all{0, 0, w_, h_};
     if (r == nullptr || !SDL_IntersectRect(r, &all, &clip_)) clip_ = r == nullptr ? all : SDL_Rect{0, 0, 0, 0};
 }
@@ -72,10 +83,8 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
     y0 = static_cast<int>(std::clamp(std::ceil(top - 0.5f), cy0, cy1));
     y1 = static_cast<int>(std::clamp(std::ceil(bottom - 0.5f), cy0, cy1));
     if (y0 >= y1) return false;
-    for (int y = y0; y < y1; ++y) {
-        left_[static_cast<size_t>(y)] = clip_.x + clip_.w;
-        right_[static_cast<size_t>(y)] = clip_.x;
-    }
+    std::fill(left_.begin() + y0, left_.begin() + y1, clip_.x + clip_.w);
+    std::fill(right_.begin() + y0, right_.begin() + y1, clip_.x);
     // A convex polygon has a left and a right chain of edges; which one an edge is on follows
     // from its direction and the winding. Each edge marks the rows it crosses on its side, walked
     // downwards, so that an edge shared by two faces gives both the same x. A row that no edge
@@ -96,7 +105,30 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
         const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
         const float slope = (b.x - a.x) / (b.y - a.y);
-        for (int y = ea; y < eb; ++y) {
+        int y = ea;
+#if defined(__SSE2__)
+        // Four rows at a time, by the same single-precision steps as the rows one by one below
+        // (so the same pixels). Clamping before rounding up gives what clamping after does, the
+        // bounds being whole numbers, and keeps the values in range of the integer conversion.
+        const __m128 ax = _mm_set1_ps(a.x), ay = _mm_set1_ps(a.y), vslope = _mm_set1_ps(slope);
+        const __m128 half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+        const __m128 lo = _mm_set1_ps(cx0), hi = _mm_set1_ps(cx1);
+        auto four = [&](int from) {
+            const __m128 rows = _mm_cvtepi32_ps(_mm_setr_epi32(from, from + 1, from + 2, from + 3));
+            const __m128 x = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(_mm_add_ps(rows, half), ay), vslope));
+            const __m128 t = _mm_min_ps(_mm_max_ps(_mm_sub_ps(x, half), lo), hi);
+            const __m128 down = _mm_cvtepi32_ps(_mm_cvttps_epi32(t));
+            return _mm_cvttps_epi32(_mm_add_ps(down, _mm_and_ps(_mm_cmplt_ps(down, t), one)));
+        };
+        for (; y + 4 <= eb; y += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(side + y), four(y));
+        if (y < eb) {
+            // The last rows: lanes past the edge's end belong to another edge and are not stored.
+            alignas(16) int last[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(last), four(y));
+            for (int k = 0; y < eb; ++k, ++y) side[y] = last[k];
+        }
+#endif
+        for (; y < eb; ++y) {
             const float x = a.x + (static_cast<float>(y) + 0.5f - a.y) * slope;
             // The first pixel whose centre is at or right of x.
             side[y] = static_cast<int>(std::clamp(std::ceil(x - 0.5f), cx0, cx1));
@@ -107,6 +139,11 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
 
 void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color) {
     if ((color >> 24) == 0) return;
+    if (recording_) {
+        Log(kConvex, &color, sizeof color);
+        Log(kConvex, pts, count * sizeof *pts);
+        return;
+    }
     int y0 = 0, y1 = 0;
     if (!Spans(pts, count, y0, y1)) return;
     for (int y = y0; y < y1; ++y) {
@@ -116,6 +153,11 @@ void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color)
 }
 
 void Rasteriser::FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]) {
+    if (recording_) {
+        Log(kShaded, p, 3 * sizeof *p);
+        Log(kShaded, c, 3 * sizeof *c);
+        return;
+    }
     int y0 = 0, y1 = 0;
     if (!Spans(p, 3, y0, y1)) return;
     // Each channel is a plane over the triangle: value = base + dx × x + dy × y, at pixel centres.
@@ -157,6 +199,13 @@ void Rasteriser::FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]) {
 }
 
 void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
+    if (recording_) {
+        // The image by its address: the caller keeps it unchanged while it is drawn (see TextCache).
+        uint32_t args[3 + sizeof image / 4] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y), alpha};
+        std::memcpy(&args[3], &image, sizeof image);
+        Log(kBlend, args, sizeof args);
+        return;
+    }
     if (pixels_ == nullptr || image == nullptr || alpha == 0) return;
     SDL_Rect dst{x, y, image->w, image->h}, in;
     if (!SDL_IntersectRect(&dst, &clip_, &in)) return;
@@ -170,6 +219,71 @@ void Rasteriser::Blend(const SDL_Surface* image, int x, int y, Uint8 alpha) {
             const uint32_t a = ((s >> 24) * alpha + 127) / 255;
             if (a == 0) continue;
             out[i] = a == 255 ? s | 0xFF000000u : BlendPixel(out[i], s, a);
+        }
+    }
+}
+
+void Rasteriser::StartRecording() {
+    lastLog_.swap(log_);
+    log_.clear();
+    recording_ = true;
+}
+
+void Rasteriser::Log(Op op, const void* data, size_t bytes) {
+    const size_t words = (bytes + 3) / 4;
+    log_.push_back(op);
+    log_.push_back(static_cast<uint32_t>(words));
+    const size_t at = log_.size();
+    log_.resize(at + words, 0);
+    if (bytes > 0) std::memcpy(&log_[at], data, bytes);
+}
+
+void Rasteriser::Replay() {
+    recording_ = false;
+    // Each call was logged as one record (two for the calls with two arguments), in order.
+    size_t i = 0;
+    auto next = [this, &i](size_t& words) {
+        words = log_[i + 1];
+        const uint32_t* data = &log_[i + 2];
+        i += 2 + words;
+        return data;
+    };
+    while (i < log_.size()) {
+        const auto op = static_cast<Op>(log_[i]);
+        size_t words = 0;
+        const uint32_t* data = next(words);
+        switch (op) {
+            case kNoClip:
+                SetClip(nullptr);
+                break;
+            case kClip: {
+                SDL_Rect r;
+                std::memcpy(&r, data, sizeof r);
+                SetClip(&r);
+                break;
+            }
+            case kConvex: {
+                const uint32_t color = data[0];
+                const uint32_t* pts = next(words);
+                replayPoints_.resize(words / 2);
+                std::memcpy(replayPoints_.data(), pts, words * 4);
+                FillConvex(replayPoints_.data(), replayPoints_.size(), color);
+                break;
+            }
+            case kShaded: {
+                SDL_FPoint p[3];
+                SDL_Color c[3];
+                std::memcpy(p, data, sizeof p);
+                std::memcpy(c, next(words), sizeof c);
+                FillShaded(p, c);
+                break;
+            }
+            case kBlend: {
+                const SDL_Surface* image = nullptr;
+                std::memcpy(&image, &data[3], sizeof image);
+                Blend(image, static_cast<int>(data[0]), static_cast<int>(data[1]), static_cast<Uint8>(data[2]));
+                break;
+            }
         }
     }
 }

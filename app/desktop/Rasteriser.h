@@ -37,6 +37,15 @@ public:
     // An ARGB8888 image with its own alpha, blended at (x, y) with its alpha scaled by `alpha`.
     void Blend(const SDL_Surface* image, int x, int y, Uint8 alpha);
 
+    // While recording, the drawing calls (and clips) are kept as a list instead of drawn, so that
+    // a frame can be compared with the last one before any pixel is touched. Replay draws the
+    // list as the calls would have; it needs Begin with a buffer first.
+    void StartRecording();
+    void StopRecording() { recording_ = false; }
+    // Whether the calls recorded last equal the ones recorded before them.
+    bool SameAsLastRecording() const { return log_ == lastLog_; }
+    void Replay();
+
     static uint32_t Pack(SDL_Color c) {
         return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
     }
@@ -45,10 +54,16 @@ private:
     // Marks, per row, the spans of the convex polygon: rows [y0, y1) with pixels [left, right).
     bool Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1);
 
+    enum Op : uint32_t { kClip, kNoClip, kConvex, kShaded, kBlend };
+    void Log(Op op, const void* data, size_t bytes);
+
     uint32_t* pixels_ = nullptr;
     int pitch_ = 0, w_ = 0, h_ = 0;
     SDL_Rect clip_{0, 0, 0, 0};
     std::vector<int> left_, right_;
+    bool recording_ = false;
+    std::vector<uint32_t> log_, lastLog_;  // each call: its Op, its size in words, its arguments
+    std::vector<SDL_FPoint> replayPoints_;
 };
 
 }  // namespace nebula

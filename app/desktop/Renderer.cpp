@@ -10,20 +10,37 @@ namespace nebula {
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), text_(fonts), frame_(renderer) {}
 
-void Renderer::Draw(Engine& engine) {
+void Renderer::Draw(Engine& engine) { Render(engine, true); }
+
+bool Renderer::DrawIfChanged(Engine& engine) { return Render(engine, false); }
+
+bool Renderer::Render(Engine& engine, bool always) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     text_.BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!frame_.Begin(w, h, raster_)) return;
-    if (skyW_ != w || skyH_ != h) MakeSky(w, h);
-    raster_.CopyImage(sky_.data());
-    scene_.Draw(engine, raster_);
+    if (w <= 0 || h <= 0) return false;
+    // The 3-D faces and the 2-D calls are gathered before any pixel is drawn.
+    scene_.Collect(engine, w, h);
+    raster_.Begin(nullptr, 0, w, h);
+    raster_.StartRecording();
     FrameTarget target{raster_, painter_, text_, w, h};
     ui_.Draw(engine, target);
     if (overlay) overlay(target);
     painter_.Flush(raster_);
+    raster_.StopRecording();
+    const bool same = !stale_ && skyW_ == w && skyH_ == h && !scene_.Changed() && text_.RasterisedThisFrame() == 0 &&
+                      raster_.SameAsLastRecording();
+    if (same && !always) return false;
+    stale_ = true;
+    if (!frame_.Begin(w, h, raster_)) return false;
+    if (skyW_ != w || skyH_ != h) MakeSky(w, h);
+    raster_.CopyImage(sky_.data());
+    scene_.Fill(raster_);
+    raster_.Replay();
     frame_.End();
+    stale_ = false;
+    return true;
 }
 
 Renderer::~Renderer() = default;

@@ -30,6 +30,12 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void Draw(Engine& engine);
+    // Draws only when the frame would differ from the one drawn last (or after Invalidate);
+    // true when it drew. What would be drawn is gathered first and compared, so a skipped frame
+    // is one whose pixels would have been the same.
+    bool DrawIfChanged(Engine& engine);
+    // The next DrawIfChanged draws: what was shown is gone (the window was uncovered or shown).
+    void Invalidate() { stale_ = true; }
     // Drawn after the UI (house advert panel, notifications).
     std::function<void(FrameTarget&)> overlay;
 
@@ -38,6 +44,7 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
+    bool Render(Engine& engine, bool always);
     void MakeSky(int w, int h);
 
     SDL_Renderer* renderer_;
@@ -49,6 +56,7 @@ private:
     FrameTexture frame_;
     std::vector<uint32_t> sky_;  // skyW_ × skyH_, ARGB
     int skyW_ = 0, skyH_ = 0;
+    bool stale_ = true;
 };
 
 }  // namespace nebula

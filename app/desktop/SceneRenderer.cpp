@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "app/desktop/MeshLibrary.h"
 #include "app/desktop/Painter.h"
@@ -23,39 +24,100 @@ float SceneRenderer::Shade(Vec3 n) {
 
 void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
     Collect(engine, raster.w(), raster.h());
-    for (const Face& f : faces_) raster.FillConvex(&points_[f.first], f.count, f.color);
+    Fill(raster);
+}
+
+void SceneRenderer::Fill(Rasteriser& raster) const {
+    // The points lie in each shape's own cache entry, so in drawing order they are scattered:
+    // they are fetched a few faces ahead of their turn.
+    constexpr size_t kAhead = 8;
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(order_[i + kAhead].points);
+        raster.FillConvex(order_[i].points, order_[i].count, order_[i].color);
+    }
 }
 
 void SceneRenderer::Collect(Engine& engine, int w, int h) {
-    faces_.clear();
-    points_.clear();
     CameraRig* cam = engine.mainCamera;
-    if (cam == nullptr || !cam->isActiveAndEnabled() || w <= 0 || h <= 0) return;
-
     View view;
-    view.eye = cam->gameObject().position();
-    view.right = cam->Right();
-    view.up = cam->Up();
-    view.forward = cam->Forward();
-    view.halfH = cam->lensSize;
-    view.halfW = cam->lensSize * static_cast<float>(w) / static_cast<float>(h);
-    view.w = static_cast<float>(w);
-    view.h = static_cast<float>(h);
-    if (view.halfH <= 0) return;
+    if (cam != nullptr && cam->isActiveAndEnabled() && w > 0 && h > 0) {
+        view.eye = cam->gameObject().position();
+        view.right = cam->Right();
+        view.up = cam->Up();
+        view.forward = cam->Forward();
+        view.halfH = cam->lensSize;
+        view.halfW = cam->lensSize * static_cast<float>(w) / static_cast<float>(h);
+        view.w = static_cast<float>(w);
+        view.h = static_cast<float>(h);
+    }
+    if (view.halfH <= 0) {
+        changed_ = !order_.empty();
+        order_.clear();
+        cache_.clear();
+        slots_.clear();
+        freeSlots_.clear();
+        cachedView_ = View{};
+        return;
+    }
 
     // Faces are kept per shape while the view stays: a shape that did not move or change is
     // not transformed, lit and projected again.
+    changed_ = false;
     if (std::memcmp(&view, &cachedView_, sizeof view) != 0) {
+        changed_ = true;
+        order_.clear();
         cache_.clear();
+        slots_.clear();
+        freeSlots_.clear();
         cachedView_ = view;
     }
     ++frame_;
+    seq_ = 0;
+    lastKeptSeq_ = 0;
+    reordered_ = false;
+    fresh_.clear();
+    for (Slot& s : slots_) s.kept = false;
     for (GameObject* root : engine.Roots()) CollectObject(*root, nullptr, view);
-    std::erase_if(cache_, [this](const auto& entry) { return entry.second.frame != frame_; });
 
-    // Painter's algorithm: the farthest faces first.
-    std::stable_sort(faces_.begin(), faces_.end(),
-                     [](const Face& a, const Face& b) { return a.depth > b.depth; });
+    // Painter's algorithm: the farthest faces first; equal depths in the order of the walk, and
+    // within a shape in the order of its faces (their points lie in that order).
+    const auto farFirst = [](const Placed& a, const Placed& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.seq != b.seq) return a.seq < b.seq;
+        return std::less<const SDL_FPoint*>()(a.points, b.points);
+    };
+    const size_t before = order_.size();
+    if (reordered_) {
+        // The hierarchy was walked in another order: the standing faces' ties may fall otherwise.
+        order_.clear();
+        for (const auto& [shape, cached] : cache_)
+            if (cached.frame == frame_ && slots_[cached.slot].kept) Place(cached, slots_[cached.slot].seq, fresh_);
+    } else {
+        size_t n = 0;
+        for (Placed& f : order_) {
+            const Slot& s = slots_[f.slot];
+            if (!s.kept) continue;
+            f.seq = s.seq;
+            order_[n++] = f;
+        }
+        order_.resize(n);
+    }
+    std::erase_if(cache_, [this](const auto& entry) {
+        if (entry.second.frame == frame_) return false;
+        freeSlots_.push_back(entry.second.slot);
+        return true;
+    });
+    changed_ = changed_ || reordered_ || order_.size() != before || !fresh_.empty();
+    std::sort(fresh_.begin(), fresh_.end(), farFirst);
+    merged_.resize(order_.size() + fresh_.size());
+    std::merge(order_.begin(), order_.end(), fresh_.begin(), fresh_.end(), merged_.begin(), farFirst);
+    order_.swap(merged_);
+}
+
+void SceneRenderer::Place(const CachedShape& shape, uint32_t seq, std::vector<Placed>& into) const {
+    for (const Face& f : shape.faces)
+        into.push_back({f.depth, seq, shape.slot, f.color, &shape.points[f.first], f.count});
 }
 
 void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, const View& view, CachedShape& out) {
@@ -113,8 +175,25 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
         const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() + std::fabs(shape->size.y) * axisY.Length() +
                                     std::fabs(shape->size.z) * axisZ.Length());
         if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
-        CachedShape& cached = cache_[shape];
-        if (cached.frame == 0 || !cached.Matches(m, *shape)) {
+        const uint32_t seq = seq_++;
+        auto [it, made] = cache_.try_emplace(shape);
+        CachedShape& cached = it->second;
+        if (made) {
+            if (freeSlots_.empty()) {
+                cached.slot = static_cast<uint32_t>(slots_.size());
+                slots_.emplace_back();
+            } else {
+                cached.slot = freeSlots_.back();
+                freeSlots_.pop_back();
+            }
+        }
+        Slot& slot = slots_[cached.slot];
+        // A shape met twice in one walk (a component seen again) is made again, like a new one.
+        const bool stands = !made && cached.frame + 1 == frame_ && cached.Matches(m, *shape);
+        if (stands) {
+            if (slot.seq < lastKeptSeq_) reordered_ = true;
+            lastKeptSeq_ = slot.seq;
+        } else {
             cached.world = m;
             cached.kind = shape->kind;
             cached.size = shape->size;
@@ -125,12 +204,9 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
             ShapeFaces(*shape, m, view, cached);
         }
         cached.frame = frame_;
-        const auto base = static_cast<uint32_t>(points_.size());
-        points_.insert(points_.end(), cached.points.begin(), cached.points.end());
-        for (Face f : cached.faces) {
-            f.first += base;
-            faces_.push_back(f);
-        }
+        slot.seq = seq;
+        slot.kept = stands;
+        if (!stands) Place(cached, seq, fresh_);
     }
     for (const GameObject* child : o.children()) CollectObject(*child, &m, view);
 }

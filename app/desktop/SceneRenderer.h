@@ -30,7 +30,11 @@ public:
     void Draw(Engine& engine, Rasteriser& raster);
     // Only the first half of Draw: the faces that a w × h frame would fill.
     void Collect(Engine& engine, int w, int h);
-    size_t FacesDrawn() const { return faces_.size(); }
+    // The second half: fills what the last Collect found.
+    void Fill(Rasteriser& raster) const;
+    // Whether the last Collect found other faces, or another order, than the one before.
+    bool Changed() const { return changed_; }
+    size_t FacesDrawn() const { return order_.size(); }
 
     // Light falls along this direction (from above, front-left of the isometric view).
     static Vec3 LightDirection();
@@ -43,6 +47,16 @@ private:
         uint32_t first;
         uint32_t count;
         uint32_t color;  // 0xAARRGGBB
+    };
+    // A face in drawing order: its points stay in its shape's cache entry while that entry is
+    // neither made again nor dropped.
+    struct Placed {
+        float depth;
+        uint32_t seq;   // its shape's place in this frame's walk of the hierarchy: ties draw in that order
+        uint32_t slot;  // its shape's entry in slots_
+        uint32_t color;
+        const SDL_FPoint* points;
+        uint32_t count;
     };
     struct View {
         Vec3 eye{}, right{}, up{}, forward{};
@@ -59,20 +73,35 @@ private:
         Vec3 size, offset;
         Color color;
         uint64_t frame = 0;  // the last Collect that saw it; 0: not made yet
+        uint32_t slot = 0;
         std::vector<Face> faces;  // `first` counts from the start of `points`
         std::vector<SDL_FPoint> points;
         bool Matches(const Mat4& m, const MeshShape& s) const;
     };
+    // Per cache entry, what this frame's walk found: its place in the walk and whether its faces
+    // from the last frame still stand.
+    struct Slot {
+        uint32_t seq = 0;
+        bool kept = false;
+    };
     void CollectObject(const GameObject& o, const Mat4* parentWorld, const View& view);
     void ShapeFaces(const MeshShape& shape, const Mat4& m, const View& view, CachedShape& out);
     void AddFace(const Vec3* points, size_t count, uint32_t color, const View& view, CachedShape& out);
+    void Place(const CachedShape& shape, uint32_t seq, std::vector<Placed>& into) const;
 
-    std::vector<Face> faces_;
-    std::vector<SDL_FPoint> points_;
+    // Faces far to near, as drawn last frame; each frame keeps the standing ones in their order and
+    // merges in the few made again, instead of sorting them all.
+    std::vector<Placed> order_, fresh_, merged_;
     std::vector<Vec3> world_;
     std::unordered_map<const MeshShape*, CachedShape> cache_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
     View cachedView_;
     uint64_t frame_ = 0;
+    uint32_t seq_ = 0;
+    uint32_t lastKeptSeq_ = 0;  // the previous frame's place of the last kept shape walked
+    bool reordered_ = false;    // kept shapes were walked in another order than last frame
+    bool changed_ = true;
 };
 
 }  // namespace nebula

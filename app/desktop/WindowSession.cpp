@@ -200,10 +200,19 @@ int RunWindow(const CommandLine& cl) {
     }
     if (!cl.scene.empty() && !app.engine().HasScene(cl.scene))
         return Fail("there is no scene named \"" + cl.scene + "\"");
-    // A minimised or hidden window is not drawn; the game goes on.
+    // A minimised or hidden window is not drawn; the game goes on. A frame that would show the
+    // same pixels as the last is neither drawn nor presented (a screenshot run draws every frame).
     bool shown = true;
-    auto draw = [&renderer, &shown](Engine& e) {
-        if (shown) renderer.Draw(e);
+    bool drawn = false;
+    const bool everyFrame = !cl.screenshot.empty();
+    auto draw = [&renderer, &shown, &drawn, everyFrame](Engine& e) {
+        if (!shown) return;
+        if (everyFrame) {
+            renderer.Draw(e);
+            drawn = true;
+        } else {
+            drawn = renderer.DrawIfChanged(e) || drawn;
+        }
     };
     app.engine().onRender = draw;
     DesktopNotifier notifier;
@@ -291,8 +300,12 @@ int RunWindow(const CommandLine& cl) {
                     shown = false;
                 if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                {
                     shown = (SDL_GetWindowFlags(sdl.window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+                    renderer.Invalidate();
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    renderer.Invalidate();
                     measure();
                     app.Resize(drawW, drawH);
                 }
@@ -372,7 +385,8 @@ int RunWindow(const CommandLine& cl) {
             Log::Info("screenshot written to " + cl.screenshot);
             return 0;
         }
-        if (shown) SDL_RenderPresent(sdl.renderer);
+        if (shown && drawn) SDL_RenderPresent(sdl.renderer);
+        drawn = false;
         sesion.TrasFotograma();
         if (app.engine().quitRequested) {
             // The game's own quit has already run its quit handlers; there is nothing left to ask.

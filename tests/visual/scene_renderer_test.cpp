@@ -1,5 +1,8 @@
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneRenderer.h"
@@ -125,6 +128,43 @@ TEST_F(SceneTest, AShapeThatChangesIsDrawnAnew) {
         } else {
             EXPECT_TRUE(now.g > 60 && now.g > 2 * now.r) << int{now.r} << "," << int{now.g};
         }
+    }
+}
+
+// Faces kept from earlier frames are drawn in the same order as all faces sorted anew: boxes of
+// different colours touching each other on the floor, so that equal depths meet on screen and
+// the order of the walk decides between them, through changes of place, of walk order and of the
+// set of shapes.
+TEST_F(SceneTest, KeptFacesDrawTheSameFrameAsAFreshRenderer) {
+    GameObject* group = engine.CreateObject("Group");
+    std::vector<MeshShape*> boxes;
+    for (int i = 0; i < 6; ++i) {
+        const float f = static_cast<float>(i);
+        boxes.push_back(Shape("Box", MeshShape::Kind::Box, {f - 3, 0.5f, 0}, {1, 1, 1}, {0.15f * f, 1 - 0.15f * f, 0.5f, 1}));
+        boxes.back()->gameObject().SetParent(group);
+    }
+    // Two tiles in one place: which one shows is the walk's order alone.
+    for (const Color c : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}})
+        Shape("Tile", MeshShape::Kind::Quad, {2, 0.05f, 2}, {2, 0, 2}, c)->gameObject().SetParent(group);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as built", [] {}},
+        {"one moved", [&] { boxes[2]->gameObject().localPosition = {-1, 0.5f, 1}; }},
+        {"walked in another order", [&] { group->children().back()->SetSiblingIndex(0); }},
+        {"moved under another parent", [&] { boxes[1]->gameObject().SetParent(&floor->gameObject(), true); }},
+        {"one gone", [&] { engine.DestroyImmediate(&boxes[3]->gameObject()); }},
+        {"one added", [&] { Shape("New", MeshShape::Kind::Cylinder, {0, 0.5f, 1}, {1, 1, 1}, {1, 1, 0, 1}); }},
+        {"nothing changed", [] {}},
+    };
+    const size_t bytes = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
+    std::vector<uint8_t> kept(bytes);
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        change();
+        Draw();
+        std::memcpy(kept.data(), surface->pixels, bytes);
+        Renderer fresh(renderer, fonts());
+        fresh.Draw(engine);
+        EXPECT_EQ(std::memcmp(kept.data(), surface->pixels, bytes), 0);
     }
 }
 
