@@ -188,5 +188,26 @@ TEST(Tutorial, TheGreenhouseLessonRunsFromTheTapToTheWoodMachine) {
     EXPECT_FALSE(g.t.DialogoPrincipal->activeSelf());
 }
 
+TEST(Tutorial, ThePlantingPointerStandsOnTheSeedTheListHolds) {
+    Guia g;
+    g.FinApertura();
+    g.w.Invernadero = 2;
+    Invernadero& inv = *Invernadero::Inst;
+    auto* puntero = g.t.Objetos[8]->GetComponent<PunteroTutorial>();
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        for (auto& p : Inventario::Inst->ListaTiposPlantas) p.CantidadInventarioSemillas = 0;
+        Inventario::Inst->ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas = 1;
+        Controles::Instance->Tocar(Controles::Instance->mainCamara->WorldToScreen(inv.gameObject().position()));
+        g.Segundos(1.5);
+        ASSERT_EQ(g.t.Paso, 21);
+        EXPECT_EQ(puntero->Blanco(), inv.Semillas[static_cast<size_t>(tipo)].SemGame);
+        EXPECT_TRUE(g.t.Apunta(8));
+        g.t.Botones[34]->Click();
+        g.Segundos(1.5);
+        EXPECT_TRUE(g.Visto(7));
+    }
+}
+
 }  // namespace
 }  // namespace nebula
