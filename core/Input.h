@@ -1,6 +1,7 @@
 #pragma once
 // Touches, as the game sees them: one entry per finger with its phase and its movement since
 // the last frame. Screen coordinates are pixels with the origin at the bottom-left corner.
+#include <optional>
 #include <vector>
 
 #include "core/Math.h"
@@ -22,6 +23,9 @@ public:
     void Press(int finger, Vec2 pos);
     void Move(int finger, Vec2 pos);
     void Release(int finger, Vec2 pos);
+    // Where a mouse pointer rests without a press (names show on hover); none on a touch screen.
+    void Hover(std::optional<Vec2> pos) { hover_ = pos; }
+    const std::optional<Vec2>& hover() const { return hover_; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(static_cast<size_t>(i)); }
@@ -41,6 +45,7 @@ private:
     };
     std::vector<Raw> raw_;
     std::vector<Touch> touches_;
+    std::optional<Vec2> hover_;
 };
 
 }  // namespace nebula

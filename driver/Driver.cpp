@@ -190,6 +190,11 @@ public:
             if (w[1] != "begin" && w[1] != "move" && w[1] != "end")
                 throw MalformedScript("line " + std::to_string(l.number) + ": touch begin|move|end X Y");
         } else if (c == "pinch") need(2, 2, "pinch FACTOR");
+        else if (c == "hover") {
+            need(2, 3, "hover X Y | hover off");
+            if ((w.size() == 2) != (w[1] == "off"))
+                throw MalformedScript("line " + std::to_string(l.number) + ": hover X Y | hover off");
+        }
         else if (c == "press") need(2, 2, "press UIPATH");
         else if (c == "screenshot") need(2, 2, "screenshot FILE");
         else throw MalformedScript("line " + std::to_string(l.number) + ": unknown command " + c);
@@ -304,6 +309,11 @@ public:
             else in.Release(0, p);
         } else if (c == "pinch") {
             Pinch(static_cast<float>(Value::Parse(w[1]).AsDouble()));
+        } else if (c == "hover") {
+            NeedRunning();
+            auto& in = app_->engine().input;
+            if (w[1] == "off") in.Hover(std::nullopt);
+            else in.Hover(Vec2{static_cast<float>(Value::Parse(w[1]).AsDouble()), static_cast<float>(Value::Parse(w[2]).AsDouble())});
         } else if (c == "press") {
             NeedRunning();
             const std::string err = app_->engine().ui().Press(w[1]);

@@ -85,7 +85,7 @@ std::optional<KeyRule> Rule(const std::string& name) {
         {kIdioma, kAnyInt}, {kEfectos, kAnyInt}, {kMusica, kAnyInt},
         {"TutoHabitacion", kAnyInt}, {"TutoMejora", kAnyInt}, {"TutoGuia", kAnyInt}, {"TutoTaladro", kAnyInt},
         {"TutoAlmacen", kAnyInt}, {"TutoSemilla", kAnyInt}, {"TutoGuiaSemillas", kAnyInt}, {"TutoMaqMad", kAnyInt},
-        {"TutoMaqMue", kAnyInt}, {"TutoInvernadero", kAnyInt},
+        {"TutoMaqMue", kAnyInt}, {"TutoInvernadero", kAnyInt}, {"TutoAire", kAnyInt},
     };
     for (const Fixed& f : fixed)
         if (key == f.key) return f.rule;

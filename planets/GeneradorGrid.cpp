@@ -103,13 +103,27 @@ Routine GeneradorGrid::EmpezarTrasFrame(bool primera) {
 
 void GeneradorGrid::CasEmpezar() { Empezar(); }
 
-void GeneradorGrid::Empezar() {
+// The seed lesson's next try digs on in the same rock with a full battery, so every try breaks
+// more of it and the lesson always ends on a seed found.
+void GeneradorGrid::SeguirTuto() {
+    Onda();
+    Bateria = Naves::Inst ? Naves::Inst->Bateria : Naves::kBateriaInicial;
+    for (GameObject* b : Baterias) b->SetActive(true);
+    AjustarBateria();
+    Fin = false;
+}
+
+void GeneradorGrid::Onda() {
     NumHerramienta = 0;
     if (BotonIm.size() >= 2 && BotonesSpr.size() >= 5) {
         BotonIm[0]->sprite = BotonesSpr[1];
         BotonIm[1]->sprite = BotonesSpr[3];
     }
     Herramientas(true);
+}
+
+void GeneradorGrid::Empezar() {
+    Onda();
     SemInfo = {0, 0, 0};
     TableroInfo = {};
     Ver(MenuFinal, false);
@@ -559,6 +573,7 @@ void GeneradorGrid::Reflect(Reflector& r) {
     r.Method("ReclamarYa", [this] { ReclamarYa(); });
     r.Method("DespuesDeAnuncio", [this] { DespuesDeAnuncio(); });
     r.Method("CasEmpezar", [this] { CasEmpezar(); });
+    r.Method("SeguirTuto", [this] { SeguirTuto(); });
     r.Method("PedirAnuncio", [this] { PedirAnuncio(); });
 }
 

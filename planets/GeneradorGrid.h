@@ -174,6 +174,8 @@ public:
     void ReclamarYa();
     void DespuesDeAnuncio();
     void CasEmpezar();
+    // The seed lesson's try after a dig that found nothing: the same rock, a full battery.
+    void SeguirTuto();
     // The advert offer's button: until the adverts are built no advert can be shown, so it refuses.
     void PedirAnuncio();
 
@@ -191,6 +193,7 @@ public:
 private:
     Routine EmpezarTrasFrame(bool primera);
     void Empezar();
+    void Onda();  // the wave selected, both tools usable
     void CrearTerreno();
     void PonerRecompensa(int ID, int NumSem);
     void AjustarBateria();

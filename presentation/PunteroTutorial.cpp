@@ -21,6 +21,12 @@ Canvas* CanvasDe(GameObject* o) {
     return nullptr;
 }
 
+bool Dentro(const GameObject* o, const GameObject* raiz) {
+    for (const GameObject* g = o; g; g = g->parent())
+        if (g == raiz) return true;
+    return false;
+}
+
 }  // namespace
 
 void PunteroTutorial::OnEnable() { tiempo_ = 0; }
@@ -51,9 +57,15 @@ void PunteroTutorial::VerPartes(bool on) {
 
 // The target's rectangle of the last layout, in pixels, turned into this canvas's units.
 void PunteroTutorial::Seguir() {
-    auto* rt = objetivo ? objetivo->GetComponent<RectTransform>() : nullptr;
+    GameObject* blanco = Blanco();
+    auto* rt = blanco ? blanco->GetComponent<RectTransform>() : nullptr;
     const Canvas* propio = CanvasDe(&gameObject());
-    if (!rt || !objetivo->activeInHierarchy() || !propio || rt->ScreenSize().x <= 0) {
+    if (!rt || !blanco->activeInHierarchy() || !propio || rt->ScreenSize().x <= 0) {
+        VerPartes(false);
+        return;
+    }
+    const Vec2 centroPx = rt->ScreenMin() + rt->ScreenSize() * 0.5f;
+    if (Tapado(blanco, centroPx, propio)) {
         VerPartes(false);
         return;
     }
@@ -73,6 +85,30 @@ void PunteroTutorial::Seguir() {
     }
 }
 
+// The first thing under the target's centre that takes taps, leaving out the guide's own canvas:
+// when it is neither the target nor a part of it nor what the target stands on, something (a menu
+// slid over it) hides the target from the player.
+bool PunteroTutorial::Tapado(GameObject* blanco, Vec2 centroPx, const Canvas* propio) const {
+    for (const UIHit& h : engine().ui().HitTest(centroPx)) {
+        if (CanvasDe(h.object) == propio) continue;
+        return !Dentro(h.object, blanco) && !Dentro(blanco, h.object);
+    }
+    return false;
+}
+
+GameObject* PunteroTutorial::Blanco() const {
+    if (!objetivo || !primerHijo) return objetivo.get();
+    for (GameObject* hijo : objetivo->children())
+        if (hijo->activeSelf()) return hijo;
+    return nullptr;
+}
+
+bool PunteroTutorial::Apunta() const {
+    if (!gameObject().activeInHierarchy()) return false;
+    if (mundo) return true;
+    return (halo && halo->gameObject().activeSelf()) || (flecha && flecha->gameObject().activeSelf());
+}
+
 void PunteroTutorial::Reflect(Reflector& r) {
     r.Field("objetivo", objetivo);
     r.Field("flecha", flecha);
@@ -80,6 +116,8 @@ void PunteroTutorial::Reflect(Reflector& r) {
     r.Field("direccion", direccion);
     r.Field("mundo", mundo);
     r.Field("dura", dura);
+    r.Field("primerHijo", primerHijo);
+    r.Method("Apunta", [this] { return Apunta(); });
 }
 
 void FundidoTutorial::Update() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "areas/GeneradorAire.h"
 #include "areas/GestorHabitaciones.h"
 #include "areas/Habitacion.h"
 #include "areas/MenuHabitacion.h"
@@ -25,6 +26,7 @@
 #include "presentation/Efectos.h"
 #include "presentation/Interfaz.h"
 #include "presentation/Musica.h"
+#include "presentation/PunteroTutorial.h"
 #include "presentation/SoundIds.h"
 #include "production/Invernadero.h"
 #include "rewards/GestorADS.h"
@@ -53,6 +55,11 @@ enum Objeto : int {
 
 constexpr int kRetratoSaludo = 1;  // the portrait the main dialogue opens with
 
+// The air notice: said once, the first time open rooms outnumber the guests the air lets in.
+constexpr const char* kAire = "Aire";  // saved as "Tuto" + this word
+constexpr int kEventoAire = 19;
+constexpr int kPasoAire = 26;
+
 }  // namespace
 
 // ---------------------------------------------------------------- start
@@ -61,6 +68,33 @@ void Tutorial::Start() {
     WroldTimeAPI* w = WroldTimeAPI::Inst;
     if (w && w->Primero == 0) NuevaPartida();
     Volver();
+    if (SavedGame::GetInt(Clave(kAire)) != 1) StartCoroutine(AvisoAire());
+}
+
+Routine Tutorial::AvisoAire() {
+    co_await Until([this] { return AireEscaso() && Libre(); });
+    SavedGame::SetInt(Clave(kAire), 1);
+    pasoAntes_ = Paso;
+    Cambio(kEventoAire);
+}
+
+bool Tutorial::AireEscaso() const {
+    const GestorHabitaciones* g = GestorHabitaciones::Inst;
+    const GeneradorAire* aire = GeneradorAire::Inst;
+    if (!g || !aire) return false;
+    int abiertas = 0;
+    for (const Habitacion* h : g->ListaHabitaciones)
+        if (h && h->NivelHabitacion > 0) ++abiertas;
+    return abiertas > aire->MaxO2;
+}
+
+// No lesson under way and nothing over the hotel: the room lesson taught, no dialogue up, and the
+// camera free (no menu open, no trip away).
+bool Tutorial::Libre() const {
+    const WroldTimeAPI* w = WroldTimeAPI::Inst;
+    const Controles* c = Controles::Instance;
+    return w && w->Primero == 1 && w->Habitacion && c && c->Moverse &&
+           !(DialogoPrincipal && DialogoPrincipal->activeSelf());
 }
 
 void Tutorial::NuevaPartida() {
@@ -309,15 +343,18 @@ void Tutorial::Operacion(int que) {
         case 10:  // rejillaSinFin
             if (GeneradorGrid::Inst) GeneradorGrid::Inst->Fin = false;
             break;
-        case 11:  // empezarRejilla
-            if (GeneradorGrid::Inst) GeneradorGrid::Inst->CasEmpezar();
+        case 11:  // seguirRejilla
+            if (GeneradorGrid::Inst) GeneradorGrid::Inst->SeguirTuto();
             break;
         case 12:  // relojesInvernadero
             StartCoroutine(RelojesInvernadero());
             break;
+        case 13:  // pasoAnterior
+            Paso = pasoAntes_;
+            break;
         default: break;
     }
-    static_assert(tutorial::kOperaciones.size() == 13);
+    static_assert(tutorial::kOperaciones.size() == 14);
 }
 
 // The gift timer belongs to the advert manager, which a game may not have.
@@ -382,6 +419,12 @@ void Tutorial::Ver(int objeto, bool on) {
     if (const Ref<GameObject>& o = Objetos[static_cast<size_t>(objeto)]) o->SetActive(on);
 }
 
+bool Tutorial::Apunta(int k) const {
+    if (k < 0 || static_cast<size_t>(k) >= Objetos.size() || !Objetos[static_cast<size_t>(k)]) return false;
+    const auto* p = Objetos[static_cast<size_t>(k)]->GetComponent<PunteroTutorial>();
+    return p && p->Apunta();
+}
+
 void Tutorial::VerDialogo(const Ref<GameObject>& d, bool on) {
     if (!d) return;
     if (on && d == DialogoPrincipal) Colocar();
@@ -394,7 +437,8 @@ void Tutorial::Colocar() {
     auto* rt = DialogoPrincipal ? DialogoPrincipal->GetComponent<RectTransform>() : nullptr;
     if (!rt) return;
     const GeneradorCristales* campo = GeneradorCristales::Inst;
-    const bool abajo = campo && campo->Juego && campo->Juego->activeInHierarchy();
+    // The air notice points at the counters at the top, which the dialogue must leave in sight.
+    const bool abajo = (campo && campo->Juego && campo->Juego->activeInHierarchy()) || Paso == kPasoAire;
     const float y = std::fabs(rt->anchoredPosition.y);
     rt->anchorMin = rt->anchorMax = {0.5f, abajo ? 0.0f : 1.0f};
     rt->anchoredPosition.y = abajo ? y : -y;
@@ -475,6 +519,7 @@ void Tutorial::Reflect(Reflector& r) {
     r.Method("Cambio", [this](int i) { Cambio(i); });
     r.Method("Idiom", [this](int i) { Idiom(i); });
     r.Method("MostrarPrincipal", [this] { MostrarPrincipal(); });
+    r.Method("Apunta", [this](int k) { return Apunta(k); });
 }
 
 }  // namespace nebula

@@ -25,7 +25,7 @@ class Interfaz;
 class Tutorial final : public Singleton<Tutorial> {
     NEBULA_COMPONENT(Tutorial)
 public:
-    static constexpr int kTextos = 26;      // the guide's texts, by number
+    static constexpr int kTextos = 28;      // the guide's texts, by number
     static constexpr float kEspera = 0.5f;  // presses closer than this are one press
 
     Ref<Ajustes> ajus;
@@ -58,6 +58,8 @@ public:
     void Idiom(int i);
     // The transition's end: the main dialogue with the current step's text and portrait 1.
     void MostrarPrincipal();
+    // Pointer k is in the player's sight: shown, its target neither hidden nor covered by a window.
+    bool Apunta(int k) const;
 
     void Reflect(Reflector& r) override;
 
@@ -69,6 +71,9 @@ private:
     Routine Activar();
     Routine MineralesACero();
     Routine RelojesInvernadero();
+    Routine AvisoAire();
+    bool AireEscaso() const;
+    bool Libre() const;
 
     void Ejecutar(const std::map<int, TutorialPaso>& tabla, int k);
     void Hacer(const TutorialAccion& a);
@@ -98,6 +103,7 @@ private:
     std::string Clave(const char* palabra) const;
 
     RoutineHandle activar_;
+    int pasoAntes_ = 0;  // the step the air notice came in at, given back when it is closed
 };
 
 }  // namespace nebula

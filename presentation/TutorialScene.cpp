@@ -186,6 +186,7 @@ GameObject* PunteroUI(Partes& p, GameObject* padre, int k, const TutorialPointer
         pt->direccion = Direccion(d.flecha);
     }
     pt->dura = d.dura;
+    pt->primerHijo = d.primerHijo;
     return o;
 }
 

@@ -31,6 +31,8 @@ namespace {
 constexpr int kTutoPlantar = 12;
 constexpr int kTutoRegar = 13;
 constexpr int kTutoRecoger = 14;
+constexpr int kTutoSalir = 18;    // the menu closed before anything was planted
+constexpr int kPasoPlantar = 21;  // the guide's step that waits for a seed to be planted
 constexpr int kTiposEnMenu = 10;
 constexpr int kGrupos = 7;
 
@@ -477,6 +479,7 @@ void Invernadero::ActualizarMenu() {
 }
 
 void Invernadero::Bajar() {
+    if (TutoInvernadero() == 2 && Tutorial::Inst && Tutorial::Inst->Paso == kPasoPlantar) Tuto(kTutoSalir);
     StopCoroutine(ContadorDeTiempo);
     if (anim) anim->SetBool("Up", false);
     StartCoroutine(Mov());

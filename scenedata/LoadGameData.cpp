@@ -246,10 +246,15 @@ void ReadPlants(const std::string& dir, GameData& d) {
 void ReadTexts(const std::string& dir, GameData& d) {
     const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
     const DataReader root(kTextsFile, j);
-    root.Keys({"requirements", "tutorial", "hora"});  // the guide's texts are read with the tutorial
+    root.Keys({"requirements", "tutorial", "hora", "rotulos"});  // the guide's texts are read with the tutorial
     for (auto& r : root["requirements"].Items(GameData::kRequirements, GameData::kRequirements,
                                               "entry r - 1 describes requirement r"))
         d.requirementTexts.push_back(r.Languages());
+
+    for (auto& [ruta, nombres] : root["rotulos"].Members()) {
+        if (ruta.find('/') == std::string::npos) nombres.Fail("is keyed by a path under a canvas, such as \"HUD/Oro\"");
+        d.rotulos[ruta] = nombres.Languages();
+    }
 
     const DataReader hora = root["hora"];
     for (auto& [key, value] : hora.Members())

@@ -1,4 +1,4 @@
-// Loading and checking data/tutorial.json and the guide's texts: 26 texts in six languages, at least
+// Loading and checking data/tutorial.json and the guide's texts: 28 texts in six languages, at least
 // 23 pointers each aiming at a path, at least 35 buttons, one portrait per expression, and the step
 // table, whose every action names a known verb and numbers that exist.
 #include <algorithm>
@@ -15,7 +15,7 @@ constexpr const char* kFile = "tutorial.json";
 constexpr const char* kTextsFile = "texts.json";
 
 TutorialPointer LeerPuntero(const DataReader& p) {
-    p.Keys({"ui", "mundo", "flecha", "altura", "dura", "nota"});
+    p.Keys({"ui", "mundo", "flecha", "altura", "dura", "primerHijo", "nota"});
     TutorialPointer t;
     if (p.Has("ui") == p.Has("mundo")) p.Fail("needs exactly one of \"ui\" (a path under a canvas) and \"mundo\"");
     t.mundo = p.Has("mundo");
@@ -32,6 +32,10 @@ TutorialPointer LeerPuntero(const DataReader& p) {
         t.altura = p["altura"].NumberIn(0, 50);
     }
     if (p.Has("dura")) t.dura = p["dura"].NumberIn(0, 600);
+    if (p.Has("primerHijo")) {
+        if (t.mundo) p["primerHijo"].Fail("is for UI pointers");
+        t.primerHijo = p["primerHijo"].Flag();
+    }
     if (p.Has("nota")) (void)p["nota"].Text();
     return t;
 }
@@ -187,7 +191,7 @@ void ReadTutorial(const std::string& dir, GameData& d) {
     {
         const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
         const DataReader root(kTextsFile, j);
-        for (auto& k : root["tutorial"].Items(TutorialData::kTextos, TutorialData::kTextos, "the guide's texts 0 to 25"))
+        for (auto& k : root["tutorial"].Items(TutorialData::kTextos, TutorialData::kTextos, "the guide's texts 0 to 27"))
             t.textos.push_back(k.Languages());
     }
     const nlohmann::json j = DataReader::ParseFile(dir, kFile);

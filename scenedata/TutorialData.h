@@ -25,6 +25,7 @@ struct TutorialPointer {
     std::string flecha = "abajo";  // UI: abajo, arriba, izquierda, derecha, or ninguna (a glow only)
     float altura = 8;              // world: height of the arrow over the building
     float dura = 0;                // seconds it stays once shown (a passing highlight); 0 until hidden
+    bool primerHijo = false;       // UI: points at the first shown child of `objetivo` (the first seed a list holds)
 };
 
 // One action of a step. The names an action may use are the tables below; the loader turns each name
@@ -79,7 +80,7 @@ inline constexpr std::array<const char*, 10> kBanderas{"Habitacion", "Mejora",  
                                                        "Almacen",    "Semilla",      "GuiaSemillas",
                                                        "MaqMad",     "MaqMue",       "Invernadero"};
 // The steps that reach other parts of the game, by `que`.
-inline constexpr std::array<const char*, 13> kOperaciones{
+inline constexpr std::array<const char*, 14> kOperaciones{
     "terminarBienvenida",   // the opening is over: saved, so it is not taught again
     "saltarRecompensa",     // the start menu skips its reward screen
     "regaloDiario",         // the daily gift's timer starts
@@ -91,17 +92,18 @@ inline constexpr std::array<const char*, 13> kOperaciones{
     "flechaHabitacion1",    // room 1 shows its arrow while it is closed
     "empezarMina",          // the crystal field's lesson starts
     "rejillaSinFin",        // the digging grid's run is not over
-    "empezarRejilla",       // the digging grid's lesson starts
+    "seguirRejilla",        // the digging lesson tries again in the same rock with a full battery
     "relojesInvernadero",   // a frame later the pots' timers take presses again and the first shows
+    "pasoAnterior",         // the step before the air notice comes back
 };
 }  // namespace tutorial
 
 struct TutorialData {
-    static constexpr size_t kTextos = 26;
+    static constexpr size_t kTextos = 28;
     static constexpr size_t kObjetos = 23;
     static constexpr size_t kBotones = 35;
     static constexpr size_t kReacciones = 9;
-    static constexpr int kEventos = 18;  // the game raises events 0 … 17
+    static constexpr int kEventos = 20;  // the game raises events 0 … 19
 
     std::vector<LanguageTexts> textos;      // by text number
     std::vector<TutorialPointer> objetos;   // by pointer number

@@ -13,6 +13,7 @@
 #include "inventory/InventoryScene.h"
 #include "planets/PlanetasScene.h"
 #include "presentation/PresentationScene.h"
+#include "presentation/RotulosScene.h"
 #include "presentation/TutorialScene.h"
 #include "production/ProductionScene.h"
 #include "rewards/AdsScene.h"
@@ -111,6 +112,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
     BuildTutorial,      // the guide: points at the buttons and buildings of every part above
     BuildAds,           // the advert manager and the gift offer, over the HUD; tells the welcome-back screen
+    BuildRotulos,       // names on hover of the HUD's counters, over everything above
 };
 
 }  // namespace

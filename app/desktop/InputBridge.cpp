@@ -124,6 +124,7 @@ bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
             const Vec2 p = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             pointer_ = p;
+            engine.input.Hover(p);
             if (mouseDown_) engine.input.Move(kMouseFinger, p);
             if (rightDrag_) {
                 // Dragging right or up spreads the fingers (zooms in), left or down closes them.
@@ -173,6 +174,7 @@ bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
         case SDL_FINGERDOWN: {
             const Vec2 p{e.tfinger.x * static_cast<float>(drawW_),
                          (1 - e.tfinger.y) * static_cast<float>(drawH_)};
+            engine.input.Hover(std::nullopt);  // a finger has no hover
             if (interceptPress && interceptPress(p)) return true;
             const int id = FreeFinger();
             fingers_[e.tfinger.fingerId] = id;
@@ -254,6 +256,7 @@ void InputBridge::ReleaseAll(Engine& engine) {
         release(kPinchB);
     }
     mouseDown_ = false;
+    engine.input.Hover(std::nullopt);
     fingers_.clear();
     wheel_.reset();
     rightDrag_.reset();

@@ -296,6 +296,7 @@ int RunWindow(const CommandLine& cl) {
                     input.ReleaseAll(app.engine());
                     app.SetFocus(false);
                 }
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) app.engine().input.Hover(std::nullopt);
                 if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     shown = false;
                 if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||

@@ -177,6 +177,11 @@ TEST(SceneData, ABrokenCopyOfEachFileNamesTheFileThePlaceAndTheRule) {
         {"texts.json", [](json& j) { j["hora"].erase("sin_fecha"); }, "texts.json: /hora/sin_fecha: is required but missing"},
         {"texts.json", [](json& j) { j["hora"]["sin_red"] = j["hora"]["sin_conexion"]; },
          "texts.json: /hora/sin_red: is not a text of the network-time message"},
+        {"texts.json", [](json& j) { j["rotulos"]["Oro"] = j["rotulos"]["HUD/Oro"]; },
+         "texts.json: /rotulos/Oro: is keyed by a path under a canvas, such as \"HUD/Oro\""},
+        {"texts.json", [](json& j) { j["rotulos"]["HUD/Aire"].erase(2); },
+         "texts.json: /rotulos/HUD~1Aire: must be an array of 6 non-empty texts (Spanish, English, Japanese, Korean, "
+         "Russian, German)"},
         {"prefabs.json", [](json& j) { j["prefabs"]["mueble.cama"]["parts"][0]["shape"] = "torus"; },
          "prefabs.json: /prefabs/mueble.cama/parts/0/shape: must be one of box, cylinder, sphere, quad, "
          "cone"},

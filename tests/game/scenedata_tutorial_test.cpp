@@ -18,15 +18,19 @@ TEST(TutorialData, BrokenCopiesNameThePlaceAndTheRule) {
         const char* message;
     };
     const Case cases[] = {
-        {"25 texts", "texts.json", [](nlohmann::json& j) { j["tutorial"].erase(25); }, "/tutorial: must be an array of 26"},
+        {"27 texts", "texts.json", [](nlohmann::json& j) { j["tutorial"].erase(27); }, "/tutorial: must be an array of 28"},
         {"a text in five languages", "texts.json", [](nlohmann::json& j) { j["tutorial"][4].erase(5); }, "/tutorial/4"},
-        {"22 pointers", "tutorial.json", [](nlohmann::json& j) { j["objetos"].erase(22); }, "/objetos: must be an array of"},
+        {"22 pointers", "tutorial.json",
+         [](nlohmann::json& j) { while (j["objetos"].size() > 22) j["objetos"].erase(j["objetos"].size() - 1); },
+         "/objetos: must be an array of"},
         {"a pointer at both", "tutorial.json",
          [](nlohmann::json& j) { j["objetos"][2]["ui"] = "HUD/Zona"; }, "/objetos/2: needs exactly one of"},
         {"an arrow pointing nowhere", "tutorial.json",
          [](nlohmann::json& j) { j["objetos"][17]["flecha"] = "arriba-izquierda"; }, "/objetos/17/flecha"},
         {"a world arrow with a direction", "tutorial.json",
          [](nlohmann::json& j) { j["objetos"][4]["flecha"] = "abajo"; }, "/objetos/4/flecha: is for UI pointers"},
+        {"a world arrow at a child", "tutorial.json",
+         [](nlohmann::json& j) { j["objetos"][4]["primerHijo"] = true; }, "/objetos/4/primerHijo: is for UI pointers"},
         {"34 buttons", "tutorial.json",
          [](nlohmann::json& j) { while (j["botones"].size() > 34) j["botones"].erase(j["botones"].size() - 1); },
          "/botones: must be an array of"},
@@ -51,7 +55,7 @@ TEST(TutorialData, BrokenCopiesNameThePlaceAndTheRule) {
         {"a text on a label the guide lacks", "tutorial.json",
          [](nlohmann::json& j) { j["eventos"]["2"][4]["en"] = "cocina"; }, "/eventos/2/4/en: is not a label"},
         {"an event past the events", "tutorial.json",
-         [](nlohmann::json& j) { j["eventos"]["18"] = j["eventos"]["17"]; }, "/eventos/18: is keyed \"18\""},
+         [](nlohmann::json& j) { j["eventos"]["20"] = j["eventos"]["17"]; }, "/eventos/20: is keyed \"20\""},
         {"a step with nothing to do", "tutorial.json",
          [](nlohmann::json& j) { j["continuar"]["25"] = nlohmann::json::array(); }, "/continuar/25: must be an array of"},
     };

@@ -1,7 +1,10 @@
 // The guide on a brand-new game: its pointers and locked buttons find their objects, each event and
 // step saves the flags it must (and only those), out-of-range events do nothing, and the greenhouse
 // lesson runs from the tap on the greenhouse to the pointer at the wood machine through the
-// greenhouse's own calls, with its locks holding after the menu has filled its rows.
+// greenhouse's own calls, with its locks holding after the menu has filled its rows; no lesson waits
+// on what the player cannot see (a pointer under a window hides; the seed pointed at is the one the
+// list holds; the planting lesson can be left); the digging lesson digs on until a seed is found;
+// and the air notice comes once, when the open rooms outnumber the air.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -119,7 +122,7 @@ TEST(Tutorial, TheStageAndTheWoodFlagMoveOnOnlyWhereTheLessonSays) {
 TEST(Tutorial, EventsOutsideTheTableAndPressesOnWaitingStepsDoNothing) {
     Guia g;
     g.t.Paso = 2;
-    for (int i : {-1, 18, 99}) g.t.Cambio(i);
+    for (int i : {-1, 20, 99}) g.t.Cambio(i);
     EXPECT_EQ(g.t.Paso, 2);
     for (int paso : {2, 15, 22}) {
         g.t.Paso = paso;
@@ -146,16 +149,19 @@ TEST(Tutorial, TheGreenhouseLessonRunsFromTheTapToTheWoodMachine) {
     EXPECT_TRUE(g.t.DialogoInvernadero->activeSelf());
     EXPECT_TRUE(g.Visto(8));
     EXPECT_FALSE(g.Visto(7));
-    for (int k : {24, 25, 26, 27, 28, 29, 34}) EXPECT_FALSE(g.Activo(k)) << k;
-    for (int k : {22, 23}) EXPECT_TRUE(g.Activo(k)) << k;
+    for (int k : {24, 25, 26, 27, 28, 29}) EXPECT_FALSE(g.Activo(k)) << k;
+    // Until a seed is planted the player may still leave.
+    for (int k : {22, 23, 34}) EXPECT_TRUE(g.Activo(k)) << k;
     for (auto& c : inv.Cronometros) EXPECT_FALSE(c.Boton->interactable);
 
-    // Planting the seed the guide points at.
+    // Planting the seed the guide points at; the watering it asks for next is in sight, so the
+    // menu stays up until it is done.
     g.t.Botones[22]->Click();
     EXPECT_EQ(g.t.Paso, 22);
     EXPECT_TRUE(g.Visto(9));
     EXPECT_TRUE(g.Activo(24));
     EXPECT_FALSE(g.Activo(22));
+    EXPECT_FALSE(g.Activo(34));
     EXPECT_EQ(SavedGame::GetInt(keys::Tuto("Invernadero")), 3);
 
     // Watering, then the last words free the greenhouse and show the pot's timer.
@@ -180,6 +186,27 @@ TEST(Tutorial, TheGreenhouseLessonRunsFromTheTapToTheWoodMachine) {
     g.Continuar();
     EXPECT_TRUE(g.Visto(21));
     EXPECT_FALSE(g.t.DialogoPrincipal->activeSelf());
+}
+
+TEST(Tutorial, ThePlantingPointerStandsOnTheSeedTheListHolds) {
+    Guia g;
+    g.FinApertura();
+    g.w.Invernadero = 2;
+    Invernadero& inv = *Invernadero::Inst;
+    auto* puntero = g.t.Objetos[8]->GetComponent<PunteroTutorial>();
+    for (int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        for (auto& p : Inventario::Inst->ListaTiposPlantas) p.CantidadInventarioSemillas = 0;
+        Inventario::Inst->ListaTiposPlantas[static_cast<size_t>(tipo)].CantidadInventarioSemillas = 1;
+        Controles::Instance->Tocar(Controles::Instance->mainCamara->WorldToScreen(inv.gameObject().position()));
+        g.Segundos(1.5);
+        ASSERT_EQ(g.t.Paso, 21);
+        EXPECT_EQ(puntero->Blanco(), inv.Semillas[static_cast<size_t>(tipo)].SemGame);
+        EXPECT_TRUE(g.t.Apunta(8));
+        g.t.Botones[34]->Click();
+        g.Segundos(1.5);
+        EXPECT_TRUE(g.Visto(7));
+    }
 }
 
 }  // namespace
