@@ -80,7 +80,7 @@ GameObject* BuildRouteNetwork(Engine& e, const GameData& data, GameObject* paren
         }
     }
     // Last, so that it counts its intersections when it wakes.
-    red->AddComponent<GestorRutas>();
+    red->AddComponent<GestorRutas>()->Nombrados = data.map.nodos;
     return red;
 }
 

@@ -23,7 +23,6 @@ NEBULA_REGISTER_INSTANCE(GestorAscensor, Inst)
 
 namespace {
 constexpr size_t kEsperasRecordadas = 16;
-using nodo::kElevador, nodo::kEsclusa;
 }  // namespace
 
 ObjectPool& GestorAscensor::Pools() {
@@ -95,7 +94,7 @@ Routine GestorAscensor::Activar(NPC* g, int nave) {
     g->Pose(NPC::kAndando);
     g->CascoPuesto = true;
     if (g->Casco) g->Casco->SetActive(true);
-    if (const Recorrido* ruta = GestorRutas::Ruta(kElevador, kEsclusa)) {
+    if (const Recorrido* ruta = GestorRutas::Ruta(GestorRutas::Nodos().Elevador, GestorRutas::Nodos().Esclusa)) {
         g->Ruta = *ruta;
         g->Posicion = 0;
         g->SeguirRuta();
@@ -186,7 +185,9 @@ void GestorAscensor::Esperar(NPC& g) {
         ++SinSitio;
         g.Pasar(Fase::Saliendo);
         g.Destruir = true;
-        g.Ruta = {kEsclusa, 12, 11, kElevador};
+        // Back the way it came: the elevator's route to the airlock, walked backwards.
+        const Recorrido* ida = GestorRutas::Ruta(GestorRutas::Nodos().Elevador, GestorRutas::Nodos().Esclusa);
+        g.Ruta = ida ? Recorrido(ida->rbegin(), ida->rend()) : Recorrido{};
         g.Posicion = 0;
         g.SeguirRuta();
         return;

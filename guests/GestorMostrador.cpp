@@ -17,8 +17,6 @@
 namespace nebula {
 namespace {
 
-using nodo::kRecepcion;
-
 GestorMostrador*& Vivo() {
     static GestorMostrador* vivo = nullptr;
     return vivo;
@@ -129,11 +127,11 @@ Routine GestorMostrador::Servicio() {
         NPC& g = *NPCs.front();
         if (g.Estado == NPC::kSpa) {
             g.Pasar(Fase::AServicio);
-            Andar(g, kRecepcion, nodo::kEntradaSpa);
+            Andar(g, GestorRutas::Nodos().Recepcion, GestorRutas::Nodos().EntradaSpa);
         } else {
             g.Pasar(Fase::AHabitacion);
             g.Habita = true;
-            Andar(g, kRecepcion, g.Habitacion);
+            Andar(g, GestorRutas::Nodos().Recepcion, g.Habitacion);
             const GestorHabitaciones* h = GestorHabitaciones::Inst;
             const Habitacion* room = h && g.Habitacion >= 0 && static_cast<size_t>(g.Habitacion) < h->ListaHabitaciones.size()
                                          ? h->ListaHabitaciones[static_cast<size_t>(g.Habitacion)] : nullptr;

@@ -28,6 +28,11 @@ Recorrido GestorRutas::RutaEntre(int a, int b) {
     return r ? *r : Recorrido{};
 }
 
+const NodosRuta& GestorRutas::Nodos() {
+    static const NodosRuta ninguno;
+    return Inst ? Inst->Nombrados : ninguno;
+}
+
 void GestorRutas::Reflect(Reflector& r) {
     r.Field("Intersecciones", Intersecciones);
     r.Field("Rutas", Rutas);

@@ -16,6 +16,7 @@ class GestorRutas final : public Singleton<GestorRutas> {
 public:
     std::vector<Ref<Interseccion>> Intersecciones;  // by number; filled as each intersection starts
     std::vector<std::vector<Recorrido>> Rutas;           // n × n
+    NodosRuta Nombrados;                                 // the map's named intersections
 
     // Sizes both tables by the number of children and declares the route table.
     void Awake() override;
@@ -23,6 +24,8 @@ public:
     static const Recorrido* Ruta(int a, int b);
     // The same as a copy; empty without one.
     static Recorrido RutaEntre(int a, int b);
+    // The named intersections of the live network; every one -1 without one.
+    static const NodosRuta& Nodos();
     void Reflect(Reflector& r) override;
 };
 

@@ -24,9 +24,6 @@
 namespace nebula {
 namespace {
 
-// Intersections of the route network (the guest kinds NPC::kRestaurante and NPC::kSpa are other numbers).
-using nodo::kElevador, nodo::kEntradaSpa, nodo::kEsclusa, nodo::kPuertaNave, nodo::kPuertaRestaurante,
-    nodo::kRecepcion;
 constexpr int kProbFeliz = 20;      // percent: a happy bubble on good furniture
 constexpr float kEsperaEnfado = 60;  // seconds a waiting guest sits before it is angry
 constexpr float kMargenComida = 20;  // seconds beyond cooking time before a seated guest is angry
@@ -113,7 +110,7 @@ Vec3 NPC::DestinoFinal() const { return Destino ? Destino->position() : gameObje
 // ---------------------------------------------------------------- route points
 
 void NPC::AlTocarPunto(GameObject&) {
-    if (Posicion >= Ruta.size() || Ruta[Posicion] != kEsclusa) return;
+    if (Posicion >= Ruta.size() || Ruta[Posicion] != GestorRutas::Nodos().Esclusa) return;
     GeneradorAire* aire = GeneradorAire::Inst;
     CascoPuesto = !CascoPuesto;
     if (Casco) Casco->SetActive(CascoPuesto);
@@ -141,12 +138,13 @@ void NPC::AlAcabarRuta(GameObject& ultimoPunto) {
         const Interseccion* i = dueno ? dueno->GetComponent<Interseccion>() : nullptr;
         return i ? i->Destino.get() : nullptr;
     };
-    if (fin == kElevador) {
+    const NodosRuta& nodos = GestorRutas::Nodos();
+    if (fin == nodos.Elevador) {
         if (GestorAscensor::Inst) GestorAscensor::Inst->BajarAscensor();
         Destino = destinoDelDueno();
-    } else if (fin == kRecepcion) {
+    } else if (fin == nodos.Recepcion) {
         IrA(PuntoPuesto(Pos1));
-    } else if (fin == kEsclusa) {
+    } else if (fin == nodos.Esclusa) {
         if (GestorAscensor::Inst) GestorAscensor::Inst->SacarPos(*this);
     } else {
         Destino = destinoDelDueno();
@@ -333,6 +331,7 @@ Routine NPC::EstanciaPuesto(int tipoPuesto) {
 // ---------------------------------------------------------------- after a stay
 
 void NPC::ComprobarEstado() {
+    const NodosRuta& nodos = GestorRutas::Nodos();
     switch (Estado) {
         case kHabitacion:
             if (Acciones == 1) {
@@ -352,37 +351,37 @@ void NPC::ComprobarEstado() {
                 switch (libres[static_cast<size_t>(engine().random.Range(0, static_cast<int>(libres.size())))]) {
                     case Rest:
                         Pos1 = servicios::BuscarMesa();
-                        Andar(GestorRutas::RutaEntre(Habitacion, kPuertaRestaurante));
+                        Andar(GestorRutas::RutaEntre(Habitacion, nodos.PuertaRestaurante));
                         break;
                     case Spa:
                         Pos1 = servicios::BuscarDisponibleSpa();
-                        Andar(GestorRutas::RutaEntre(Habitacion, kEntradaSpa));
+                        Andar(GestorRutas::RutaEntre(Habitacion, nodos.EntradaSpa));
                         break;
                     default:
                         Pos1 = Recibidor::Inst->SacarPos();
-                        Andar(GestorRutas::RutaEntre(Habitacion, kRecepcion));
+                        Andar(GestorRutas::RutaEntre(Habitacion, nodos.Recepcion));
                         break;
                 }
             } else if (Acciones == 2) {
                 Pasar(Fase::AHabitacion);
                 Habita = true;
-                const int desde = Vuelta == 1 ? kPuertaRestaurante : Vuelta == 2 ? kEntradaSpa : kRecepcion;
+                const int desde = Vuelta == 1 ? nodos.PuertaRestaurante : Vuelta == 2 ? nodos.EntradaSpa : nodos.Recepcion;
                 Andar(GestorRutas::RutaEntre(desde, Habitacion));
             } else if (Acciones >= 3) {
                 Pasar(Fase::Saliendo);
-                Andar(GestorRutas::RutaEntre(Habitacion, kElevador));
+                Andar(GestorRutas::RutaEntre(Habitacion, nodos.Elevador));
                 Destruir = true;
                 servicios::Ensuciar(Habitacion);
             }
             break;
         case kRestaurante:
             Pasar(Fase::Saliendo);
-            Andar(GestorRutas::RutaEntre(kPuertaNave, kElevador));
+            Andar(GestorRutas::RutaEntre(nodos.PuertaNave, nodos.Elevador));
             Destruir = true;
             break;
         case kSpa:
             Pasar(Fase::Saliendo);
-            Andar(GestorRutas::RutaEntre(kEntradaSpa, kElevador));
+            Andar(GestorRutas::RutaEntre(nodos.EntradaSpa, nodos.Elevador));
             Destruir = true;
             break;
         default:
@@ -566,8 +565,10 @@ void NPC::DevolverSitio() {
     else if (Estado == kRestaurante) sitio = Mesa;
     else if (Estado == kSpa) sitio = PuestoSpa;
     else if (Acciones == 1 && !Ruta.empty() &&
-             (fase_ == Fase::AServicio || fase_ == Fase::EnMesa || fase_ == Fase::EnSpa || fase_ == Fase::EnPuesto))
-        sitio = Ruta.back() == kPuertaRestaurante ? Mesa : Ruta.back() == kEntradaSpa ? PuestoSpa : Lobby;
+             (fase_ == Fase::AServicio || fase_ == Fase::EnMesa || fase_ == Fase::EnSpa || fase_ == Fase::EnPuesto)) {
+        const NodosRuta& nodos = GestorRutas::Nodos();
+        sitio = Ruta.back() == nodos.PuertaRestaurante ? Mesa : Ruta.back() == nodos.EntradaSpa ? PuestoSpa : Lobby;
+    }
     switch (sitio) {
         case Lobby:
             if (Recibidor* rec = Recibidor::Inst; rec && Pos1 >= 0 && std::ranges::find(rec->PosicionesDisponibles, Pos1) == rec->PosicionesDisponibles.end())

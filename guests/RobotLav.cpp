@@ -172,7 +172,7 @@ void RobotLav::OnTriggerEnter(Collider& other) {
                 Carro->localEulerAngles = {};
             }
             Pasar(FaseRobot::AHabitacion);
-            const Recorrido ruta = GestorRutas::RutaEntre(kLavanderia, Habitacion);
+            const Recorrido ruta = GestorRutas::RutaEntre(GestorRutas::Nodos().Lavanderia, Habitacion);
             if (ruta.empty()) {
                 // No route to the room: the robot goes straight there rather than standing still.
                 Log::Warn("no route from the laundry to room " + std::to_string(Habitacion) + "; the robot walks straight there");
@@ -280,7 +280,7 @@ Routine RobotLav::Limpieza() {
     trabajo_.Clear();
     Pasar(FaseRobot::VueltaCarro);
 
-    const Recorrido ruta = GestorRutas::RutaEntre(room, kLavanderia);
+    const Recorrido ruta = GestorRutas::RutaEntre(room, GestorRutas::Nodos().Lavanderia);
     if (ruta.empty()) {
         Log::Warn("no route from room " + std::to_string(room) + " to the laundry; the robot walks straight back");
         Pos = lav ? At(lav->PosCarrito, IdRobot) : nullptr;

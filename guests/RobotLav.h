@@ -8,7 +8,6 @@
 #include "core/Ref.h"
 #include "guests/Caminante.h"
 #include "guests/Fase.h"
-#include "scenedata/TablaRutas.h"
 
 namespace nebula {
 
@@ -23,7 +22,6 @@ public:
     static constexpr int kACarro = 0, kAHabitacion = 1, kLimpiando = 2, kALavadora = 3, kLavando = 4, kADescanso = 5;
     // Poses: values of the animation parameter "Estado".
     static constexpr int kReposo = 0, kAndando = 1, kEmpujando = 2, kEnLavadora = 3;
-    static constexpr int kLavanderia = nodo::kLavanderia;
     static constexpr const char* kTag = "Robot";
 
     int IdRobot = 0;

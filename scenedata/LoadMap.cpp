@@ -1,6 +1,10 @@
 // Loading and checking data/map.json.
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "scenedata/TablaRutas.h"
 #include "scenedata/DataReader.h"
@@ -69,17 +73,60 @@ MapBuilding ReadBuilding(const GameData& d, const DataReader& r, bool decor) {
     return b;
 }
 
-void ReadIntersections(const DataReader& list, MapData& m) {
+// The walks the game asks the route table for between its named intersections; a null end is each room.
+struct Paseo {
+    int NodosRuta::*desde;
+    int NodosRuta::*hasta;
+};
+constexpr Paseo kPaseos[] = {
+    {nullptr, &NodosRuta::Lavanderia},          {&NodosRuta::Lavanderia, nullptr},
+    {nullptr, &NodosRuta::Recepcion},           {&NodosRuta::Recepcion, nullptr},
+    {nullptr, &NodosRuta::PuertaRestaurante},   {&NodosRuta::PuertaRestaurante, nullptr},
+    {nullptr, &NodosRuta::EntradaSpa},          {&NodosRuta::EntradaSpa, nullptr},
+    {nullptr, &NodosRuta::Elevador},            {&NodosRuta::Elevador, &NodosRuta::Esclusa},
+    {&NodosRuta::PuertaNave, &NodosRuta::Elevador}, {&NodosRuta::EntradaSpa, &NodosRuta::Elevador},
+    {&NodosRuta::Recepcion, &NodosRuta::EntradaSpa},
+};
+
+std::string NombresNodo() {
+    std::string all;
+    for (const NombreNodo& n : kNombresNodo) all += (all.empty() ? "" : ", ") + std::string(n.nombre);
+    return all;
+}
+
+const char* NombreDe(int NodosRuta::*campo) {
+    for (const NombreNodo& n : kNombresNodo)
+        if (n.campo == campo) return n.nombre;
+    return "";
+}
+
+// The name on intersection n's entry, checked and noted in m.nodos.
+void ReadNombre(const DataReader& r, int n, size_t rooms, MapData& m) {
+    const std::string nombre = r.Text();
+    const NombreNodo* it = std::find_if(std::begin(kNombresNodo), std::end(kNombresNodo),
+                                        [&](const NombreNodo& k) { return nombre == k.nombre; });
+    if (it == std::end(kNombresNodo))
+        r.Fail("is no named intersection of the game (\"" + nombre + "\"); the names are " + NombresNodo());
+    if (static_cast<size_t>(n) < rooms)
+        r.Fail("intersection " + std::to_string(n) + " is a room's, which takes no name (\"" + nombre + "\")");
+    int& slot = m.nodos.*(it->campo);
+    if (slot >= 0) r.Fail("\"" + nombre + "\" already names intersection " + std::to_string(slot));
+    slot = n;
+}
+
+void ReadIntersections(const DataReader& list, size_t rooms, MapData& m) {
     const auto items = list.Items(kIntersecciones, kIntersecciones, "one per intersection, by number");
     for (auto& r : items) {
-        r.Keys({"origen", "destino", "rutas", "derecha"});
+        r.Keys({"nombre", "origen", "destino", "rutas", "derecha"});
+        const int self = static_cast<int>(m.intersections.size());
+        if (r.Has("nombre")) ReadNombre(r["nombre"], self, rooms, m);
         MapIntersection x;
         x.Origen = r["origen"].Vector3();
         x.Destino = r["destino"].Vector3();
         std::set<int> seen;
         for (auto& n : r["rutas"].Items(1)) {
             const int q = n.Int(0, kIntersecciones - 1);
-            if (q == static_cast<int>(m.intersections.size())) n.Fail("an intersection is no neighbour of itself");
+            if (q == self) n.Fail("an intersection is no neighbour of itself");
             if (!seen.insert(q).second) n.Fail("neighbour " + std::to_string(q) + " is listed twice");
             x.Rutas.push_back(q);
         }
@@ -87,8 +134,30 @@ void ReadIntersections(const DataReader& list, MapData& m) {
             x.Derecha.push_back(p.Vector3());
         m.intersections.push_back(std::move(x));
     }
-    // Every step of every route must lead to a neighbour, or a mover on it would stop there.
+    for (const NombreNodo& n : kNombresNodo)
+        if (m.nodos.*(n.campo) < 0) list.Fail(std::string("must name one intersection \"") + n.nombre + "\"");
+
+    // The game asks for these routes by name: a name on the wrong intersection finds none.
+    std::set<std::pair<int, int>> declared;
+    for (const Recorrido& ruta : TablaRutas()) declared.insert({ruta.front(), ruta.back()});
+    for (const Paseo& p : kPaseos)
+        for (size_t room = 0; room < (p.desde && p.hasta ? 1 : rooms); ++room) {
+            const int a = p.desde ? m.nodos.*(p.desde) : static_cast<int>(room);
+            const int b = p.hasta ? m.nodos.*(p.hasta) : static_cast<int>(room);
+            if (declared.count({a, b})) continue;
+            items[static_cast<size_t>(p.desde ? a : b)]["nombre"].Fail(
+                "the route table has no route from " + std::to_string(a) + " to " + std::to_string(b) +
+                ", which the game walks from " + (p.desde ? NombreDe(p.desde) : "a room") + " to " +
+                (p.hasta ? NombreDe(p.hasta) : "a room"));
+        }
+
+    // Every step of every route must lead to a neighbour, or a mover on it would stop there. A guest
+    // turned away at the airlock walks the elevator's route back.
+    std::vector<Recorrido> walked = TablaRutas();
     for (const Recorrido& ruta : TablaRutas())
+        if (ruta.front() == m.nodos.Elevador && ruta.back() == m.nodos.Esclusa)
+            walked.emplace_back(ruta.rbegin(), ruta.rend());
+    for (const Recorrido& ruta : walked)
         for (size_t k = 1; k < ruta.size(); ++k) {
             const auto& from = m.intersections[ruta[k - 1]].Rutas;
             if (std::find(from.begin(), from.end(), ruta[k]) == from.end())
@@ -123,7 +192,7 @@ void ReadMap(const std::string& dir, GameData& d) {
         m.decor.push_back(ReadBuilding(d, r, true));
         if (!names.insert(m.decor.back().name).second) r["name"].Fail("names a building already listed");
     }
-    ReadIntersections(root["intersections"], m);
+    ReadIntersections(root["intersections"], d.rooms.rooms.size(), m);
 }
 
 }  // namespace nebula

@@ -1,13 +1,15 @@
 #pragma once
 // data/map.json: where every building of the hotel and of the player's ship stands, the model drawn for
 // it, its tap volume, its named places (lobby spots, doors, parking bays…), and the route network's
-// intersections with their origin, final target and right-hand lane points. Positions are in the frame
-// of the hotel's root; places are local to their building.
+// intersections with their origin, final target, right-hand lane points and, for the ones the game walks
+// to by name, that name. Positions are in the frame of the hotel's root; places are local to their
+// building.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Math.h"
+#include "scenedata/TablaRutas.h"
 
 namespace nebula {
 
@@ -43,9 +45,10 @@ struct MapData {
     std::vector<MapBuilding> buildings;
     std::vector<MapBuilding> decor;  // corridors, the spaceport pad, the ship's hull: no tap
     std::vector<MapIntersection> intersections;  // by number
+    NodosRuta nodos;                             // the named intersections' numbers
 };
 
-// Reads and checks data/map.json into d.map; the prefabs must be read already.
+// Reads and checks data/map.json into d.map; the prefabs and the rooms must be read already.
 void ReadMap(const std::string& dir, GameData& d);
 
 }  // namespace nebula

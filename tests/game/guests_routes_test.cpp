@@ -106,5 +106,13 @@ TEST_F(Routes, ANeighbourMissingFromTheMapStopsTheWalkerThereInsteadOfSkippingAh
     EXPECT_EQ(walker->pasos, std::vector<int>{1});
 }
 
+TEST_F(Routes, TheLiveNetworkHandsOutTheMapsNamedIntersections) {
+    const NodosRuta& n = GestorRutas::Nodos();
+    EXPECT_TRUE(n == data->map.nodos);
+    const Recorrido* ida = GestorRutas::Ruta(n.Elevador, n.Esclusa);
+    ASSERT_TRUE(ida && !ida->empty());
+    EXPECT_EQ(ida->back(), n.Esclusa);
+}
+
 }  // namespace
 }  // namespace nebula

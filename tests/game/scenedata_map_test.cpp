@@ -1,9 +1,11 @@
 // The map: the real file places every building the game attaches to, and a broken copy stops the load
-// with the place and the rule, including a lane the route table needs and the map does not give.
+// with the place and the rule, including a lane the route table needs and the map does not give, and a
+// named intersection that is missing, unknown, doubled, on a room or where the route table walks to none.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "scenedata/GameData.h"
 #include "tests/game/data_copy.h"
@@ -72,6 +74,62 @@ TEST_F(MapFile, ABrokenMapNamesThePlaceAndTheRule) {
         testing_support::DataCopy copy;
         copy.Edit("map.json", c.change);
         EXPECT_EQ(copy.LoadError().rfind(c.error, 0), 0u) << c.what << ": " << copy.LoadError();
+    }
+}
+
+TEST_F(MapFile, TheRealMapNamesTheIntersectionsTheRouteTableWalksTo) {
+    const auto d = LoadGameData(NEBULA_DATA_DIR);
+    const NodosRuta& n = d->map.nodos;
+    EXPECT_EQ((std::vector<int>{n.EntradaSpa, n.Recepcion, n.PuertaRestaurante, n.Elevador, n.Esclusa, n.PuertaNave,
+                                n.Lavanderia}),
+              (std::vector<int>{14, 17, 18, 19, 20, 22, 23}));
+}
+
+TEST_F(MapFile, ABrokenIntersectionNameNamesThePlaceAndTheRule) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        std::string error;
+    };
+    auto at = [](json& j, int n) -> json& { return j["intersections"][static_cast<size_t>(n)]; };
+    const Case cases[] = {
+        {"a name left out", [&](json& j) { at(j, 23).erase("nombre"); },
+         "map.json: /intersections: must name one intersection \"Lavanderia\""},
+        {"an unknown name", [&](json& j) { at(j, 17)["nombre"] = "Mostrador"; },
+         "map.json: /intersections/17/nombre: is no named intersection of the game (\"Mostrador\"); the names are "
+         "EntradaSpa, Recepcion, PuertaRestaurante, Elevador, Esclusa, PuertaNave, Lavanderia"},
+        {"a name that is no text", [&](json& j) { at(j, 17)["nombre"] = 17; },
+         "map.json: /intersections/17/nombre: must be a non-empty text"},
+        {"a name given twice", [&](json& j) { at(j, 16)["nombre"] = "Recepcion"; },
+         "map.json: /intersections/17/nombre: \"Recepcion\" already names intersection 16"},
+        {"a name on a room", [&](json& j) { at(j, 3)["nombre"] = "EntradaSpa"; },
+         "map.json: /intersections/3/nombre: intersection 3 is a room's, which takes no name (\"EntradaSpa\")"},
+        {"a name moved where no route leads",
+         [&](json& j) {
+             at(j, 17).erase("nombre");
+             at(j, 16)["nombre"] = "Recepcion";
+         },
+         "map.json: /intersections/16/nombre: the route table has no route from 0 to 16, which the game walks from a "
+         "room to Recepcion"},
+        {"two names swapped",
+         [&](json& j) {
+             at(j, 19)["nombre"] = "Esclusa";
+             at(j, 20)["nombre"] = "Elevador";
+         },
+         "map.json: /intersections/20/nombre: the route table has no route from 0 to 20, which the game walks from a "
+         "room to Elevador"},
+        {"a junction named where only its other end has routes",
+         [&](json& j) {
+             at(j, 22).erase("nombre");
+             at(j, 21)["nombre"] = "PuertaNave";
+         },
+         "map.json: /intersections/21/nombre: the route table has no route from 21 to 19, which the game walks from "
+         "PuertaNave to Elevador"},
+    };
+    for (const Case& c : cases) {
+        testing_support::DataCopy copy;
+        copy.Edit("map.json", c.change);
+        EXPECT_EQ(copy.LoadError(), c.error) << c.what;
     }
 }
 
