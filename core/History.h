@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,6 +52,11 @@ inline constexpr std::array<std::string_view, kColumnas> kNombresColumna = {
     "gold",          "gold_cap",     "stars",      "level",           "max_level"};
 
 std::optional<Col> ColumnaPorNombre(std::string_view name);
+
+struct HistoryRow;
+// The rows as CSV: "start,hours" and the column names, then one line per row (the start as
+// "YYYY-MM-DD HH:MM:SS" local time).
+std::string HistoryCsv(const std::vector<HistoryRow>& rows);
 
 struct HistoryRow {
     int64_t hour = 0;   // the span's start: hours since 1970-01-01 00:00 of local trusted time

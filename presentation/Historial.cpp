@@ -306,17 +306,7 @@ double Historial::OroPorMinuto() const {
     return s / (ventana / 60);
 }
 
-std::string Historial::Csv() const {
-    std::string out = "start,hours";
-    for (auto n : kNombresColumna) out += "," + std::string(n);
-    out += "\n";
-    for (const HistoryRow& r : filas_) {
-        out += DateTime::FromUnixSeconds(r.hour * 3600).ToDisplayText() + "," + std::to_string(r.hours);
-        for (double v : r.v) out += "," + FormatNumber(v, false);
-        out += "\n";
-    }
-    return out;
-}
+std::string Historial::Csv() const { return HistoryCsv(filas_); }
 
 void Historial::Reflect(Reflector& r) {
     r.Property("Filas", [this] { return static_cast<int>(filas_.size()); });
