@@ -44,12 +44,13 @@ int main(int argc, char** argv) {
         }
         cl->dataDir = found.string();
     }
-    if (!cl->exportFile.empty() || !cl->importFile.empty()) {
+    if (!cl->exportFile.empty() || !cl->importFile.empty() || !cl->exportStats.empty()) {
         const std::string save = cl->savePath.empty() ? (DataDir() / "save.db").string() : cl->savePath;
         try {
             if (cl->savePath.empty()) EnsureDir(DataDir());
             if (!cl->exportFile.empty()) ExportSaveFile(save, cl->exportFile);
             if (!cl->importFile.empty()) ImportSaveFile(save, cl->importFile);
+            if (!cl->exportStats.empty()) ExportStatsFile(save, cl->exportStats);
         } catch (const std::exception& e) {
             std::cerr << "nebula-inn: " << e.what() << "\n";
             return 1;

@@ -328,7 +328,7 @@ Routine Restaurante::Comer(int m, GameObject* plato, int nivelPlato) {
         --enMesa_;
     }
     Avisar();
-    if (g) cobro::Cobrar(DineroComida, {donde.x, 0, donde.z});
+    if (g) cobro::Cobrar(DineroComida, {donde.x, 0, donde.z}, Fuente::PagoRestaurante);
 }
 
 // ---------------------------------------------------------------- reflection

@@ -267,7 +267,7 @@ Routine Spa::Estancia(NPC* npc, int p) {
     // A guest that left meanwhile (its stay ended by its bound) is no longer this stay's.
     if (g && g->SerieFase() == serie) {
         const Vec3 donde = g->gameObject().position();
-        cobro::Cobrar(Precio[static_cast<size_t>(t)], {donde.x, 0, donde.z});
+        cobro::Cobrar(Precio[static_cast<size_t>(t)], {donde.x, 0, donde.z}, Fuente::PagoSpa);
         g->IrAntiguaPos();
         ++g->Acciones;
         g->Vuelta = 2;

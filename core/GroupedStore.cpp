@@ -36,6 +36,7 @@ void GroupedStore::SetString(const std::string& key, const std::string& v) { Hol
 
 void GroupedStore::DeleteAll() {
     held_.clear();
+    heldRows_.clear();
     deleteAll_ = true;
 }
 
@@ -53,9 +54,29 @@ std::vector<Store::Entry> GroupedStore::Dump() {
     return out;
 }
 
-void GroupedStore::Apply(bool deleteAllFirst, const std::vector<Entry>& entries) {
+std::vector<HistoryRow> GroupedStore::History() {
+    std::map<std::pair<int64_t, int32_t>, HistoryRow> all;
+    if (!deleteAll_)
+        for (auto& r : file_->History()) all.insert_or_assign({r.hour, r.hours}, r);
+    for (const auto& [k, r] : heldRows_) {
+        if (r) all.insert_or_assign(k, *r);
+        else all.erase(k);
+    }
+    std::vector<HistoryRow> out;
+    out.reserve(all.size());
+    for (auto& [k, r] : all) out.push_back(r);
+    return out;
+}
+
+void GroupedStore::WriteHistory(const HistoryWrite& w) {
+    for (const auto& k : w.remove) heldRows_.insert_or_assign(k, std::nullopt);
+    for (const HistoryRow& r : w.put) heldRows_.insert_or_assign({r.hour, r.hours}, r);
+}
+
+void GroupedStore::Apply(bool deleteAllFirst, const std::vector<Entry>& entries, const HistoryWrite& history) {
     if (deleteAllFirst) DeleteAll();
     for (const Entry& e : entries) Hold(e);
+    WriteHistory(history);
     if (!Commit()) throw StoreError("saved-game store: cannot write " + std::to_string(entries.size()) + " values: " + problem_, problem_);
 }
 
@@ -64,8 +85,13 @@ bool GroupedStore::Commit() {
     std::vector<Entry> entries;
     entries.reserve(held_.size());
     for (const auto& [k, e] : held_) entries.push_back(e);
+    HistoryWrite rows;
+    for (const auto& [k, r] : heldRows_) {
+        if (r) rows.put.push_back(*r);
+        else rows.remove.push_back(k);
+    }
     try {
-        file_->Apply(deleteAll_, entries);
+        file_->Apply(deleteAll_, entries, rows);
     } catch (const StoreError& e) {
         const std::string reason = e.reason().empty() ? std::string("the saved game cannot be written") : e.reason();
         if (reason != problem_)  // once per cause, not on every retry
@@ -76,6 +102,7 @@ bool GroupedStore::Commit() {
     }
     if (!problem_.empty()) EngineLog::Info("saving works again; " + std::to_string(entries.size()) + " values written");
     held_.clear();
+    heldRows_.clear();
     deleteAll_ = false;
     problem_.clear();
     return true;

@@ -25,13 +25,17 @@ public:
     bool HasKey(const std::string& key) override { return Find(key).has_value(); }
     void DeleteAll() override;
     std::vector<Entry> Dump() override;
+    // The file's rows with the held changes over them.
+    std::vector<HistoryRow> History() override;
+    // Held until the commit, like a value.
+    void WriteHistory(const HistoryWrite& w) override;
     // Applies at once, together with whatever is held.
-    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) override;
+    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries, const HistoryWrite& history = {}) override;
 
     // Writes everything held as one transaction. True when nothing is left unsaved; false when the
     // file refused (the values stay held, Problem() says why).
     bool Commit();
-    bool Unsaved() const { return deleteAll_ || !held_.empty(); }
+    bool Unsaved() const { return deleteAll_ || !held_.empty() || !heldRows_.empty(); }
     size_t HeldCount() const { return held_.size(); }
     // Why the last commit failed, in a player's words; empty once a commit has succeeded.
     const std::string& Problem() const { return problem_; }
@@ -43,6 +47,8 @@ private:
 
     std::unique_ptr<Store> file_;
     std::map<std::string, Entry> held_;
+    // By start and span; nothing: the row is taken out.
+    std::map<std::pair<int64_t, int32_t>, std::optional<HistoryRow>> heldRows_;
     bool deleteAll_ = false;  // a delete-all is held: the file's values are gone for readers
     std::string problem_;
 };

@@ -107,6 +107,8 @@ void SavedGame::SetInt(const std::string& key, int32_t v) { S().SetInt(key, v); 
 void SavedGame::SetFloat(const std::string& key, float v) { S().SetFloat(key, v); }
 void SavedGame::SetString(const std::string& key, const std::string& v) { S().SetString(key, v); }
 void SavedGame::DeleteAll() { S().DeleteAll(); }
+std::vector<HistoryRow> SavedGame::History() { return S().History(); }
+void SavedGame::WriteHistory(const HistoryWrite& w) { S().WriteHistory(w); }
 
 std::optional<DateTime> SavedGame::GetDate(const std::string& key) {
     const std::string text = GetString(key);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/Store.h"
@@ -33,6 +34,10 @@ public:
     static void SetFloat(const std::string& key, float v);
     static void SetString(const std::string& key, const std::string& v);
     static void DeleteAll();
+
+    // The history beside the keys (see core/History.h): written in the same frame's commit.
+    static std::vector<HistoryRow> History();
+    static void WriteHistory(const HistoryWrite& w);
 
     // Date-times in their saved text form. A text that does not parse is logged once per key
     // and read as nothing, so that the caller takes its documented fallback.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/History.h"
+
 namespace nebula {
 
 // A store that cannot be opened, read or written. The message names the file and the cause;
@@ -57,13 +59,19 @@ public:
 
     virtual std::optional<Entry> Find(const std::string& key) = 0;  // typed as stored
     virtual bool HasKey(const std::string& key) = 0;
-    virtual void DeleteAll() = 0;
+    virtual void DeleteAll() = 0;  // the history too
     virtual std::vector<Entry> Dump() = 0;  // sorted by key (byte order)
 
-    // Several writes as one: after an optional delete-all, every entry is written, and either all
-    // of it reaches the file or none of it (a crash or a failure leaves the values before). A
-    // failure throws StoreError.
-    virtual void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) = 0;
+    // The history, beside the values: every row, by start and then span. A store made before the
+    // history was kept has none.
+    virtual std::vector<HistoryRow> History() = 0;
+    // Puts and removes history rows; on the file store durable when it returns, like a value.
+    virtual void WriteHistory(const HistoryWrite& w) = 0;
+
+    // Several writes as one: after an optional delete-all, every entry and every history change is
+    // written, and either all of it reaches the file or none of it (a crash or a failure leaves the
+    // values before). A failure throws StoreError.
+    virtual void Apply(bool deleteAllFirst, const std::vector<Entry>& entries, const HistoryWrite& history = {}) = 0;
 };
 
 }  // namespace nebula

@@ -142,25 +142,72 @@ std::string ExportSave(Store& store) {
         }
         keys[e.key] = {{"type", TypeName(e.type)}, {"value", std::move(value)}};
     }
-    const nlohmann::ordered_json doc = {{"format", kSaveFormat}, {"version", kSaveFormatVersion}, {"keys", std::move(keys)}};
+    nlohmann::ordered_json columns = nlohmann::ordered_json::array({"hour", "hours"});
+    for (auto name : kNombresColumna) columns.push_back(std::string(name));
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const HistoryRow& r : store.History()) {
+        nlohmann::ordered_json row = nlohmann::ordered_json::array({r.hour, r.hours});
+        for (double v : r.v) row.push_back(v);
+        rows.push_back(std::move(row));
+    }
+    const nlohmann::ordered_json doc = {{"format", kSaveFormat},
+                                        {"version", kSaveFormatVersion},
+                                        {"history", {{"columns", std::move(columns)}, {"rows", std::move(rows)}}},
+                                        {"keys", std::move(keys)}};
     // Texts that are not valid UTF-8 (the store keeps any bytes) are written with replacement marks
     // rather than refused.
     return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
+namespace {
+
+// The history of a version 2 document: its columns as this game names them, one row per start and
+// span, every value a finite number.
+HistoryWrite ParseHistory(const json& h) {
+    if (!h.is_object() || h.size() != 2 || !h.contains("columns") || !h.contains("rows"))
+        Wrong("\"history\" wants exactly {\"columns\": […], \"rows\": […]}");
+    json expected = json::array({"hour", "hours"});
+    for (auto name : kNombresColumna) expected.push_back(std::string(name));
+    if (h["columns"] != expected) Wrong("\"history\": its columns are not this game's");
+    if (!h["rows"].is_array()) Wrong("\"history\": \"rows\" is not a list");
+    HistoryWrite w;
+    std::set<std::pair<int64_t, int32_t>> seen;
+    size_t n = 0;
+    for (const json& row : h["rows"]) {
+        ++n;
+        auto bad = [n](const std::string& why) { Wrong("\"history\": row " + std::to_string(n) + ": " + why); };
+        if (!row.is_array() || row.size() != expected.size()) bad("wants " + std::to_string(expected.size()) + " numbers");
+        for (const json& v : row)
+            if (!v.is_number() || !std::isfinite(v.get<double>())) bad("holds " + Brief(v) + ", not a number");
+        HistoryRow r;
+        if (!row[0].is_number_integer() || !row[1].is_number_integer()) bad("its start and span are not whole numbers");
+        r.hour = row[0].get<int64_t>();
+        r.hours = static_cast<int32_t>(row[1].get<int64_t>());
+        if (r.hours != 1 && r.hours != 24) bad("its span is " + Brief(row[1]) + " hours, not 1 or 24");
+        if (!seen.emplace(r.hour, r.hours).second) bad("its start is given twice");
+        for (int c = 0; c < kColumnas; ++c) r.v[static_cast<size_t>(c)] = row[static_cast<size_t>(2 + c)].get<double>();
+        w.put.push_back(r);
+    }
+    return w;
+}
+
+}  // namespace
+
+std::vector<Store::Entry> ParseSaveDocument(const std::string& text, HistoryWrite* history) {
     const json doc = ParseBounded(text);
     if (!doc.is_object()) Wrong("the document is not a JSON object");
     if (!doc.contains("format") || doc["format"] != kSaveFormat)
         Wrong(std::string("the document has no \"format\": \"") + kSaveFormat + "\"; it is not a saved game");
     if (!doc.contains("version") || !doc["version"].is_number_integer())
         Wrong("the document has no whole-number \"version\"");
-    if (doc["version"] != kSaveFormatVersion)
-        Wrong("the document is version " + Brief(doc["version"]) + "; this game reads version " +
+    const bool v1 = doc["version"] == 1;
+    if (!v1 && doc["version"] != kSaveFormatVersion)
+        Wrong("the document is version " + Brief(doc["version"]) + "; this game reads versions 1 to " +
               std::to_string(kSaveFormatVersion));
     if (!doc.contains("keys") || !doc["keys"].is_object()) Wrong("the document has no \"keys\" object");
     for (const auto& [name, v] : doc.items())
-        if (name != "format" && name != "version" && name != "keys") Wrong("the document has an unknown member " + Quoted(name));
+        if (name != "format" && name != "version" && name != "keys" && (v1 || name != "history"))
+            Wrong("the document has an unknown member " + Quoted(name));
 
     std::vector<Store::Entry> entries;
     for (const auto& [key, item] : doc["keys"].items()) {
@@ -209,6 +256,11 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text) {
         }
         entries.push_back(std::move(e));
     }
+    if (!v1 && !doc.contains("history")) Wrong("the document has no \"history\"");
+    if (!v1) {
+        HistoryWrite h = ParseHistory(doc["history"]);
+        if (history) *history = std::move(h);
+    }
     return entries;
 }
 
@@ -226,7 +278,21 @@ void ExportSaveFile(const std::string& savePath, const std::string& file) {
     Log::Info("saved game " + savePath + " exported to " + file);
 }
 
-std::vector<Store::Entry> ReadSaveDocument(const std::string& file) {
+void ExportStatsFile(const std::string& savePath, const std::string& file) {
+    auto save = OpenForTransfer(savePath);
+    const std::string text = HistoryCsv(save->store().History());
+    const std::string temp = file + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) Wrong("cannot write " + file);
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) Wrong("cannot write " + file + ": " + ec.message());
+    Log::Info("statistics of " + savePath + " exported to " + file);
+}
+
+std::vector<Store::Entry> ReadSaveDocument(const std::string& file, HistoryWrite* history) {
     std::error_code ec;
     if (const auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxDocumentBytes)
         Wrong(file + ": the document is " + std::to_string(size) +
@@ -236,17 +302,18 @@ std::vector<Store::Entry> ReadSaveDocument(const std::string& file) {
     std::stringstream ss;
     ss << in.rdbuf();
     try {
-        return ParseSaveDocument(ss.str());
+        return ParseSaveDocument(ss.str(), history);
     } catch (const SaveTransferError& e) {
         Wrong(file + ": " + e.what() + "; the saved game is not changed");
     }
 }
 
-void ImportInto(SaveFile& save, const std::vector<Store::Entry>& entries, const std::string& from) {
+void ImportInto(SaveFile& save, const std::vector<Store::Entry>& entries, const std::string& from,
+                const HistoryWrite& history) {
     if (!save.store().Dump().empty() && !save.Backup())
         Wrong("cannot back up the current saved game first, so it is not changed (see the log)");
     try {
-        save.store().file().Apply(true, entries);
+        save.store().file().Apply(true, entries, history);
     } catch (const StoreError& e) {
         Wrong(std::string("cannot write the saved game: ") + (e.reason().empty() ? e.what() : e.reason()) +
               "; it is not changed");
@@ -255,9 +322,10 @@ void ImportInto(SaveFile& save, const std::vector<Store::Entry>& entries, const 
 }
 
 void ImportSaveFile(const std::string& savePath, const std::string& file) {
-    const std::vector<Store::Entry> entries = ReadSaveDocument(file);
+    HistoryWrite history;
+    const std::vector<Store::Entry> entries = ReadSaveDocument(file, &history);
     auto save = OpenForTransfer(savePath);
-    ImportInto(*save, entries, file);
+    ImportInto(*save, entries, file, history);
 }
 
 }  // namespace nebula

@@ -39,11 +39,11 @@ void AlterarPagoParaPruebas(long n) {
 
 float Multiplicador() { return GestorADS::Inst ? static_cast<float>(GestorADS::Inst->x2) : 1.0f; }
 
-float Cobrar(float precio, Vec3 donde) {
+float Cobrar(float precio, Vec3 donde, Fuente fuente) {
     const float oro = Alterar(precio * Multiplicador());
     total += oro;
     ++pagos;
-    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro, Fuente::Huespedes);
+    if (Inventario::Inst) Inventario::Inst->SumarDinero(oro, fuente);
     servicios::Moneda(donde);
     return oro;
 }

@@ -3,14 +3,15 @@
 // office's cap (Inventario.SumarDinero saves it), a coin pop-up at the payer, and the hotel's own tally of
 // what was paid, kept apart from the gold so the books can be checked against it.
 #include "core/Math.h"
+#include "inventory/Inventario.h"
 
 namespace nebula::cobro {
 
 // The income multiplier on guests' payments: the advert manager's x2; 1 in a game without one.
 float Multiplicador();
 
-// Pays `precio` × the multiplier; returns the amount paid.
-float Cobrar(float precio, Vec3 donde);
+// Pays `precio` × the multiplier for the service `fuente` names; returns the amount paid.
+float Cobrar(float precio, Vec3 donde, Fuente fuente);
 
 // Everything paid since the last Reiniciar, and how many payments.
 double Total();

@@ -135,7 +135,7 @@ Routine GestorMostrador::Servicio() {
             const GestorHabitaciones* h = GestorHabitaciones::Inst;
             const Habitacion* room = h && g.Habitacion >= 0 && static_cast<size_t>(g.Habitacion) < h->ListaHabitaciones.size()
                                          ? h->ListaHabitaciones[static_cast<size_t>(g.Habitacion)] : nullptr;
-            if (room) cobro::Cobrar(room->OroHabitacion, {donde.x, 0, donde.z});
+            if (room) cobro::Cobrar(room->OroHabitacion, {donde.x, 0, donde.z}, Fuente::PagoHabitacion);
         }
         g.Pose(NPC::kAndando);
         NPCs.erase(NPCs.begin());

@@ -74,6 +74,7 @@ void GestorNave::RegistrarServicio(Servicio s, int niveles, int peldanos) {
 
 void GestorNave::SubirNiveles(int n, Servicio s, int nivelesServicio) {
     NivelActual += n;
+    NivelesComprados += n;
     if (s == Servicio::Restaurante) NivelRest = nivelesServicio;
     else if (s == Servicio::Spa) NivelSpa = nivelesServicio;
     CalcularEstrellasFlujo();

@@ -28,6 +28,7 @@ public:
     int MaxRest = 0;
     int NumeroMaxMejoras = 0;
     int NivelActual = 0;
+    long NivelesComprados = 0;  // levels bought since the scene loaded (SubirNiveles), not the start's registration
     int NivelRest = 0;
     int NivelSpa = 0;
     float ProductoHotel = 0;

@@ -318,7 +318,7 @@ Routine NPC::EstanciaPuesto(int tipoPuesto) {
     barra_ = 0;
     estancia_.Clear();
     if (tipoPuesto == kTipoMaquina && Recibidor::Inst) {
-        cobro::Cobrar(Recibidor::Inst->PrecioMaquina, donde);
+        cobro::Cobrar(Recibidor::Inst->PrecioMaquina, donde, Fuente::PagoMaquina);
     }
     IrAntiguaPos();
     if (Recibidor::Inst) Recibidor::Inst->PosicionesDisponibles.push_back(Pos1);

@@ -215,7 +215,7 @@ bool Inventario::Requisito(int requisito) const {
 }
 
 const char* NombreFuente(Fuente f) {
-    static constexpr const char* kNombres[kFuentes] = {"guests",        "offline",      "offline advert",
+    static constexpr const char* kNombres[kFuentes] = {"room", "restaurant", "spa", "vending machine", "offline", "offline advert",
                                                        "advert gift",   "daily gift",   "achievement",
                                                        "gem exchange",  "planet trip",  "greenhouse",
                                                        "wood machine",  "console"};
@@ -243,6 +243,7 @@ void Inventario::SumarDinero(float oro, Fuente fuente) {
 bool Inventario::Gastar(float oro) {
     if (Dinero < oro) return false;
     Dinero -= oro;
+    gastado_[static_cast<size_t>(Recurso::Oro)] += oro;
     GuardarDinero();
     return true;
 }
@@ -289,6 +290,7 @@ bool Inventario::Alcanza(const Coste& c) const {
 bool Inventario::Gastar(const Coste& c) {
     if (!Alcanza(c)) return false;
     Dinero -= c.oro;
+    gastado_[static_cast<size_t>(Recurso::Oro)] += c.oro;
     GuardarDinero();
     Quitar(c.minerales, Minerales, keys::Mineral);
     Quitar(c.plantas, Plantas, keys::Planta);
@@ -315,6 +317,7 @@ void Inventario::SumarGemas(int gemas, Fuente fuente) {
 bool Inventario::GastarGemas(int gemas) {
     if (Gemas < gemas) return false;
     Gemas -= gemas;
+    gastado_[static_cast<size_t>(Recurso::Gemas)] += gemas;
     GuardarGemas();
     return true;
 }

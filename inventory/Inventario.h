@@ -26,7 +26,10 @@ namespace nebula {
 
 // Where a gain comes from.
 enum class Fuente {
-    Huespedes,        // guests paying for their services
+    PagoHabitacion,   // guests paying for their services: a room,
+    PagoRestaurante,  // a meal,
+    PagoSpa,          // the spa,
+    PagoMaquina,      // the lobby's vending machine
     Ausencia,         // the welcome-back screen's gold for the time away
     AnuncioAusencia,  // its advert, which pays that gold twice
     RegaloAnuncio,    // the advert gift that slides in
@@ -38,7 +41,7 @@ enum class Fuente {
     MaquinaMadera,    // the wood machine's wood
     Consola,          // a development call by path (the driver, a console)
 };
-inline constexpr int kFuentes = 11;
+inline constexpr int kFuentes = 14;
 
 // What a gain adds to.
 enum class Recurso { Oro, Gemas, Madera, Minerales, Plantas, Semillas };
@@ -118,6 +121,9 @@ public:
     // What a source has added to a resource since the scene loaded (all kinds of minerals or plants
     // together).
     double Ganado(Recurso r, Fuente f) const { return ganado_[static_cast<size_t>(r)][static_cast<size_t>(f)]; }
+    // How many gains a source has made to a resource since the scene loaded, and what was spent of it.
+    long Veces(Recurso r, Fuente f) const { return veces_[static_cast<size_t>(r)][static_cast<size_t>(f)]; }
+    double Gastado(Recurso r) const { return gastado_[static_cast<size_t>(r)]; }
     // A piece of furniture joins the stock (a gift, the shop, a chest): its saved count "Mueble"+t+"."+c
     // and its stock rise by one and the inventory window's label follows. False, and nothing changes,
     // for a class that does not exist.
@@ -141,8 +147,11 @@ private:
     void GuardarGemas();
     void Contar(Recurso r, Fuente f, double cantidad) {
         ganado_[static_cast<size_t>(r)][static_cast<size_t>(f)] += cantidad;
+        ++veces_[static_cast<size_t>(r)][static_cast<size_t>(f)];
     }
     std::array<std::array<double, kFuentes>, kRecursos> ganado_{};
+    std::array<std::array<long, kFuentes>, kRecursos> veces_{};
+    std::array<double, kRecursos> gastado_{};
     void ColocarMuebles();
     void Sonido(int id);
 };

@@ -136,6 +136,7 @@ void Planetas::IrPlaneta(int Id) {
         Sonido(sound::kRefused);
         return;
     }
+    ++ViajesHechos;
     Sonido(sound::kButton);
     const std::string clip = static_cast<size_t>(Id) < Canciones.size() ? Canciones[static_cast<size_t>(Id)] : "";
     if (Semi) {

@@ -41,6 +41,8 @@ public:
     GameObject* TransVue = nullptr;
     std::vector<std::string> Canciones;  // the planets' music clips
 
+    static inline long ViajesHechos = 0;  // trips paid for since the program started
+
     void Awake() override;
     void Start() override;
 

@@ -317,8 +317,10 @@ public:
         todo_ = true;
     }
     std::vector<Entry> Dump() override { return in_.Dump(); }
-    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) override {
-        in_.Apply(deleteAllFirst, entries);
+    std::vector<HistoryRow> History() override { return in_.History(); }
+    void WriteHistory(const HistoryWrite& w) override { in_.WriteHistory(w); }
+    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries, const HistoryWrite& history = {}) override {
+        in_.Apply(deleteAllFirst, entries, history);
         if (deleteAllFirst) todo_ = true;
         for (const auto& e : entries) tocadas_.insert(e.key);
     }

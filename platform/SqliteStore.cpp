@@ -93,7 +93,20 @@ auto TextBinder(const std::string& v) {
     };
 }
 
+// The history's table: start and span, then one REAL column per history column.
+std::string HistoryTableSql() {
+    std::string sql = "CREATE TABLE IF NOT EXISTS history(hour INTEGER NOT NULL, hours INTEGER NOT NULL";
+    for (auto name : kNombresColumna) sql += ", " + std::string(name) + " REAL NOT NULL DEFAULT 0";
+    return sql + ", PRIMARY KEY(hour, hours)) STRICT, WITHOUT ROWID";
+}
+std::string HistoryLayout() {
+    std::string layout = "hour:1:INTEGER,hours:2:INTEGER";
+    for (auto name : kNombresColumna) layout += "," + std::string(name) + ":0:REAL";
+    return layout;
+}
+
 Db OpenChecked(const std::string& path, bool create);
+bool HasHistoryTable(const std::string& path, sqlite3* db);
 std::string ReadOnlyJournal(const std::string& path);
 
 class SqliteStore final : public Store {
@@ -134,12 +147,39 @@ public:
 
     void DeleteAll() override {
         std::lock_guard lock(mutex_);
-        sqlite3_stmt* s = deleteAll_.get();
-        StatementUse use(s);
-        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) Fail("cannot delete all keys", rc);
+        int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) Fail("cannot start writing", rc);
+        try {
+            DeleteAllLocked();
+            if (rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+                Fail("cannot delete all keys", rc);
+        } catch (const StoreError&) {
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
-    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries) override {
+    std::vector<HistoryRow> History() override {
+        std::lock_guard lock(mutex_);
+        std::vector<HistoryRow> rows;
+        if (!historyDump_) return rows;
+        sqlite3_stmt* s = historyDump_.get();
+        StatementUse use(s);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            HistoryRow r;
+            r.hour = sqlite3_column_int64(s, 0);
+            r.hours = sqlite3_column_int(s, 1);
+            for (int c = 0; c < kColumnas; ++c) r.v[static_cast<size_t>(c)] = sqlite3_column_double(s, 2 + c);
+            rows.push_back(r);
+        }
+        if (rc != SQLITE_DONE) Fail("cannot read the history", rc);
+        return rows;
+    }
+
+    void WriteHistory(const HistoryWrite& w) override { Apply(false, {}, w); }
+
+    void Apply(bool deleteAllFirst, const std::vector<Entry>& entries, const HistoryWrite& history) override {
         std::lock_guard lock(mutex_);
         ReopenIfReadOnly();
         // The caller of a group reports its failure (once, though it retries).
@@ -148,13 +188,11 @@ public:
             bool& flag;
             ~Leave() { flag = false; }
         } leave{inGroup_};
+        bool created = false;
         int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) Fail("cannot start writing", rc);
         try {
-            if (deleteAllFirst) {
-                StatementUse use(deleteAll_.get());
-                if (rc = sqlite3_step(deleteAll_.get()); rc != SQLITE_DONE) Fail("cannot delete all keys", rc);
-            }
+            if (deleteAllFirst) DeleteAllLocked();
             for (const Entry& e : entries) {
                 switch (e.type) {
                 case Type::Int: PutLocked(e.key, [&e](sqlite3_stmt* st) { return sqlite3_bind_int(st, 2, e.i); }); break;
@@ -162,10 +200,40 @@ public:
                 case Type::Text: PutLocked(e.key, TextBinder(e.s)); break;
                 }
             }
+            if (!history.empty()) {
+                if (!historyPut_) {
+                    CreateHistoryLocked();
+                    created = true;
+                }
+                for (const auto& [hour, hours] : history.remove) {
+                    sqlite3_stmt* st = historyRemove_.get();
+                    StatementUse use(st);
+                    sqlite3_bind_int64(st, 1, hour);
+                    sqlite3_bind_int(st, 2, hours);
+                    if (rc = sqlite3_step(st); rc != SQLITE_DONE) Fail("cannot write the history", rc);
+                }
+                for (const HistoryRow& r : history.put) {
+                    sqlite3_stmt* st = historyPut_.get();
+                    StatementUse use(st);
+                    sqlite3_bind_int64(st, 1, r.hour);
+                    sqlite3_bind_int(st, 2, r.hours);
+                    for (int c = 0; c < kColumnas; ++c) {
+                        const double v = r.v[static_cast<size_t>(c)];
+                        sqlite3_bind_double(st, 3 + c, std::isfinite(v) ? v : 0.0);
+                    }
+                    if (rc = sqlite3_step(st); rc != SQLITE_DONE) Fail("cannot write the history", rc);
+                }
+            }
             if (rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK)
                 Fail("cannot commit " + std::to_string(entries.size()) + " values", rc);
         } catch (const StoreError&) {
             sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            if (created) {  // the table went with the rollback
+                historyPut_.reset();
+                historyRemove_.reset();
+                historyClear_.reset();
+                historyDump_.reset();
+            }
             throw;
         }
     }
@@ -186,7 +254,41 @@ public:
     }
 
 private:
+    void DeleteAllLocked() {
+        StatementUse use(deleteAll_.get());
+        if (const int rc = sqlite3_step(deleteAll_.get()); rc != SQLITE_DONE) Fail("cannot delete all keys", rc);
+        if (historyClear_) {
+            StatementUse use2(historyClear_.get());
+            if (const int rc = sqlite3_step(historyClear_.get()); rc != SQLITE_DONE) Fail("cannot delete the history", rc);
+        }
+    }
+
+    // A save made before the history was kept gets its table with the first history written (its
+    // connection may have been read-only when it opened).
+    void CreateHistoryLocked() {
+        if (const int rc = sqlite3_exec(db_.get(), HistoryTableSql().c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            Fail("cannot make the history's table", rc);
+        PrepareHistory();
+    }
+
+    void PrepareHistory() {
+        std::string put = "INSERT OR REPLACE INTO history(hour, hours";
+        std::string values = "?1, ?2";
+        std::string select = "SELECT hour, hours";
+        for (int c = 0; c < kColumnas; ++c) {
+            const std::string name(kNombresColumna[static_cast<size_t>(c)]);
+            put += ", " + name;
+            values += ", ?" + std::to_string(3 + c);
+            select += ", " + name;
+        }
+        historyPut_ = Prepare((put + ") VALUES(" + values + ")").c_str());
+        historyRemove_ = Prepare("DELETE FROM history WHERE hour = ?1 AND hours = ?2");
+        historyClear_ = Prepare("DELETE FROM history");
+        historyDump_ = Prepare((select + " FROM history ORDER BY hour, hours").c_str());
+    }
+
     void PrepareAll() {
+        if (HasHistoryTable(path_, db_.get())) PrepareHistory();
         get_ = Prepare("SELECT value FROM saved_values WHERE key = ?1");
         put_ = Prepare(
             "INSERT INTO saved_values(key, value) VALUES(?1, ?2) "
@@ -215,6 +317,10 @@ private:
         put_.reset();
         deleteAll_.reset();
         dump_.reset();
+        historyPut_.reset();
+        historyRemove_.reset();
+        historyClear_.reset();
+        historyDump_.reset();
         db_ = std::move(fresh);
         PrepareAll();
         reopen_ = false;
@@ -315,6 +421,7 @@ private:
     bool inGroup_ = false;
     bool reopen_ = false;  // the last write was refused as read-only: try a new connection next time
     Statement get_, put_, deleteAll_, dump_;
+    Statement historyPut_, historyRemove_, historyClear_, historyDump_;  // none while there is no table
 };
 
 [[noreturn]] void OpenFailed(const std::string& path, sqlite3* db, const std::string& what) {
@@ -378,13 +485,22 @@ std::string QueryText(const std::string& path, sqlite3* db, const char* sql, con
     return text != nullptr ? text : "";
 }
 
-// Whether the file holds this store's one table, as this store made it. A file with this game's mark
-// but another layout is refused before anything is written to it.
+bool HasHistoryTable(const std::string& path, sqlite3* db) {
+    return QueryText(path, db, "SELECT count(*) FROM sqlite_schema WHERE name = 'history'", "cannot read the file") == "1";
+}
+
+// Whether the file holds this store's tables, as this store made them: the values, and the history
+// unless the save is older than it. A file with this game's mark but another layout is refused
+// before anything is written to it.
 bool HasOurLayout(const std::string& path, sqlite3* db) {
-    return QueryText(path, db, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == "1" &&
+    const bool history = HasHistoryTable(path, db);
+    return QueryText(path, db, "SELECT count(*) FROM sqlite_schema", "cannot read the file") == (history ? "2" : "1") &&
            QueryText(path, db,
                      "SELECT group_concat(name || ':' || pk || ':' || type, ',') FROM pragma_table_info('saved_values')",
-                     "cannot read the file") == "key:1:TEXT,value:0:ANY";
+                     "cannot read the file") == "key:1:TEXT,value:0:ANY" &&
+           (!history || QueryText(path, db,
+                                  "SELECT group_concat(name || ':' || pk || ':' || type, ',') FROM pragma_table_info('history')",
+                                  "cannot read the file") == HistoryLayout());
 }
 
 // The journal file beside a writable save that is read-only, if there is one.
@@ -460,6 +576,7 @@ Db OpenChecked(const std::string& path, bool create) {
                  "CREATE TABLE IF NOT EXISTS saved_values(key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, "
                  "WITHOUT ROWID",
                  "cannot create the store");
+            Exec(path, raw, HistoryTableSql().c_str(), "cannot create the store");
             Exec(path, raw, mark.c_str(), "cannot create the store");
             Exec(path, raw, "COMMIT", "cannot create the store");
         } catch (const StoreError&) {

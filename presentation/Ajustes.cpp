@@ -38,6 +38,10 @@ void Ajustes::Start() {
         BotExportar->interactable = static_cast<bool>(d.exportar);
         BotExportar->AddListener([this] { Exportar(); });
     }
+    if (BotEstadisticas) {
+        BotEstadisticas->interactable = static_cast<bool>(d.exportarEstadisticas);
+        BotEstadisticas->AddListener([this] { ExportarEstadisticas(); });
+    }
     if (BotImportar) {
         BotImportar->interactable = static_cast<bool>(d.importar);
         BotImportar->AddListener([this] { Importar(); });
@@ -152,6 +156,19 @@ void Ajustes::Exportar() {
     }
 }
 
+void Ajustes::ExportarEstadisticas() {
+    auto& f = AjustesEscritorio::Get().exportarEstadisticas;
+    if (!f) return;
+    try {
+        const std::string donde = f();
+        if (Mensaje) Mensaje->text = donde;
+        Log::Info("statistics exported to " + donde);
+    } catch (const std::exception& e) {
+        if (Mensaje) Mensaje->text = e.what();
+        Log::Error(std::string("export of the statistics failed: ") + e.what());
+    }
+}
+
 void Ajustes::Importar() {
     auto& f = AjustesEscritorio::Get().importar;
     if (!f) return;
@@ -176,6 +193,7 @@ void Ajustes::Reflect(Reflector& r) {
     r.Field("IdiomasDes", IdiomasDes);
     r.Field("BotExportar", BotExportar);
     r.Field("BotImportar", BotImportar);
+    r.Field("BotEstadisticas", BotEstadisticas);
     r.Field("Mensaje", Mensaje);
     r.Method("Abrir", [this] { Abrir(); });
     r.Method("Bajar", [this] { Bajar(); });
@@ -183,6 +201,7 @@ void Ajustes::Reflect(Reflector& r) {
     r.Method("PantallaCompleta", [this](bool on) { PantallaCompleta(on); });
     r.Method("Exportar", [this] { Exportar(); });
     r.Method("Importar", [this] { Importar(); });
+    r.Method("ExportarEstadisticas", [this] { ExportarEstadisticas(); });
     r.Method("Grabar", [this](bool on) { Grabar(on); });
     r.Method("AlternarPantalla", [] { AlternarPantalla(); });
     r.Method("Silencio", [] { Silencio(); });

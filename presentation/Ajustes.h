@@ -22,6 +22,7 @@ struct AjustesEscritorio {
     std::function<bool()> esPantallaCompleta;
     std::function<std::string()> exportar;  // writes the saved game out; returns where, or throws
     std::function<std::string()> importar;  // reads it back in; returns from where, or throws
+    std::function<std::string()> exportarEstadisticas;  // writes the history as CSV; returns where, or throws
     std::function<std::string(bool)> grabar;  // keeps this session's recording or not; returns its file
     std::function<bool()> grabando;
     static AjustesEscritorio& Get() {
@@ -40,7 +41,7 @@ public:
     Ref<Toggle> TogGrabar;     // ticked = this session's recording is kept
     std::vector<Ref<Image>> ImIdiomas;  // one flag per language
     std::vector<std::string> IdiomasSel, IdiomasDes;
-    Ref<Button> BotExportar, BotImportar;
+    Ref<Button> BotExportar, BotImportar, BotEstadisticas;
     Ref<Text> Mensaje;         // the outcome of an export or import
 
     std::vector<std::pair<Ref<Text>, std::string>> Etiquetas;  // labels that follow the language
@@ -59,6 +60,7 @@ public:
     static void Silencio();
     void Exportar();
     void Importar();
+    void ExportarEstadisticas();
     void Grabar(bool on);
 
     void Reflect(Reflector& r) override;

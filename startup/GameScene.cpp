@@ -7,6 +7,7 @@
 #include "areas/MenusScene.h"
 #include "core/UI.h"
 #include "core/UIBuilder.h"
+#include "presentation/EstadisticasScene.h"
 #include "guests/GuestsScene.h"
 #include "guests/HuespedesScene.h"
 #include "guests/ReaccionesScene.h"
@@ -110,6 +111,7 @@ constexpr BuildPart kGameSceneParts[] = {
     BuildPlanetas,      // planet menu, transitions, digging grid, crystal field
     BuildPresentation,  // the camera and its tap table, over the buildings above
     BuildWelcome,       // welcome-back screen, music, settings: they read the totals and the camera
+    BuildEstadisticas,  // the history and its panel: it reads the wallet and the totals above
     BuildTutorial,      // the guide: points at the buttons and buildings of every part above
     BuildAds,           // the advert manager and the gift offer, over the HUD; tells the welcome-back screen
     BuildRotulos,       // names on hover of the HUD's counters, over everything above

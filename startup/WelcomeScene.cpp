@@ -151,11 +151,15 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     a->IdiomasSel.assign(kLanguageCount, "rounded");
     a->IdiomasDes.assign(kLanguageCount, "marco");
 
-    Button* exportar = Boton(ui, v, "Exportar", {0.5f, 0}, {kIzq - 160, 96}, {290, 70}, kBotonFrio);
-    Etiqueta(ui, a->Etiquetas, &exportar->gameObject(), "exportar", 24, {0.5f, 0.5f}, {}, {280, 64});
+    // The saved game out and in, and its history as CSV beside them.
+    Button* exportar = Boton(ui, v, "Exportar", {0.5f, 0}, {kIzq - 200, 96}, {196, 70}, kBotonFrio);
+    Etiqueta(ui, a->Etiquetas, &exportar->gameObject(), "exportar", 20, {0.5f, 0.5f}, {}, {188, 64});
     a->BotExportar = exportar;
-    Button* importar = Boton(ui, v, "Importar", {0.5f, 0}, {kIzq + 160, 96}, {290, 70}, kBotonFrio);
-    Etiqueta(ui, a->Etiquetas, &importar->gameObject(), "importar", 24, {0.5f, 0.5f}, {}, {280, 64});
+    Button* estadisticas = Boton(ui, v, "ExportarEstadisticas", {0.5f, 0}, {kIzq, 96}, {196, 70}, kBotonFrio);
+    Etiqueta(ui, a->Etiquetas, &estadisticas->gameObject(), "est_exportar", 20, {0.5f, 0.5f}, {}, {188, 64});
+    a->BotEstadisticas = estadisticas;
+    Button* importar = Boton(ui, v, "Importar", {0.5f, 0}, {kIzq + 200, 96}, {196, 70}, kBotonFrio);
+    Etiqueta(ui, a->Etiquetas, &importar->gameObject(), "importar", 20, {0.5f, 0.5f}, {}, {188, 64});
     a->BotImportar = importar;
     // Under the keys: whether this session's recording is kept (the desktop program records it).
     GameObject* grabar = ui.Group(v, "FilaGrabar", {0.5f, 0}, {kDer, 80}, {400, 56});

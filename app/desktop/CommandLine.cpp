@@ -97,6 +97,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             std::string& file = arg == "--export" ? cl.exportFile : cl.importFile;
             if (!value(file)) return std::nullopt;
             if (file.empty()) return fail(arg + " needs a file name");
+        } else if (arg == "--export-stats") {
+            if (!value(cl.exportStats)) return std::nullopt;
+            if (cl.exportStats.empty()) return fail(arg + " needs a file name");
         } else if (arg == "--restore-backup") {
             cl.restoreBackup = true;
         } else if (arg == "--new-game") {
@@ -179,6 +182,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                    {cl.width || cl.height, "--width/--height"},
                                    {cl.timeServer.has_value(), "--time-server"},
                                    {!cl.exportFile.empty() || !cl.importFile.empty(), "--export/--import"},
+                                   {!cl.exportStats.empty(), "--export-stats"},
                                    {cl.restoreBackup, "--restore-backup"},
                                    {cl.newGame, "--new-game"}})
             if (given) return fail(std::string(name) + " does not go with " + mode + ", which plays headless on its own");
@@ -190,8 +194,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
         return alone("--monkey", {{cl.autoplayDays.has_value(), "--autoplay"}, {strategyGiven || !cl.report.empty(), "--strategy/--report"}});
     if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
     if (cl.autoplayDays) return alone("--autoplay", {});
-    if (!cl.exportFile.empty() || !cl.importFile.empty()) {
-        if (!cl.exportFile.empty() && !cl.importFile.empty()) return fail("--export and --import go one at a time");
+    if (!cl.exportFile.empty() || !cl.importFile.empty() || !cl.exportStats.empty()) {
+        if ((!cl.exportFile.empty()) + (!cl.importFile.empty()) + (!cl.exportStats.empty()) > 1)
+            return fail("--export, --import and --export-stats go one at a time");
         if (cl.headless || !cl.screenshot.empty() || !cl.scene.empty())
             return fail("--export and --import work on the saved game alone (with --save FILE at most)");
         return cl;
@@ -231,7 +236,7 @@ std::string Usage(const std::string& program) {
            " --headless [--save FILE [--restore-backup | --new-game]] [--data DIR] [--seed N] [--dt S] --script FILE|-\n"
            "  " +
            program +
-           " [--save FILE] --export FILE | --import FILE\n"
+           " [--save FILE] --export FILE | --import FILE | --export-stats FILE\n"
            "  " +
            program +
            " --autoplay DAYS [--seed N] [--strategy NAME] [--report DIR] [--save FILE] [--data DIR] [--dt S]\n"
@@ -261,6 +266,8 @@ std::string Usage(const std::string& program) {
            "                      a hotel are beside it (they are kept)\n"
            "  --export FILE       write the saved game to FILE as a JSON document, then exit\n"
            "  --import FILE       check FILE, back up the saved game, load FILE into it, then exit\n"
+           "  --export-stats FILE write the saved game's history (one row per hour played or away) to FILE\n"
+           "                      as CSV, then exit\n"
            "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"
            "  --strategy NAME     autoplay: greedy (cheapest affordable step first) or rooms-first\n"
            "  --report DIR        autoplay: write state.csv, the plots (PNG and SVG) and summary.txt here\n"

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string screenshot;  // write a PNG after `frames` frames, then exit
     int frames = 1;
     std::string exportFile;  // write the saved game to this JSON document, then exit
+    std::string exportStats;  // write the saved game's history to this CSV file, then exit
     std::string importFile;  // load the saved game from this JSON document, then exit
     bool restoreBackup = false;  // a save that will not open is replaced by its newest good backup
     bool newGame = false;        // a missing save with backups beside it starts a new hotel

@@ -236,6 +236,20 @@ int RunWindow(const CommandLine& cl) {
         if (!out) throw std::runtime_error("cannot write " + file.string());
         return file.string();
     };
+    // The history as CSV, beside the save under a dated name.
+    ajustes.exportarEstadisticas = [&platform, dataDir]() -> std::string {
+        Store* store = platform->View().store;
+        if (!store) throw std::runtime_error("there is no saved game to export");
+        const std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        const std::filesystem::path file = dataDir / (std::string("stats-") + stamp + ".csv");
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << HistoryCsv(store->History());
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + file.string());
+        return file.string();
+    };
     // Import: the file the player dropped on the window, or else the newest export beside the save.
     // The document is checked at once (a wrong one is named in the settings window and changes
     // nothing); the swap itself waits for the end of the frame and the player's yes, because the
@@ -243,13 +257,15 @@ int RunWindow(const CommandLine& cl) {
     std::string dropped;
     std::string importFrom;
     std::vector<Store::Entry> importEntries;
+    HistoryWrite importHistory;
     ajustes.importar = [&]() -> std::string {
         std::string file = dropped;
         if (file.empty()) file = NewestExport(dataDir);
         if (file.empty())
             throw std::runtime_error("no exported game found: drop one on the window, or put an export-*.json in " +
                                      dataDir.string());
-        importEntries = ReadSaveDocument(file);
+        importHistory = {};
+        importEntries = ReadSaveDocument(file, &importHistory);
         importFrom = file;
         return file;
     };
@@ -355,7 +371,7 @@ int RunWindow(const CommandLine& cl) {
                 app.Quit();
                 std::string failed;
                 try {
-                    ImportInto(*platform->save, entries, from);
+                    ImportInto(*platform->save, entries, from, importHistory);
                     grabadora.Importar(entries);
                 } catch (const std::exception& ex) {
                     failed = ex.what();

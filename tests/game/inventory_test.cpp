@@ -324,8 +324,8 @@ TEST(Wallet, EachGainIsCountedUnderItsSourceAsFarAsTheCapLetsItIn) {
     s.Launch();
     Inventario& inv = *Inventario::Inst;
     const float cap = Oficina::Inst->MaxMoney;
-    inv.SumarDinero(30, Fuente::Huespedes);
-    inv.SumarDinero(12.5f, Fuente::Huespedes);
+    inv.SumarDinero(30, Fuente::PagoHabitacion);
+    inv.SumarDinero(12.5f, Fuente::PagoHabitacion);
     inv.SumarDinero(100, Fuente::Ausencia);
     inv.PonerDinero(cap - 10);  // a new game's gold is no gain
     inv.SumarDinero(25, Fuente::RegaloAnuncio);
@@ -340,7 +340,7 @@ TEST(Wallet, EachGainIsCountedUnderItsSourceAsFarAsTheCapLetsItIn) {
         Fuente f;
         double oro, gemas, minerales;
     } cases[] = {
-        {Fuente::Huespedes, 42.5, 0, 0}, {Fuente::Ausencia, 100, 0, 0},    {Fuente::RegaloAnuncio, 10, 0, 0},
+        {Fuente::PagoHabitacion, 42.5, 0, 0}, {Fuente::Ausencia, 100, 0, 0},    {Fuente::RegaloAnuncio, 10, 0, 0},
         {Fuente::Logro, 0, 3, 0},        {Fuente::RegaloDiario, 0, 2, 0}, {Fuente::Viaje, 0, 0, 4},
         {Fuente::CambioGemas, 0, 0, 0},
     };

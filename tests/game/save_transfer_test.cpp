@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -74,7 +76,7 @@ TEST(SaveTransfer, ExportThenImportGivesBackEveryKeyAndTypeExactly) {
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     auto store = StoreWith(entries);
     const std::string doc = ExportSave(*store);
-    EXPECT_NE(doc.find("\"version\": 1"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("\"version\": 2"), std::string::npos) << doc;
     EXPECT_NE(doc.find("\"value\": 0.1\n"), std::string::npos) << "floats read as they are written:\n" << doc;
     auto back = ParseSaveDocument(doc);
     std::sort(back.begin(), back.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
@@ -94,6 +96,32 @@ TEST(SaveTransfer, ExportThenImportGivesBackEveryKeyAndTypeExactly) {
     }
 }
 
+// The history travels in a version 2 document, row for row; a row that is not one is named.
+TEST(SaveTransfer, TheHistoryTravelsWithTheKeys) {
+    auto store = StoreWith({Float("Dinero", 50)});
+    HistoryRow hour, day;
+    hour.hour = 493000;
+    hour[Col::OroHabitaciones] = 12.5;
+    hour[Col::Fuera] = 1800;
+    day.hour = 492000;
+    day.hours = 24;
+    day[Col::Huespedes] = 40;
+    store->WriteHistory({{hour, day}, {}});
+    const std::string doc = ExportSave(*store);
+    HistoryWrite back;
+    ParseSaveDocument(doc, &back);
+    EXPECT_EQ(back.put, (std::vector<HistoryRow>{day, hour}));
+
+    auto edited = nlohmann::json::parse(doc);
+    edited["history"]["rows"][0][1] = 7;
+    try {
+        ParseSaveDocument(edited.dump());
+        FAIL() << "parsed";
+    } catch (const SaveTransferError& e) {
+        EXPECT_NE(std::string(e.what()).find("row 1: its span is 7 hours"), std::string::npos) << e.what();
+    }
+}
+
 TEST(SaveTransfer, AMalformedDocumentIsRejectedNamingWhatIsWrong) {
     auto doc = [](const std::string& keys) {
         return R"({"format": "nebula-inn saved game", "version": 1, "keys": {)" + keys + "}}";
@@ -106,7 +134,11 @@ TEST(SaveTransfer, AMalformedDocumentIsRejectedNamingWhatIsWrong) {
         {"{\"format\": ", "not valid JSON"},
         {"[1, 2]", "not a JSON object"},
         {R"({"format": "spreadsheet", "version": 1, "keys": {}})", "format"},
-        {R"({"format": "nebula-inn saved game", "version": 2, "keys": {}})", "version 2"},
+        {R"({"format": "nebula-inn saved game", "version": 3, "keys": {}})", "version 3"},
+        {R"({"format": "nebula-inn saved game", "version": 2, "keys": {}})", "no \"history\""},
+        {R"({"format": "nebula-inn saved game", "version": 1, "keys": {}, "history": {}})", "unknown member \"history\""},
+        {R"({"format": "nebula-inn saved game", "version": 2, "keys": {}, "history": {"columns": ["hour"], "rows": []}})",
+         "its columns are not this game's"},
         {R"({"format": "nebula-inn saved game", "version": 1})", "\"keys\""},
         {doc(R"("Oro": {"type": "int", "value": 1})"), "key \"Oro\": not a key"},
         {doc(R"("Mineral10": {"type": "int", "value": 1})"), "key \"Mineral10\": not a key"},
