@@ -168,8 +168,12 @@ void PresentadorEscalera::PonerEstadistica(MenuArea& menu, size_t k, int icono, 
     if (row.Texto) row.Texto->text = texto;
 }
 
+// A figure the area does not have: its whole cell goes, since a picture with no number says nothing.
 void PresentadorEscalera::OcultarTexto(MenuArea& menu, size_t k) {
-    if (k < menu.Estadisticas.size()) Mostrar(menu.Estadisticas[k].Texto, false);
+    if (k >= menu.Estadisticas.size()) return;
+    Estadistica& row = menu.Estadisticas[k];
+    Mostrar(row.Texto, false);
+    if (row.fitter) Mostrar(&row.fitter->gameObject(), false);
 }
 
 void PresentadorEscalera::LeccionMejora() {
