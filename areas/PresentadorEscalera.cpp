@@ -94,7 +94,7 @@ void PresentadorEscalera::LlenarFila(BotonDesplegable& b, int j, int nivelTexto,
         recompensa(true);
         Mostrar(b.PrecioEtapa, false);
         Mostrar(b.PrecioMejora, true);
-        if (b.PrecioMejora) b.PrecioMejora->text = PlainNumber(m->Oro);
+        if (b.PrecioMejora) b.PrecioMejora->text = FormatGold(m->Oro);
         costes(false);
         if (inv) {
             size_t k = 0;
@@ -118,7 +118,7 @@ void PresentadorEscalera::LlenarFila(BotonDesplegable& b, int j, int nivelTexto,
         Mostrar(b.PrecioEtapa, true);
         costes(false);
         Mostrar(b.PrecioMejora, false);
-        if (b.PrecioEtapa) b.PrecioEtapa->text = PlainNumber(m->OroFases[static_cast<size_t>(p)]);
+        if (b.PrecioEtapa) b.PrecioEtapa->text = FormatGold(m->OroFases[static_cast<size_t>(p)]);
         if (b.Boton) b.Boton->interactable = true;
         recompensa(false);
     }
