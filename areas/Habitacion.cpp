@@ -260,7 +260,7 @@ void Habitacion::Llenar() {
         if (menu->BotonMejorar) menu->BotonMejorar->interactable = true;
         Mostrar(menu->BotonnReparar, false);
         if (menu->MejoraText && static_cast<size_t>(L) < PreciosMejora.size())
-            menu->MejoraText->text = Numero(PreciosMejora[static_cast<size_t>(L)]);
+            menu->MejoraText->text = FormatGold(PreciosMejora[static_cast<size_t>(L)]);
     } else {
         Mostrar(menu->BotonMejorar, false);
         Mostrar(menu->BotonnReparar, true);
@@ -280,7 +280,7 @@ void Habitacion::Llenar() {
         if (s < menu->ImaRango.size() && menu->ImaRango[s] && rango < inv->SprTipo.size())
             menu->ImaRango[s]->sprite = inv->SprTipo[rango];
         if (s < menu->TextoMueble.size() && menu->TextoMueble[s])
-            menu->TextoMueble[s]->text = "+" + Numero(clase.AportacionOro);
+            menu->TextoMueble[s]->text = "+" + FormatGold(clase.AportacionOro);
     }
 
     // 4. Statistics, filled from the last box backwards.
@@ -292,7 +292,8 @@ void Habitacion::Llenar() {
         GameObject* caja = e.Texto ? e.Texto->gameObject().parent() : nullptr;
         Mostrar(caja, valor >= 0);
         if (valor < 0) continue;
-        if (e.Texto) e.Texto->text = Numero(valores[valor]);
+        // Gold by the gold rule; the stay times are seconds and say so.
+        if (e.Texto) e.Texto->text = valor == 0 ? FormatGold(valores[valor]) : Numero(valores[valor]) + " s";
         if (e.Imagen && static_cast<size_t>(valor) < menu->Imagenes.size())
             e.Imagen->sprite = menu->Imagenes[static_cast<size_t>(valor)];
     }

@@ -218,7 +218,7 @@ void Lavanderia::ActualizarMenu() {
         Mostrar(m.BotonRestaurar, contratar);
         if (contratar) {
             if (m.RepIma) m.RepIma->sprite = m.AnadirCarro;
-            if (m.RepararTexto) m.RepararTexto->text = PlainNumber(areas[kTrabajadores].mejoras[static_cast<size_t>(W)].Oro);
+            if (m.RepararTexto) m.RepararTexto->text = FormatGold(areas[kTrabajadores].mejoras[static_cast<size_t>(W)].Oro);
         }
         PresentadorEscalera::PonerEstadistica(m, 2, 14, PlainNumber(Tiempos[2]));
         PresentadorEscalera::PonerEstadistica(m, 3, 13, PlainNumber(Tiempos[0]));

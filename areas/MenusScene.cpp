@@ -143,7 +143,8 @@ BotonDesplegable HacerFila(const Ui& ui, GameObject* filas, int j, std::function
     b.Requerimiento = ui.Etiqueta(o, "Requerimiento", 19, {0.5f, 1}, {0, -170}, {200, 76}, kSuave);
 
     // Placement rectangles: small nudges from the anchors below, set again on creation.
-    GameObject* linea = ui.Group(o, "LineaSlider", {0.5f, 0}, {0, 124}, {188, 24});
+    // The slider sits just over the buy button and the final costs above it, so neither covers the other.
+    GameObject* linea = ui.Group(o, "LineaSlider", {0.5f, 0}, {0, 102}, {188, 24});
     b.LineaSlider = linea->GetComponent<RectTransform>();
     GameObject* slider = ui.Stretched(linea, "Slider");
     b.Slider = slider->AddComponent<Slider>();
@@ -151,7 +152,7 @@ BotonDesplegable HacerFila(const Ui& ui, GameObject* filas, int j, std::function
     b.Slider->wholeNumbers = true;
 
     for (int k = 0; k < 2; ++k) {
-        GameObject* rect = ui.Group(o, k == 0 ? "Req0Rect" : "Rep1Rect", {k == 0 ? 0.27f : 0.73f, 0}, {0, 124},
+        GameObject* rect = ui.Group(o, k == 0 ? "Req0Rect" : "Rep1Rect", {k == 0 ? 0.27f : 0.73f, 0}, {0, 142},
                                     {100, 40});
         (k == 0 ? b.Req0Rect : b.Rep1Rect) = rect->GetComponent<RectTransform>();
         Text* cantidad = ui.Etiqueta(rect, "Requisito" + std::to_string(k), 24, {0.5f, 0.5f}, {16, 0}, {64, 36},
@@ -211,7 +212,10 @@ menu::Log HacerLogro(const Ui& ui, GameObject* parent, int k, int columnas, Boto
     l.anim->controller = kControladorLogro;
     ui.Icon(boton, "icon:gem", {0, 0.5f}, {24, 0}, {32, 32});
     l.RecTexto.push_back(ui.Etiqueta(boton, "Gemas", 24, {0.5f, 0.5f}, {14, 0}, {70, 46}));
-    l.RecTexto.push_back(ui.Etiqueta(fila, "GemasTexto", 16, {1, 0}, {-70, 6}, {120, 16}, kSuave));
+    // The second reward label belongs to the open state, where the claim button is not up: each
+    // state shows the reward once.
+    ui.Icon(l.game[0], "icon:gem", {1, 0.5f}, {-104, 0}, {28, 28}, {1, 1, 1, 0.8f});
+    l.RecTexto.push_back(ui.Etiqueta(l.game[0], "GemasTexto", 22, {1, 0.5f}, {-56, 0}, {64, 36}, kSuave));
     return l;
 }
 

@@ -94,7 +94,7 @@ void PresentadorEscalera::LlenarFila(BotonDesplegable& b, int j, int nivelTexto,
         recompensa(true);
         Mostrar(b.PrecioEtapa, false);
         Mostrar(b.PrecioMejora, true);
-        if (b.PrecioMejora) b.PrecioMejora->text = PlainNumber(m->Oro);
+        if (b.PrecioMejora) b.PrecioMejora->text = FormatGold(m->Oro);
         costes(false);
         if (inv) {
             size_t k = 0;
@@ -118,7 +118,7 @@ void PresentadorEscalera::LlenarFila(BotonDesplegable& b, int j, int nivelTexto,
         Mostrar(b.PrecioEtapa, true);
         costes(false);
         Mostrar(b.PrecioMejora, false);
-        if (b.PrecioEtapa) b.PrecioEtapa->text = PlainNumber(m->OroFases[static_cast<size_t>(p)]);
+        if (b.PrecioEtapa) b.PrecioEtapa->text = FormatGold(m->OroFases[static_cast<size_t>(p)]);
         if (b.Boton) b.Boton->interactable = true;
         recompensa(false);
     }
@@ -168,8 +168,12 @@ void PresentadorEscalera::PonerEstadistica(MenuArea& menu, size_t k, int icono, 
     if (row.Texto) row.Texto->text = texto;
 }
 
+// A figure the area does not have: its whole cell goes, since a picture with no number says nothing.
 void PresentadorEscalera::OcultarTexto(MenuArea& menu, size_t k) {
-    if (k < menu.Estadisticas.size()) Mostrar(menu.Estadisticas[k].Texto, false);
+    if (k >= menu.Estadisticas.size()) return;
+    Estadistica& row = menu.Estadisticas[k];
+    Mostrar(row.Texto, false);
+    if (row.fitter) Mostrar(&row.fitter->gameObject(), false);
 }
 
 void PresentadorEscalera::LeccionMejora() {

@@ -138,7 +138,7 @@ void Recibidor::ActualizarMenu() {
         PresentadorEscalera::PonerEstadistica(m, 1, 0, PlainNumber(TiempoMostrador));
         PresentadorEscalera::PonerEstadistica(m, 2, 5, PlainNumber(Time[0]) + "/" + PlainNumber(Time[1]));
         PresentadorEscalera::PonerEstadistica(m, 3, 3, std::to_string(NumCanciones));
-        PresentadorEscalera::PonerEstadistica(m, 4, 4, PlainNumber(PrecioMaquina));
+        PresentadorEscalera::PonerEstadistica(m, 4, 4, FormatGold(PrecioMaquina));
         PresentadorEscalera::OcultarTexto(m, 0);
     });
 }

@@ -184,7 +184,7 @@ void Restaurante::ActualizarMenu() {
         Mostrar(MenuArea::Inst ? MenuArea::Inst->BotonRestaurar : nullptr, false);
         PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Rest, kRestauranteLogro, [this](MenuArea& m) {
             PresentadorEscalera::PonerEstadistica(m, 1, 1, std::to_string(NumeroSillas[static_cast<size_t>(std::clamp(NivelAreas[kComedor], 1, 6) - 1)]));
-            PresentadorEscalera::PonerEstadistica(m, 2, 32, PlainNumber(DineroComida));
+            PresentadorEscalera::PonerEstadistica(m, 2, 32, FormatGold(DineroComida));
             PresentadorEscalera::PonerEstadistica(m, 3, 24, PlainNumber(Tiempos[1]));
             PresentadorEscalera::PonerEstadistica(m, 4, 10, std::to_string(NivelAreas[kCocineros]));
             PresentadorEscalera::OcultarTexto(m, 0);

@@ -3,6 +3,7 @@
 #include "core/UI.h"
 #include "core/UIBuilder.h"
 #include "inventory/GestorTraducciones.h"
+#include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
 #include "inventory/Language.h"
 #include "inventory/MenuInventario.h"
@@ -16,6 +17,9 @@ const Color kCell{0.30f, 0.20f, 0.50f, 1};
 const Color kTab{0.42f, 0.30f, 0.66f, 1};
 const Color kShade{0, 0, 0, 0.55f};
 const Color kMax{1, 0.408f, 0, 1};
+
+// Each mineral is drawn as the crystal the field shows for it, in its own colour, wherever it appears.
+std::string MineralSprite(size_t m) { return "cristal:" + std::to_string(m); }
 
 // Labels made here follow the language's font.
 struct Ui : UIBuilder {
@@ -36,10 +40,17 @@ void BuildHud(SceneContext& ctx, Ui& ui, Inventario* inv) {
     GameObject* gemas = ui.Box(ctx.hud, "Gemas", {0, 1}, {620, -52}, {360, 72}, "rounded", kPanel);
     ui.Icon(gemas, "icon:gem", {0, 0.5f}, {40, 0}, {54, 54});
     inv->TextoGemas = ui.Label(gemas, "TextoGemas", "0", 36, {0, 0.5f}, {186, 0}, {224, 60}, 0);
+    // The conversion button shows what it gives (gold) and a tab under it says the rate, so it does
+    // not read as "buy gems".
     GameObject* convertir =
         ui.Box(gemas, "Convertir", {1, 0.5f}, {-30, 0}, {48, 48}, "circle", {0.25f, 0.75f, 0.4f, 1});
-    ui.Label(convertir, "Texto", "+", 34, {0.5f, 0.5f}, {}, {44, 44});
+    ui.Icon(convertir, "icon:coin", {0.5f, 0.5f}, {}, {34, 34});
     ui.MakeButton(convertir)->AddListener([inv] { inv->ConversionGemas(); });
+    GameObject* tasa = ui.Box(gemas, "Tasa", {1, 0}, {-84, -16}, {160, 32}, "rounded", {0.25f, 0.75f, 0.4f, 0.9f});
+    tasa->GetComponent<Image>()->raycastTarget = false;  // a caption: taps go through to the hotel
+    ui.Icon(tasa, "icon:gem", {0, 0.5f}, {18, 0}, {24, 24});
+    ui.Label(tasa, "Texto", "1 \u2192 " + PlainNumber(Inventario::kOroPorGema), 20, {0.5f, 0.5f}, {2, 0}, {96, 30});
+    ui.Icon(tasa, "icon:coin", {1, 0.5f}, {-18, 0}, {24, 24});
 
     // Left of the zone switch, which takes the bottom-right corner.
     GameObject* abrir = ui.Box(ctx.hud, "BotonInventario", {1, 0}, {-215, 80}, {112, 112}, "panel", kTab);
@@ -145,7 +156,7 @@ void BuildWindow(SceneContext& ctx, Ui& ui, MenuInventario* menu, GameObject* pa
 
     std::vector<Cell> minerales;
     for (size_t m = 0; m < d.mineralColors.size(); ++m)
-        minerales.push_back({"Mineral" + std::to_string(m), "icon:mineral", d.mineralColors[m]});
+        minerales.push_back({"Mineral" + std::to_string(m), MineralSprite(m), {1, 1, 1, 1}});
     menu->Minerales = Grid(ui, pages[2], minerales, 5, {160, 140});
 
     window->SetActive(false);
@@ -185,7 +196,8 @@ void FillCatalogues(SceneContext& ctx, Inventario* inv) {
     inv->TextoRequisito = PerLanguageTable(d.requirementTexts);
     inv->Semillas.assign(d.plants.size(), "icon:seed");
     inv->SpritePlantas.assign(d.plants.size(), "icon:plant");
-    inv->SpriteMineral.assign(Inventario::kMinerales, "icon:mineral");
+    inv->SpriteMineral.clear();
+    for (int m = 0; m < Inventario::kMinerales; ++m) inv->SpriteMineral.push_back(MineralSprite(static_cast<size_t>(m)));
 }
 
 }  // namespace

@@ -230,10 +230,9 @@ void GeneradorCristales::Preparar(bool tutorial) {
             if (t < MinIm.size()) MinIm[t]->sprite = inv->SpriteMineral[mineral];
             if (t < RecoIm.size()) RecoIm[t]->sprite = inv->SpriteMineral[mineral];
         }
-        if (mineral < ColoresMineral.size()) {
-            if (t < MinIm.size()) MinIm[t]->color = ColoresMineral[mineral];
-            if (t < RecoIm.size()) RecoIm[t]->color = ColoresMineral[mineral];
-        }
+        // The mineral's picture carries its colour already; a tint over it would darken it.
+        if (t < MinIm.size()) MinIm[t]->color = {1, 1, 1, 1};
+        if (t < RecoIm.size()) RecoIm[t]->color = {1, 1, 1, 1};
         if (t < MinText.size()) MinText[t]->text = "x0";
         if (t < RecoText.size()) RecoText[t]->text = "x0";
     }

@@ -50,7 +50,14 @@ void Taladro::Start() {
 float Taladro::VelocidadPara(float d) const { return std::clamp(Min + m * (d - x1), Min, Max); }
 float Taladro::InclinacionPara(float velocidad) const { return m2 * (velocidad - y1); }
 
+// UI pictures are drawn upright into the rect's screen box, and a tilted rect's box is smaller, so the
+// model is held upright under the tilting drill and keeps its size; the tilt stays on the drill.
+void Taladro::Enderezar() {
+    if (anim) anim->localEulerAngles = {0, 0, -gameObject().localEulerAngles.z};
+}
+
 void Taladro::Update() {
+    Enderezar();
     Engine& e = engine();
     if (e.input.touchCount() != 1 || Fin) return;
     const Touch& t = e.input.GetTouch(0);
@@ -81,11 +88,14 @@ void Taladro::Update() {
         Speed = VelocidadPara(d);
         Rotz = InclinacionPara(Speed) * (f >= x ? 1.0f : -1.0f);
         gameObject().localEulerAngles = {0, 0, Rotz};
+        Enderezar();
         const float paso = Speed * static_cast<float>(e.time.deltaTime) / s;
         rt->anchoredPosition.x = std::fabs(f - x) <= paso ? f : x + (f > x ? paso : -paso);
     }
-    if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && !CristalGrande)
+    if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && !CristalGrande) {
         gameObject().localEulerAngles = {};
+        Enderezar();
+    }
 }
 
 void Taladro::EmpezarRastro() {

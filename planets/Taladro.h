@@ -60,6 +60,7 @@ public:
     void Reflect(Reflector& r) override;
 
 private:
+    void Enderezar();  // holds the model upright under the tilt
     Routine PasoRastro();
     float Escala() const;
     RoutineHandle rastro_;

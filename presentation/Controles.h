@@ -76,7 +76,9 @@ public:
     float VelocidadZoom = 4;              // pinch speed: lens units per pixel of spread per second
     float MinimoZoom = 6;                 // closest lens size
     std::array<float, 2> ZoomMax{32, 47};         // widest lens size by zone
-    std::array<float, 2> ZoomZona{14.06f, 47};    // lens size on entering a zone
+    // Lens size on entering a zone. The ship is entered closer than its widest, 47, so that its deck
+    // and machines fill the window; zooming out still reaches 47.
+    std::array<float, 2> ZoomZona{14.06f, 22};
     std::array<Vec3, 2> PosicionTransporte{Vec3{-27.8f, 0, -6.7f}, Vec3{98.487396f, 0, -103.205f}};
     float ZOOM = 30;                              // lens size at which the limits equal the margins
     Cuatro Pendiente{0.5f, -0.425f, 1.365f, -1.36f};

@@ -87,6 +87,20 @@ void GestorMaquinaMuebles::Senal(bool on) {
     if (InterfazPrincipal::Inst) InterfazPrincipal::Inst->CheckAlerta();
 }
 
+std::string GestorMaquinaMuebles::NombreDe(int tipo, int clase, int idioma) const {
+    auto de = [idioma](const std::vector<std::array<std::string, 6>>& tabla, int k) -> std::string {
+        if (k < 0 || static_cast<size_t>(k) >= tabla.size() || idioma < 0 || idioma >= 6) return {};
+        return tabla[static_cast<size_t>(k)][static_cast<size_t>(idioma)];
+    };
+    const std::string t = de(NombresTipo, tipo), c = de(NombresSerie, clase);
+    return t.empty() || c.empty() ? t + c : t + " \u00b7 " + c;
+}
+
+void GestorMaquinaMuebles::Update() {
+    // After the first press ESTADO is 0 while the ready page still shows the piece won.
+    if (Pieza && Pieza->activeSelf() != (ESTADO == 0)) Pieza->SetActive(ESTADO == 0);
+}
+
 void GestorMaquinaMuebles::Listo() {
     Pagina(1, false);
     ESTADO = 2;
@@ -188,6 +202,7 @@ void GestorMaquinaMuebles::Recoger() {
         if (k >= 0 && static_cast<size_t>(k) < clases.size()) {
             ClaseMueble& cls = clases[static_cast<size_t>(k)];
             if (ImaMue) ImaMue->sprite = cls.Imagen2D;
+            if (NombrePieza) NombrePieza->text = NombreDe(b, k, inv->Idioma);
             inv->SumarMueble(b, k);
         }
         UltimoTipo = b;
@@ -276,6 +291,8 @@ void GestorMaquinaMuebles::Reflect(Reflector& r) {
     r.Field("ImaBoton", ImaBoton);
     r.Field("SpriteBot", SpriteBot);
     r.Field("Exclamacion", Exclamacion);
+    r.Field("Pieza", Pieza);
+    r.Field("NombrePieza", NombrePieza);
     r.Field("RectificacionCamara", RectificacionCamara);
     r.Field("Zoom", Zoom);
     r.Method("Subir", [this] { Subir(); });

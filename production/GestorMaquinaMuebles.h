@@ -64,10 +64,17 @@ public:
     Image* ImaBoton = nullptr;
     std::vector<std::string> SpriteBot;
     GameObject* Exclamacion = nullptr;
+    // The revealed piece (frame, picture and name), shown on the ready page only once the chest is
+    // open, so that a closed chest shows one button, the chest itself.
+    GameObject* Pieza = nullptr;
+    Text* NombrePieza = nullptr;
+    std::vector<std::array<std::string, 6>> NombresTipo;   // by furniture type, by language
+    std::vector<std::array<std::string, 6>> NombresSerie;  // by class, by language
     Vec2 RectificacionCamara;
     float Zoom = 8;
 
     void Start() override;
+    void Update() override;
 
     void Subir();
     void Bajar();
@@ -82,6 +89,8 @@ public:
     void Reflect(Reflector& r) override;
 
 private:
+    // "Type · series" of a piece in a language, e.g. "Bed · Comet"; empty parts are left out.
+    std::string NombreDe(int tipo, int clase, int idioma) const;
     void PonerTiempo(int Seg);
     void Senal(bool on);
     void Pagina(int k, bool on);

@@ -387,9 +387,15 @@ void BuildMaquinaMuebles(SceneContext& ctx, const Ui& ui) {
     Button* adelantar = ui.Boton(cuenta, "Adelantar", {0, -90}, {220, 70}, kVerde, [m] { m->AdelantarCofre(); });
     m->GemasTexto = ui.Etiqueta(&adelantar->gameObject(), "Gemas", "", 32, {-20, 0}, {100, 50});
     ui.Icon(&adelantar->gameObject(), "icon:gem", {0.5f, 0.5f}, {50, 0}, {36, 36});
-    GameObject* marco = ui.Box(listo, "Marco", {0.5f, 0.5f}, {-200, 10}, {200, 200}, "rounded", marcos[0]);
+    // The piece won, with its name under it; hidden while the chest is still closed.
+    GameObject* pieza = ui.Group(listo, "Pieza", {0.5f, 0.5f}, {-200, 0}, {360, 300});
+    m->Pieza = pieza;
+    GameObject* marco = ui.Box(pieza, "Marco", {0.5f, 0.5f}, {0, 30}, {200, 200}, "rounded", marcos[0]);
     m->ImaMarc = marco->GetComponent<Image>();
     m->ImaMue = ui.Box(marco, "Mueble", {0.5f, 0.5f}, {}, {160, 160}, "icon:box", kBlanco)->GetComponent<Image>();
+    m->NombrePieza = ui.Etiqueta(pieza, "Nombre", "", 30, {0, -110}, {360, 44});
+    for (const FurnitureType& t : ctx.data.furniture) m->NombresTipo.push_back(t.names);
+    for (const FurnitureSeries& s : ctx.data.series) m->NombresSerie.push_back(s.names);
     Button* cofre = ui.Boton(listo, "Cofre", {200, 10}, {200, 200}, kOro, [m] { m->Recoger(); });
     m->ImaBoton = ui.Icon(&cofre->gameObject(), "icon:box", {0.5f, 0.5f}, {}, {120, 120});
     m->animCofre = cofre->gameObject().AddComponent<Animator>();

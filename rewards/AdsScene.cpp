@@ -31,12 +31,13 @@ void Controladores(Engine& e) {
     }
 }
 
-// The offer panel at the HUD's right edge, out of sight until the manager slides it in.
+// The offer panel at the HUD's left edge, under the gold and the stars, where it covers none of the
+// zone, planet and shop buttons; out of sight until the manager slides it in.
 void Oferta(SceneContext& ctx, GestorADS& g) {
     Engine& e = ctx.engine;
     const UIBuilder ui{e};
-    const Vec2 dentro{-200, 20}, fuera{220, 20};
-    GameObject* o = ui.Box(ctx.hud, "OfertaRegalo", {1, 0.5f}, fuera, {360, 300}, "panel", kPanel);
+    const Vec2 dentro{200, -40}, fuera{-220, -40};
+    GameObject* o = ui.Box(ctx.hud, "OfertaRegalo", {0, 0.5f}, fuera, {360, 300}, "panel", kPanel);
     auto* sacar = o->AddComponent<Animator>();
     sacar->controller = kSacarControlador;
     GameObject* look = ui.Stretched(o, "Aspecto");

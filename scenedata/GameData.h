@@ -164,6 +164,7 @@ struct GameData {
     std::vector<LanguageTexts> requirementTexts;  // text r − 1 describes requirement r
     NetworkTimeTexts timeTexts;
     std::map<std::string, LanguageTexts> rotulos;  // texts.json "rotulos": UI path → the name shown on hover
+    std::map<std::string, LanguageTexts> buildingNames;  // texts.json "edificios": the ship's machines by key
     std::map<std::string, PrefabDef> prefabs;
     RoomLayout rooms;
     AreasData areas;  // areas.json: the upgradable areas

@@ -123,7 +123,8 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     Button* cerrar = ui.Box(v, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1})->AddComponent<Button>();
     cerrar->AddListener([a] { a->Bajar(); });
 
-    // One row per switch: its name, then the box ticked for "off" (or for full screen).
+    // One row per switch: its name, then a box that names what a tick does ("Mute"), so a ticked box
+    // reads as the state it puts the game in.
     auto fila = [&](const char* name, const char* tog, const char* key, float y, const char* marca) {
         GameObject* f = ui.Group(v, name, {0.5f, 1}, {kIzq, y}, {620, 56});
         Etiqueta(ui, a->Etiquetas, f, key, 30, {0, 0.5f}, {180, 0}, {360, 50}, kClaro)->hAlign = 0;
@@ -131,8 +132,8 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
         if (marca) Etiqueta(ui, a->Etiquetas, f, marca, 26, {1, 0.5f}, {-50, 0}, {120, 50}, kClaro)->hAlign = 0;
         return t;
     };
-    a->TogEfectos = fila("FilaEfectos", "TogEfectos", "efectos", -130, "apagado");
-    a->TogMusica = fila("FilaMusica", "TogMusica", "musica", -200, "apagado");
+    a->TogEfectos = fila("FilaEfectos", "TogEfectos", "efectos", -130, "silenciar");
+    a->TogMusica = fila("FilaMusica", "TogMusica", "musica", -200, "silenciar");
     a->TogPantalla = fila("FilaPantalla", "TogPantalla", "pantalla", -270, nullptr);
 
     Etiqueta(ui, a->Etiquetas, v, "idioma", 30, {0.5f, 1}, {kIzq, -334}, {600, 44}, kClaro);

@@ -380,10 +380,10 @@ TEST_F(CameraScene, ZoneSwitchesLandOnEachZonesEntryPointLensAndMargins) {
     c->CambiarPosicion();
     EXPECT_EQ(c->Nave, 1);
     EXPECT_EQ(c->SeguirCamara->localPosition, c->PosicionTransporte[1]);
-    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, 47);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, 22) << "the ship is entered at a lens that shows its deck";
     EXPECT_EQ(e.mainCamera->damping, 0) << "a zone switch jumps";
     EXPECT_EQ(c->MARGEN, c->MargenNave);
-    EXPECT_NEAR(c->VelocidadDedo, 47 * Controles::kVelocidadPorZoom, 1e-5f);
+    EXPECT_NEAR(c->VelocidadDedo, 22 * Controles::kVelocidadPorZoom, 1e-5f);
     c->CambiarPosicion();
     EXPECT_EQ(c->Nave, 0);
     EXPECT_EQ(c->SeguirCamara->localPosition, c->PosicionTransporte[0]);
