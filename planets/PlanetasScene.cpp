@@ -517,6 +517,7 @@ void BuildPlanetas(SceneContext& ctx) {
         (void)precio;
     }
     GameObject* atras = ui.Box(canvasObj, "Atras", {0.5f, 0.5f}, {470, 235}, {84, 84}, "circle", {0.85f, 0.3f, 0.35f, 1});
+    atras->tag = "Close";
     atras->AddComponent<Button>()->AddListener([pl] { pl->Cerrar(); });
     ui.Icon(atras, "icon:close", {0.5f, 0.5f}, {}, {50, 50});
     pl->Atras = atras;

@@ -42,7 +42,9 @@ struct WelcomeData {
 inline constexpr const char* kWelcomeTexts[] = {
     "diario_titulo", "dia", "reclamar", "vuelta_titulo", "vuelta_tiempo", "vuelta_ganado", "recoger", "anuncio",
     "salir", "ajustes_titulo", "efectos", "musica", "apagado", "idioma", "pantalla", "exportar", "importar",
-    "teclado", "tecla_silencio", "tecla_camara", "tecla_zoom", "grabar"};
+    "teclado", "tecla_silencio", "tecla_camara", "tecla_zoom", "grabar",
+    // the pause menu
+    "pausa_titulo", "reanudar", "salir_juego"};
 
 void ReadWelcome(const std::string& dir, GameData& d);
 
