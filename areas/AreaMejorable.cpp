@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameObject.h"
+#include "areas/MenuArea.h"
 #include "core/SavedGame.h"
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
@@ -166,6 +167,7 @@ void AreaMejorable::MejorarArea(int i) {
     if (p == n) {
         if (!inv->Alcanza(CosteFinal(*m))) {
             Sonido(sound::kRefused);
+            DestellarCorto(i);
             return;
         }
         AntesDelPagoFinal(i);
@@ -182,6 +184,7 @@ void AreaMejorable::MejorarArea(int i) {
     } else {
         if (!inv->Gastar(m->OroFases[static_cast<size_t>(p)])) {
             Sonido(sound::kRefused);
+            DestellarCorto(i);
             return;
         }
         Lvl[e] = p + 1;
@@ -189,6 +192,24 @@ void AreaMejorable::MejorarArea(int i) {
         Sonido(sound::kInstalmentPaid);
     }
     ActualizarMenu();
+}
+
+// The row of element i names what is short: the instalment's price, or the final payment's gold and
+// each mineral or plant it lacks.
+void AreaMejorable::DestellarCorto(int i) const {
+    MenuArea* menu = MenuArea::Inst;
+    Efectos* fx = Efectos::Inst;
+    const std::optional<Oferta> o = Ofrece(i);
+    if (!menu || !fx || !o || static_cast<size_t>(i) >= menu->Botones.size()) return;
+    const BotonDesplegable& b = menu->Botones[static_cast<size_t>(i)];
+    const bool sinOro = !Inventario::Inst || Inventario::Inst->Dinero < o->oro;
+    if (!o->PagoFinal()) {
+        fx->Destellar(b.PrecioEtapa);
+        return;
+    }
+    if (sinOro) fx->Destellar(b.PrecioMejora);
+    for (size_t k = 0; k < o->costes.size() && k < b.Requisito.size(); ++k)
+        if (o->costes[k].Corta()) fx->Destellar(b.Requisito[k]);
 }
 
 void AreaMejorable::SumarAlHotel() {

@@ -114,6 +114,8 @@ public:
     bool Desbloqueado(int i) const;
     // What element i offers now; nothing at its top level (or for no such element).
     std::optional<Oferta> Ofrece(int i) const;
+    // After a refusal of element i: its menu row's short cost labels blink red.
+    void DestellarCorto(int i) const;
     // One instalment or the final payment of element i; refreshes the menu after a payment.
     void MejorarArea(int i);
     // Adds this area's steps and levels to the hotel totals, and its service's (first frame).

@@ -4,10 +4,10 @@
 
 namespace nebula {
 
-void Input::Press(int finger, Vec2 pos) {
+void Input::Press(int finger, Vec2 pos, bool mouse) {
     for (auto& r : raw_)
         if (r.finger == finger && r.down) { r.pos = pos; return; }
-    raw_.push_back({finger, pos, true, true, false, pos});
+    raw_.push_back({finger, pos, true, true, false, pos, mouse});
 }
 
 void Input::Move(int finger, Vec2 pos) {
@@ -30,6 +30,7 @@ void Input::BeginFrame() {
         Touch t;
         t.fingerId = r.finger;
         t.position = r.pos;
+        t.mouse = r.mouse;
         if (r.began) {
             // A touch that began and ended between two frames still shows as began first.
             t.phase = TouchPhase::Began;

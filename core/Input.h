@@ -15,12 +15,13 @@ struct Touch {
     Vec2 position;
     Vec2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    bool mouse = false;  // a mouse button held down, not a finger: the camera drags it by the ground
 };
 
 class Input final {
 public:
     // Raw events from the program or the driver, applied at the start of the next frame.
-    void Press(int finger, Vec2 pos);
+    void Press(int finger, Vec2 pos, bool mouse = false);
     void Move(int finger, Vec2 pos);
     void Release(int finger, Vec2 pos);
     // Where a mouse pointer rests without a press (names show on hover); none on a touch screen.
@@ -42,6 +43,7 @@ private:
         bool began;       // pressed since the last frame
         bool released;    // let go since the last frame
         Vec2 lastPos;     // position seen in the last frame
+        bool mouse;
     };
     std::vector<Raw> raw_;
     std::vector<Touch> touches_;

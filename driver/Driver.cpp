@@ -16,6 +16,8 @@
 #include "driver/Toque.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "presentation/Controles.h"
+#include "presentation/MenuPausa.h"
 
 namespace nebula {
 namespace {
@@ -86,6 +88,7 @@ public:
                 Fail(std::string("error: ") + e.what());
             }
             app_->CommitSaves();  // a command's writes outside a frame are one group
+            EndIfQuit();
         }
         if (app_->Running()) app_->Quit();
         if (app_->Unsaved()) {
@@ -189,6 +192,14 @@ public:
             need(4, 4, "touch begin|move|end X Y");
             if (w[1] != "begin" && w[1] != "move" && w[1] != "end")
                 throw MalformedScript("line " + std::to_string(l.number) + ": touch begin|move|end X Y");
+        } else if (c == "mouse") {
+            need(4, 4, "mouse down|move|up X Y");
+            if (w[1] != "down" && w[1] != "move" && w[1] != "up")
+                throw MalformedScript("line " + std::to_string(l.number) + ": mouse down|move|up X Y");
+        } else if (c == "wheel") need(4, 4, "wheel NOTCHES X Y");
+        else if (c == "key") {
+            need(2, 2, "key escape");
+            if (w[1] != "escape") throw MalformedScript("line " + std::to_string(l.number) + ": key escape");
         } else if (c == "pinch") need(2, 2, "pinch FACTOR");
         else if (c == "hover") {
             need(2, 3, "hover X Y | hover off");
@@ -307,6 +318,22 @@ public:
             if (w[1] == "begin") in.Press(0, p);
             else if (w[1] == "move") in.Move(0, p);
             else in.Release(0, p);
+        } else if (c == "mouse") {
+            // The left button as the window gives it: a touch marked as the mouse's.
+            NeedRunning();
+            const Vec2 p{static_cast<float>(Value::Parse(w[2]).AsDouble()), static_cast<float>(Value::Parse(w[3]).AsDouble())};
+            auto& in = app_->engine().input;
+            if (w[1] == "down") in.Press(0, p, true);
+            else if (w[1] == "move") in.Move(0, p);
+            else in.Release(0, p);
+        } else if (c == "wheel") {
+            NeedRunning();
+            const float notches = static_cast<float>(Value::Parse(w[1]).AsDouble());
+            const Vec2 p{static_cast<float>(Value::Parse(w[2]).AsDouble()), static_cast<float>(Value::Parse(w[3]).AsDouble())};
+            if (Controles* cam = Controles::Instance) cam->ZoomHacia(Controles::FactorRueda(notches), p);
+        } else if (c == "key") {
+            NeedRunning();
+            MenuPausa::Escape(app_->engine());
         } else if (c == "pinch") {
             Pinch(static_cast<float>(Value::Parse(w[1]).AsDouble()));
         } else if (c == "hover") {
@@ -353,6 +380,12 @@ public:
         AdvanceClocks(options_.dt);
         app_->Step(options_.dt);
         platform_.ads.Tick(options_.dt);
+        EndIfQuit();
+    }
+
+    // The game asked to quit (the pause menu): the application ends as after `quit`.
+    void EndIfQuit() {
+        if (app_->Running() && app_->engine().quitRequested) app_->Quit();
     }
 
     void RunFor(double seconds) {

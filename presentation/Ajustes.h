@@ -25,6 +25,7 @@ struct AjustesEscritorio {
     std::function<std::string()> exportarEstadisticas;  // writes the history as CSV; returns where, or throws
     std::function<std::string(bool)> grabar;  // keeps this session's recording or not; returns its file
     std::function<bool()> grabando;
+    std::function<void()> salir;  // ends the program as closing its window does (asking if unsaved)
     static AjustesEscritorio& Get() {
         static AjustesEscritorio a;
         return a;

@@ -136,6 +136,12 @@ Vec3 Controles::PasoTeclas(Vec3 p, Vec2 teclas, float yaw, float velocidad, floa
     return p + v * (velocidad * dt);
 }
 
+Vec3 Controles::CorrimientoZoom(Vec3 centro, Vec3 bajoPuntero, float antes, float despues) {
+    // In an orthographic view a ground point's offset from the centre scales with the lens.
+    if (antes <= 0) return {};
+    return (bajoPuntero - centro) * (1 - despues / antes);
+}
+
 Vec3 Controles::PasoDeslizar(Vec3 p, Vec3 destino, float dt) {
     return Vec3::Lerp(p, destino, Clamp(kDeslizarPorSegundo * dt, 0, 1));
 }
@@ -172,6 +178,7 @@ void Controles::PonerLente(float lente) {
 void Controles::CalcularLimites() { Limites = Limitesde(Pendiente, MARGEN, ZOOM, Lente()); }
 
 void Controles::CambiarPosicion() {
+    sinRetraso_ = 0;  // the jump's own damping is the view switch's to restore
     if (cam) cam->damping = 0;
     if (Nave == 0) {
         Nave = 1;
@@ -209,8 +216,15 @@ void Controles::IniciarTuto() {
 
 void Controles::Update() {
     zoom = Lente();
-    if (!Moverse) return;
+    if (sinRetraso_ > 0 && --sinRetraso_ == 0) CambioDamp();
     const auto& toques = engine().input.touches();
+    // Where a touch began is noted even while a window holds the camera: the press that closes the
+    // window opens the gate before its release, and that release must not tap what lies behind.
+    if (toques.size() == 1 && toques[0].phase == TouchPhase::Began) {
+        NoClick = false;
+        NoUI = !Moverse || !engine().ui().HitTest(toques[0].position).empty();
+    }
+    if (!Moverse) return;
     if (toques.size() == 1) UnDedo(toques[0]);
     else if (toques.size() >= 2) DosDedos(toques[0], toques[1]);
     Teclado();
@@ -239,13 +253,15 @@ void Controles::CambiarLente(float lente) {
 void Controles::UnDedo(const Touch& t) {
     switch (t.phase) {
         case TouchPhase::Began:
-            NoClick = false;
-            NoUI = !engine().ui().HitTest(t.position).empty();
-            break;
+            break;  // noted in Update
         case TouchPhase::Moved: {
             NoClick = true;
             Distancia = t.deltaPosition.Length();
             if (!SeguirCamara) break;
+            if (t.mouse && mainCamara) {
+                ArrastreRaton(t);
+                break;
+            }
             const float yaw = mainCamara ? mainCamara->rotation.y : 0;
             const float dt = static_cast<float>(engine().time.deltaTime);
             Vec3 p = PasoArrastre(SeguirCamara->localPosition, t.deltaPosition, yaw, VelocidadDedo, dt,
@@ -260,6 +276,44 @@ void Controles::UnDedo(const Touch& t) {
         default:
             break;
     }
+}
+
+// The ground the pointer holds moves with it: the focus moves by the ground's step between the
+// pointer's last and current points (rays of an orthographic view are parallel, so any horizontal
+// plane gives the same step), and the rig follows without lag while the button is held.
+void Controles::ArrastreRaton(const Touch& t) {
+    const Vec3 paso = Suelo(t.position) - Suelo(t.position - t.deltaPosition);
+    DireccionDeslizar = paso;
+    SeguirCamara->localPosition = Limitar(SeguirCamara->localPosition - paso, Limites);
+    SinRetraso();
+}
+
+Vec3 Controles::Suelo(Vec2 pantalla) const {
+    const Ray r = mainCamara->ScreenPointToRay(pantalla);
+    const float altura = SeguirCamara ? SeguirCamara->position().y : 0;
+    if (std::fabs(r.direction.y) < 1e-6f) return r.origin;
+    const float k = (altura - r.origin.y) / r.direction.y;
+    return r.origin + r.direction * k;
+}
+
+void Controles::SinRetraso() {
+    if (!cam) return;
+    cam->damping = 0;
+    sinRetraso_ = 2;  // this frame's follow and the next, then smooth again
+}
+
+void Controles::ZoomHacia(float factor, Vec2 pantalla) {
+    if (!Moverse || !cam || !(factor > 0)) return;
+    const float antes = Lente();
+    const float despues = Clamp(antes * factor, MinimoZoom, ZoomMax[static_cast<size_t>(Nave)]);
+    if (despues == antes) return;
+    if (SeguirCamara && mainCamara) {
+        const Vec2 centro{static_cast<float>(engine().screenWidth) * 0.5f,
+                          static_cast<float>(engine().screenHeight) * 0.5f};
+        SeguirCamara->localPosition += CorrimientoZoom(Suelo(centro), Suelo(pantalla), antes, despues);
+    }
+    CambiarLente(despues);
+    SinRetraso();
 }
 
 void Controles::DosDedos(const Touch& a, const Touch& b) {
@@ -394,6 +448,7 @@ void Controles::Reflect(Reflector& r) {
     r.Method("CambioDamp", [this] { CambioDamp(); });
     r.Method("EmpezarTuto", [this] { EmpezarTuto(); });
     r.Method("IniciarTuto", [this] { IniciarTuto(); });
+    r.Method("ZoomHacia", [this](float factor, float x, float y) { ZoomHacia(factor, {x, y}); });
 }
 
 }  // namespace nebula

@@ -3,7 +3,10 @@
 // zoom, and a tap on a building glides the camera to it and opens its menu. The map has two zones
 // (0 hotel, 1 ship), each with its own entry point, zoom range and pan limits; the limits widen as
 // the lens closes in. `Moverse` is the one gate: while it is clear nothing here moves or opens.
+// A mouse is not a finger: its drag keeps the ground point under the pointer, and its wheel (or a
+// right-drag) zooms toward the pointer without being a pinch, so the next click is a tap.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +40,9 @@ public:
     // seconds.
     static constexpr float kTeclasPorLente = 1;
     static constexpr float kZoomTeclas = 12;
+    // The wheel: each notch up multiplies the lens by 1 / 1.15 (closer), each notch down by 1.15.
+    static constexpr float kPasoRueda = 1.15f;
+    static float FactorRueda(float muescas) { return std::pow(kPasoRueda, -muescas); }
 
     // What a tap on a building's layer does before its action.
     enum class ModoMenu { Igual, Hotel, Nave };           // area menu mode: unchanged, hotel, ship
@@ -104,6 +110,9 @@ public:
     void ZoomA(float objetivo);
     // A tap at a screen point: the tap table, as a touch that neither moved nor followed a pinch.
     void Tocar(Vec2 pantalla);
+    // The mouse's zoom (a wheel notch, a right-drag): the lens is multiplied by `factor` within the
+    // zone's range and the ground point under `pantalla` stays where it is on the screen.
+    void ZoomHacia(float factor, Vec2 pantalla);
     void CalcularLimites();
 
     // ---- the arithmetic, on plain values ----
@@ -119,6 +128,9 @@ public:
     static Vec3 PasoTeclas(Vec3 p, Vec2 teclas, float yaw, float velocidad, float dt);
     static Vec3 PasoDeslizar(Vec3 p, Vec3 destino, float dt);
     static float PasoZoom(float lente, float objetivo, float dt);
+    // How far the view's centre moves when the lens goes from `antes` to `despues` so that the
+    // ground point `bajoPuntero` stays put on the screen (`centro` is the ground point at the centre).
+    static Vec3 CorrimientoZoom(Vec3 centro, Vec3 bajoPuntero, float antes, float despues);
 
     void Reflect(Reflector& r) override;
 
@@ -126,6 +138,9 @@ private:
     float Lente() const;
     void PonerLente(float lente);
     void UnDedo(const Touch& t);
+    void ArrastreRaton(const Touch& t);
+    Vec3 Suelo(Vec2 pantalla) const;  // the point of the focus's horizontal plane under a screen point
+    void SinRetraso();                // the rig follows at once for the next frames (mouse input)
     void DosDedos(const Touch& a, const Touch& b);
     void Teclado();
     void CambiarLente(float lente);
@@ -138,6 +153,7 @@ private:
     RoutineHandle deslizar_, zoom_;
     const std::vector<FilaToque>* tabla_ = &TablaToques();
     std::vector<int> capas_;  // layer id of each tap table row
+    int sinRetraso_ = 0;      // frames left before the rig's smooth following comes back
 };
 
 }  // namespace nebula

@@ -1,5 +1,7 @@
 #include "presentation/Efectos.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/Engine.h"
@@ -87,6 +89,25 @@ void Efectos::RealizarSonido(int clip, Vec3 posicion, float volumen, float Doopl
 }
 
 void Efectos::Sonido2D(int clip, float volumen) { RealizarSonido(clip, {}, volumen, 0, nullptr, sound::kRange2D, 0); }
+
+void Efectos::Destellar(Text* etiqueta) {
+    if (!etiqueta || std::find(destellando_.begin(), destellando_.end(), etiqueta) != destellando_.end()) return;
+    destellando_.push_back(etiqueta);
+    StartCoroutine(RutinaDestello(Ref<Text>(etiqueta)));
+}
+
+Routine Efectos::RutinaDestello(Ref<Text> etiqueta) {
+    Text* clave = etiqueta.get();
+    const Color antes = etiqueta->color;
+    for (int i = 0; i < 3 && etiqueta; ++i) {
+        etiqueta->color = kRojoDestello;
+        co_await RealSeconds{0.12f};
+        if (!etiqueta) break;
+        etiqueta->color = antes;
+        co_await RealSeconds{0.08f};
+    }
+    destellando_.erase(std::remove(destellando_.begin(), destellando_.end(), clave), destellando_.end());
+}
 
 void Efectos::Reflect(Reflector& r) {
     r.Property("ClipsSonido", [this] {

@@ -7,7 +7,9 @@
 
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "core/Routine.h"
 #include "core/Singleton.h"
+#include "core/UI.h"
 #include "platform/Audio.h"
 #include "presentation/Reproductor.h"
 #include "presentation/SoundIds.h"
@@ -45,11 +47,19 @@ public:
     void SonidoBoton() { Sonido2D(sound::kButton); }
     void SonidoMaquina() { Sonido2D(sound::kMachine); }
     void SonidoLogros() { Sonido2D(sound::kAchievement, 1); }
+    // A refused purchase shows which cost is short: that price label blinks red three times (0.6 s
+    // of real time, so a paused game blinks too) and gets its colour back.
+    void Destellar(Text* etiqueta);
+    static constexpr Color kRojoDestello{1, 0.22f, 0.2f, 1};
 
     // The clip list every scene uses: one short clip per id, named "sfx:<id>".
     static std::vector<AudioClip> ClipsPorDefecto();
 
     void Reflect(Reflector& r) override;
+
+private:
+    Routine RutinaDestello(Ref<Text> etiqueta);
+    std::vector<Text*> destellando_;  // labels blinking now; a second refusal does not restart them
 };
 
 }  // namespace nebula

@@ -106,7 +106,8 @@ GameObject* Panel(const Ui& ui, SceneContext& ctx, const std::string& name, Anim
     d->slide.abajo = kAbajo;
     GameObject* marco = ui.Box(root, "Marco", {0.5f, 0.5f}, {}, kPanel, "rounded", kMarco);
     marco->GetComponent<Image>()->raycastTarget = true;
-    ui.Boton(root, "Cerrar", {kPanel.x * 0.5f - 36, kPanel.y * 0.5f - 36}, {56, 56}, {0.8f, 0.3f, 0.35f, 1}, std::move(cerrar));
+    ui.Boton(root, "Cerrar", {kPanel.x * 0.5f - 36, kPanel.y * 0.5f - 36}, {56, 56}, {0.8f, 0.3f, 0.35f, 1}, std::move(cerrar))
+        ->gameObject().tag = "Close";
     ui.Icon(root->Find("Cerrar"), "icon:close", {0.5f, 0.5f}, {}, {36, 36});
     return root;
 }

@@ -39,6 +39,7 @@ void BuildReview(SceneContext& ctx, MenuReview* review) {
 
     GameObject* later = ui.Box(box, "CerrarReview", {0.5f, 0}, {-150, 60}, {240, 72}, "rounded", kLater);
     ui.Label(later, "Texto", d.notNow[1], 28, {0.5f, 0.5f}, {}, {230, 64});
+    later->tag = "Close";
     later->AddComponent<Button>()->AddListener([review] { review->CerrarReview(); });
     GameObject* rate = ui.Box(box, "InciarReview", {0.5f, 0}, {150, 60}, {240, 72}, "rounded", kRate);
     ui.Label(rate, "Texto", d.rate[1], 28, {0.5f, 0.5f}, {}, {230, 64});

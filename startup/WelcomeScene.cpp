@@ -7,6 +7,7 @@
 #include "core/UIBuilder.h"
 #include "inventory/Language.h"
 #include "presentation/Ajustes.h"
+#include "presentation/MenuPausa.h"
 #include "presentation/Musica.h"
 #include "presentation/Reproductor.h"
 #include "scenedata/GameData.h"
@@ -105,6 +106,7 @@ void Vuelta(const UIBuilder& ui, MenuInicial* mi, GameObject* root) {
     anuncio->AddListener([mi] { mi->PedirAnuncio(); });
 
     Button* salir = ui.Box(panel, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1})->AddComponent<Button>();
+    salir->gameObject().tag = "Close";
     salir->AddListener([mi] { mi->Comenzar(); });
     panel->SetActive(false);
 }
@@ -121,6 +123,7 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     constexpr float kIzq = -220, kDer = 350;
     Etiqueta(ui, a->Etiquetas, v, "ajustes_titulo", 46, {0.5f, 1}, {0, -50}, {600, 64}, kOro);
     Button* cerrar = ui.Box(v, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1})->AddComponent<Button>();
+    cerrar->gameObject().tag = "Close";
     cerrar->AddListener([a] { a->Bajar(); });
 
     // One row per switch: its name, then a box that names what a tick does ("Mute"), so a ticked box
@@ -194,6 +197,31 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     (void)e;
 }
 
+// The pause menu that Escape opens when no window is up: on its own canvas above every other, with
+// a dimmed backdrop that takes the clicks meant for what lies behind.
+void Pausa(const UIBuilder& ui, const WelcomeData& w) {
+    GameObject* canvas = ui.Canvas("Pausa", 60);
+    auto* p = canvas->AddComponent<MenuPausa>();
+    p->textos = &w;
+    GameObject* fondo = ui.Stretched(canvas, "Ventana");
+    auto* dim = fondo->AddComponent<Image>();
+    dim->color = {0.03f, 0.02f, 0.1f, 0.6f};
+    p->Ventana = fondo;
+    GameObject* v = ui.Box(fondo, "Panel", {0.5f, 0.5f}, {}, {560, 440}, "panel", kPanel);
+    Etiqueta(ui, p->Etiquetas, v, "pausa_titulo", 46, {0.5f, 1}, {0, -56}, {500, 64}, kOro);
+    auto boton = [&](const char* name, const char* key, float y, Color color, void (MenuPausa::*al)()) {
+        Button* b = Boton(ui, v, name, {0.5f, 1}, {0, y}, {380, 76}, color);
+        Etiqueta(ui, p->Etiquetas, &b->gameObject(), key, 30, {0.5f, 0.5f}, {}, {360, 70});
+        b->AddListener([p, al] { (p->*al)(); });
+        return b;
+    };
+    // Resume is the menu's close button, so Escape closes the menu again.
+    boton("Reanudar", "reanudar", -150, kBoton, &MenuPausa::Reanudar)->gameObject().tag = "Close";
+    p->BotonAjustes = boton("Ajustes", "ajustes_titulo", -246, kBotonFrio, &MenuPausa::AbrirAjustes);
+    boton("Salir", "salir_juego", -342, {0.85f, 0.3f, 0.35f, 1}, &MenuPausa::Salir);
+    fondo->SetActive(false);
+}
+
 }  // namespace
 
 void BuildStartupServices(Engine& e, const GameData& data) {
@@ -236,6 +264,7 @@ void BuildWelcome(SceneContext& ctx) {
     Vuelta(ui, mi, root);
 
     Ventana(ui, ctx, w);
+    Pausa(ui, w);
 }
 
 }  // namespace nebula

@@ -9,6 +9,7 @@
 #include "core/UI.h"
 #include "presentation/Ajustes.h"
 #include "presentation/Controles.h"
+#include "presentation/MenuPausa.h"
 
 namespace nebula {
 namespace {
@@ -35,21 +36,6 @@ bool IsCameraKey(SDL_Keycode k) {
 
 }  // namespace
 
-Button* TopmostCloseButton(Engine& engine) {
-    const std::vector<Canvas*> canvases = engine.ui().SortedCanvases();
-    Button* found = nullptr;
-    auto visit = [&](GameObject& o) {
-        if (o.tag != "Close") return false;
-        auto* b = o.GetComponent<Button>();
-        if (b == nullptr || !b->enabled() || !b->interactable) return false;
-        found = b;
-        return true;
-    };
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (FrontToBack((*it)->gameObject(), visit)) return found;
-    return nullptr;
-}
-
 InputField* FocusedInputField(Engine& engine) {
     InputField* found = nullptr;
     auto visit = [&](GameObject& o) {
@@ -75,31 +61,21 @@ Vec2 InputBridge::ToScreen(float x, float y) const {
     return {x * ppx_, static_cast<float>(drawH_) - y * ppy_};
 }
 
-bool InputBridge::PinchFree() const {
-    return !PinchActive() && std::none_of(fingers_.begin(), fingers_.end(), [](const auto& f) {
-        return f.second == kPinchA || f.second == kPinchB;
-    });
-}
-
 int InputBridge::FreeFinger() const {
     for (int id = 0;; ++id) {
-        const bool used =
-            (id == kMouseFinger && mouseDown_) || ((id == kPinchA || id == kPinchB) && PinchActive()) ||
-            std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; });
+        const bool used = (id == kMouseFinger && mouseDown_) ||
+                          std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; });
         if (!used) return id;
     }
 }
 
-void InputBridge::PlacePinch(Engine& engine, Vec2 c, float spread, bool press) {
-    const Vec2 a{c.x - spread * 0.5f, c.y}, b{c.x + spread * 0.5f, c.y};
-    if (press) {
-        engine.input.Press(kPinchA, a);
-        engine.input.Press(kPinchB, b);
-    } else {
-        engine.input.Move(kPinchA, a);
-        engine.input.Move(kPinchB, b);
-    }
+namespace {
+
+void Zoom(float factor, Vec2 towards) {
+    if (Controles* c = Controles::Instance) c->ZoomHacia(factor, towards);
 }
+
+}  // namespace
 
 bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
@@ -110,12 +86,11 @@ bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
             if (e.button.button == SDL_BUTTON_LEFT) {
                 if (interceptPress && interceptPress(p)) return true;
                 mouseDown_ = true;
-                engine.input.Press(kMouseFinger, p);
+                engine.input.Press(kMouseFinger, p, true);
                 return true;
             }
-            if (e.button.button == SDL_BUTTON_RIGHT && PinchFree()) {
+            if (e.button.button == SDL_BUTTON_RIGHT) {
                 rightDrag_ = RightDrag{p, p};
-                PlacePinch(engine, p, kPinchSpread, true);
                 return true;
             }
             return false;
@@ -127,9 +102,10 @@ bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
             engine.input.Hover(p);
             if (mouseDown_) engine.input.Move(kMouseFinger, p);
             if (rightDrag_) {
-                // Dragging right or up spreads the fingers (zooms in), left or down closes them.
-                const float d = (p.x - rightDrag_->start.x) + (p.y - rightDrag_->start.y);
-                PlacePinch(engine, rightDrag_->centre, std::max(8.0f, kPinchSpread + d), false);
+                // Dragging right or up closes in, left or down widens, about where the drag began.
+                const float d = (p.x - rightDrag_->last.x) + (p.y - rightDrag_->last.y);
+                rightDrag_->last = p;
+                if (d != 0) Zoom(Controles::FactorRueda(d / kPixelsPerNotch), rightDrag_->centre);
             }
             return mouseDown_ || rightDrag_.has_value();
         }
@@ -142,33 +118,17 @@ bool InputBridge::Handle(const SDL_Event& e, Engine& engine) {
                 return true;
             }
             if (e.button.button == SDL_BUTTON_RIGHT && rightDrag_) {
-                engine.input.Release(kPinchA, p);
-                engine.input.Release(kPinchB, p);
                 rightDrag_.reset();
                 return true;
             }
             return false;
         }
         case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID || rightDrag_ || (!wheel_ && !PinchFree())) return false;
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || rightDrag_) return false;
             float notches = e.wheel.preciseY;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
             if (notches == 0) return false;
-            const float factor = std::pow(kWheelStep, notches);
-            if (wheel_) {
-                // A pinch under way goes on from where its fingers are now.
-                WheelPinch& w = *wheel_;
-                if (w.step > 0) {
-                    const float done = std::min(1.0f, static_cast<float>(w.step - 1) / kPinchFrames);
-                    w.from = Lerp(w.from, w.to, done);
-                    w.to *= factor;
-                    w.step = 1;
-                } else {
-                    w.to *= factor;
-                }
-            } else {
-                wheel_ = WheelPinch{pointer_, kPinchSpread, kPinchSpread * factor, 0};
-            }
+            Zoom(Controles::FactorRueda(notches), pointer_);
             return true;
         }
         case SDL_FINGERDOWN: {
@@ -222,8 +182,7 @@ void InputBridge::OnKey(const SDL_KeyboardEvent& k, Engine& engine) {
     const SDL_Keycode key = k.keysym.sym;
     if (IsCameraKey(key)) held_.insert(key);
     if (k.repeat != 0) return;
-    if (key == SDLK_ESCAPE)
-        if (Button* close = TopmostCloseButton(engine)) close->Click();
+    if (key == SDLK_ESCAPE) MenuPausa::Escape(engine);
     if (key == SDLK_F11) Ajustes::AlternarPantalla();
     if (key == SDLK_m) Ajustes::Silencio();
 }
@@ -251,14 +210,9 @@ void InputBridge::ReleaseAll(Engine& engine) {
     };
     if (mouseDown_) release(kMouseFinger);
     for (const auto& [sdlId, finger] : fingers_) release(finger);
-    if (PinchActive()) {
-        release(kPinchA);
-        release(kPinchB);
-    }
     mouseDown_ = false;
     engine.input.Hover(std::nullopt);
     fingers_.clear();
-    wheel_.reset();
     rightDrag_.reset();
     held_.clear();  // a key let go in another window never comes up here
     if (Controles* c = Controles::Instance) {
@@ -268,25 +222,11 @@ void InputBridge::ReleaseAll(Engine& engine) {
 }
 
 void InputBridge::BeginFrame(Engine& engine) {
+    (void)engine;
     if (Controles* c = Controles::Instance) {
         c->Teclas = HeldArrows();
         c->TeclasZoom = HeldZoom();
     }
-    if (!wheel_) return;
-    WheelPinch& w = *wheel_;
-    if (w.step == 0) {
-        PlacePinch(engine, w.centre, w.from, true);
-    } else if (w.step <= kPinchFrames) {
-        const float t = static_cast<float>(w.step) / kPinchFrames;
-        PlacePinch(engine, w.centre, Lerp(w.from, w.to, t), false);
-    } else {
-        const Vec2 a{w.centre.x - w.to * 0.5f, w.centre.y}, b{w.centre.x + w.to * 0.5f, w.centre.y};
-        engine.input.Release(kPinchA, a);
-        engine.input.Release(kPinchB, b);
-        wheel_.reset();
-        return;
-    }
-    ++w.step;
 }
 
 }  // namespace nebula

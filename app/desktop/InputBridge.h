@@ -1,10 +1,10 @@
 #pragma once
 // Turns SDL events into the engine's touches and key actions:
-// - the left mouse button is finger 0 (press, drag, release);
+// - the left mouse button is finger 0 (press, drag, release), marked as a mouse;
 // - touch-screen fingers take the smallest free finger numbers;
-// - the wheel and a right-drag are a two-finger pinch of fingers 1 and 2 around the pointer
-//   (while no touch-screen finger holds those numbers);
-// - Escape clicks the topmost shown, interactable Button tagged "Close";
+// - the wheel and a right-drag zoom the camera toward the pointer (Controles::ZoomHacia): they are
+//   no touches, so they never pass for a pinch whose lift would eat the next click;
+// - Escape closes the top window, or opens the pause menu when none is open (MenuPausa::Escape);
 // - typed text goes to the InputField being edited; Return ends the editing;
 // - F11 switches full screen, M switches all sound off and on; the arrow keys and + / − held down
 //   move and zoom the camera (handed to Controles each frame).
@@ -27,19 +27,16 @@ class InputField;
 class InputBridge final {
 public:
     static constexpr int kMouseFinger = 0;
-    static constexpr int kPinchA = 1, kPinchB = 2;
-    static constexpr float kPinchSpread = 160;  // pixels between the pinch fingers at the start
-    static constexpr float kWheelStep = 1.15f;  // spread factor per wheel notch
-    static constexpr int kPinchFrames = 3;      // frames over which a wheel pinch moves
+    static constexpr float kPixelsPerNotch = 40;  // a right-drag's pixels that zoom as one wheel notch
 
     // The drawable's size in pixels and its pixels per window point (high-DPI screens have 2).
     void SetSurface(int drawableW, int drawableH, float pixelsPerPointX, float pixelsPerPointY);
 
     // Applies one event; true when it was taken.
     bool Handle(const SDL_Event& e, Engine& engine);
-    // Once per frame before the engine steps: moves a wheel pinch along.
+    // Once per frame before the engine steps: hands the held camera keys to Controles.
     void BeginFrame(Engine& engine);
-    bool PinchActive() const { return wheel_.has_value() || rightDrag_.has_value(); }
+    bool RightDragging() const { return rightDrag_.has_value(); }
     // The camera keys held: arrows as x right and y up (opposite keys cancel), zoom −1 for + and 1
     // for −.
     Vec2 HeldArrows() const;
@@ -55,25 +52,17 @@ public:
     Vec2 ToScreen(float x, float y) const;
 
 private:
-    struct WheelPinch {
-        Vec2 centre;
-        float from, to;
-        int step = 0;  // 0: not pressed yet; 1 … kPinchFrames: moving; then released
-    };
     struct RightDrag {
-        Vec2 centre;
-        Vec2 start;
+        Vec2 centre;  // where the button went down: the zoom closes in on it
+        Vec2 last;
     };
     int FreeFinger() const;
-    bool PinchFree() const;  // no pinch under way and no touch-screen finger on its numbers
-    void PlacePinch(Engine& engine, Vec2 centre, float spread, bool press);
     void OnKey(const SDL_KeyboardEvent& k, Engine& engine);
 
     int drawW_ = 1280, drawH_ = 720;
     float ppx_ = 1, ppy_ = 1;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;
-    std::optional<WheelPinch> wheel_;
     std::optional<RightDrag> rightDrag_;
     std::set<SDL_Keycode> held_;  // camera keys down
     Vec2 pointer_;

@@ -102,6 +102,7 @@ void EnganchesDeVentana() {
     a.importar = []() -> std::string { throw std::runtime_error("a replay imports nothing"); };
     a.grabar = [](bool) { return std::string(); };
     a.grabando = [] { return false; };
+    a.salir = [] {};  // the recording holds the quit itself
 }
 
 }  // namespace

@@ -272,6 +272,12 @@ int RunWindow(const CommandLine& cl) {
     // The settings window's hooks point into this frame loop; they go with it.
     ajustes.grabar = [&sesion](bool on) { return sesion.Grabar(on); };
     ajustes.grabando = [&sesion] { return sesion.Grabando(); };
+    // The pause menu's quit goes the way the window's close button goes.
+    ajustes.salir = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
     struct Unhook {
         ~Unhook() { AjustesEscritorio::Get() = {}; }
     } unhook;

@@ -375,6 +375,88 @@ TEST_F(CameraScene, HeldKeysPanAndZoomWithinTheLimitsAndOnlyWhileTheCameraMayMov
     EXPECT_FLOAT_EQ(e.mainCamera->lensSize, c->ZoomMax[0]);
 }
 
+// A mouse holds the ground: while the button drags, the point it pressed stays under the pointer
+// (a finger keeps its own, slower rule, tested above).
+TEST_F(CameraScene, AMouseDragKeepsTheGroundPointUnderThePointer) {
+    const Vec2 desde{640, 360};
+    const Vec2 pasos[] = {{700, 380}, {760, 330}, {560, 300}};
+    const Vec3 suelo = c->SeguirCamara->position();  // the ground point at the middle of the screen
+    ASSERT_NEAR(e.mainCamera->WorldToScreen(suelo).x, desde.x, 0.5f);
+    e.input.Press(0, desde, true);
+    Frame();
+    for (const Vec2 p : pasos) {
+        e.input.Move(0, p);
+        Frame();
+        Frame();  // the rig has followed
+        const Vec2 ahora = e.mainCamera->WorldToScreen(suelo);
+        EXPECT_NEAR(ahora.x, p.x, 0.5f);
+        EXPECT_NEAR(ahora.y, p.y, 0.5f);
+    }
+    e.input.Release(0, pasos[2]);
+    Frame();
+    EXPECT_EQ(jardin->Abierto, 0) << "a drag is no tap";
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(e.mainCamera->damping, 1) << "smooth following comes back after the drag";
+}
+
+// The wheel zooms toward the pointer: the ground under it stays put, within the zone's range; it is
+// no pinch, so the click after it is a tap.
+TEST_F(CameraScene, TheWheelZoomsTowardThePointerAndTheNextClickIsATap) {
+    const Vec2 puntero{900, 200};
+    const Vec3 bajo = [&] {
+        const Ray r = e.mainCamera->ScreenPointToRay(puntero);
+        return r.origin + r.direction * ((kSitio.y - r.origin.y) / r.direction.y);
+    }();
+    const float lente = e.mainCamera->lensSize;
+    c->ZoomHacia(Controles::FactorRueda(2), puntero);
+    Frame();
+    EXPECT_NEAR(e.mainCamera->lensSize, lente / (Controles::kPasoRueda * Controles::kPasoRueda), 1e-3f);
+    const Vec2 ahora = e.mainCamera->WorldToScreen(bajo);
+    EXPECT_NEAR(ahora.x, puntero.x, 0.5f);
+    EXPECT_NEAR(ahora.y, puntero.y, 0.5f);
+    for (int i = 0; i < 40; ++i) c->ZoomHacia(Controles::FactorRueda(-1), puntero);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, c->ZoomMax[0]);
+    EXPECT_FALSE(c->ZoomFin);
+    for (int i = 0; i < 3; ++i) Frame();
+
+    // Back over the building, a plain click opens it.
+    c->SeguirCamara->localPosition = kSitio;
+    e.mainCamera->SnapToFocus();
+    Tap(e.mainCamera->WorldToScreen(kSitio));
+    EXPECT_EQ(jardin->Abierto, 1);
+    // With a window open the wheel does nothing.
+    const float abierta = e.mainCamera->lensSize;
+    c->ZoomHacia(Controles::FactorRueda(3), puntero);
+    EXPECT_FLOAT_EQ(e.mainCamera->lensSize, abierta);
+}
+
+// A window's close button over a building: its press closes the window (the gate opens before the
+// release), and the release must not open the building behind it.
+TEST_F(CameraScene, AClickOnAWindowsCloseButtonNeverReachesTheBuildingBehindIt) {
+    const UIBuilder ui{e};
+    GameObject* ventanas = e.ui().FindUI("Ventanas");
+    ASSERT_NE(ventanas, nullptr);
+    GameObject* cerrar = ui.Box(ventanas, "Cerrar", {0, 0}, edificio, {80, 80}, "rounded", {1, 1, 1, 1});
+    cerrar->AddComponent<Button>()->AddListener([&] {
+        c->Moverse = true;
+        cerrar->SetActive(false);
+    });
+    for (bool raton : {false, true}) {
+        SCOPED_TRACE(raton ? "mouse" : "finger");
+        c->Moverse = false;  // the window is open
+        cerrar->SetActive(true);
+        e.input.Press(0, edificio, raton);
+        Frame();
+        e.input.Release(0, edificio);
+        Frame();
+        EXPECT_FALSE(cerrar->activeSelf()) << "the click closed the window";
+        EXPECT_TRUE(c->Moverse);
+        EXPECT_EQ(jardin->Abierto, 0);
+    }
+    Tap(edificio);
+    EXPECT_EQ(jardin->Abierto, 1) << "the next tap, on the building itself, opens it";
+}
+
 TEST_F(CameraScene, ZoneSwitchesLandOnEachZonesEntryPointLensAndMargins) {
     EXPECT_EQ(c->Nave, 0);
     c->CambiarPosicion();

@@ -7,8 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/InputBridge.h"
+#include "core/Camera.h"
 #include "core/Engine.h"
 #include "core/UI.h"
+#include "core/UIBuilder.h"
+#include "presentation/Controles.h"
+#include "presentation/MenuPausa.h"
+#include "presentation/PresentationScene.h"
+#include "scenedata/GameData.h"
 
 namespace nebula::test {
 namespace {
@@ -77,9 +83,6 @@ protected:
             if (t.fingerId == id) return &t;
         return nullptr;
     }
-    float Spread() const {
-        return Finger(InputBridge::kPinchB)->position.x - Finger(InputBridge::kPinchA)->position.x;
-    }
 
     Engine engine;
     InputBridge bridge;
@@ -91,6 +94,7 @@ TEST_F(InputBridgeTest, TheMouseIsFingerZeroWithYUp) {
     ASSERT_NE(Finger(0), nullptr);
     EXPECT_EQ(Finger(0)->phase, TouchPhase::Began);
     EXPECT_EQ(Finger(0)->position, (Vec2{100, 550}));
+    EXPECT_TRUE(Finger(0)->mouse);
     bridge.Handle(Motion(130, 60), engine);
     Frame();
     EXPECT_EQ(Finger(0)->phase, TouchPhase::Moved);
@@ -112,45 +116,40 @@ TEST_F(InputBridgeTest, HighDensityScreensCountInDrawablePixels) {
     EXPECT_EQ(Finger(0)->position, (Vec2{200, 1100}));
 }
 
-TEST_F(InputBridgeTest, TheWheelIsAPinchThatOpensOrCloses) {
-    for (float notches : {1.0f, -2.0f}) {
-        SCOPED_TRACE(notches);
-        bridge.Handle(Motion(400, 300), engine);
-        bridge.Handle(Wheel(notches), engine);
+// The wheel and a right-drag zoom through the camera, about the pointer, and are never touches:
+// a pinch's lift would swallow the next click.
+TEST_F(InputBridgeTest, TheWheelAndARightDragZoomWithoutTouches) {
+    GameData data;
+    engine.Build([&] {
+        const UIBuilder ui{engine};
+        SceneContext ctx{engine, data, engine.CreateObject("Hotel"), ui.Canvas("HUD", 0), ui.Canvas("Ventanas", 10)};
+        BuildPresentation(ctx);
+    });
+    Frame();
+    Controles* c = Controles::Instance;
+    ASSERT_NE(c, nullptr);
+    c->cam->lensSize = 20;
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        float lens;
+    } cases[] = {
+        {"a notch up closes in", {Motion(400, 300), Wheel(1)}, 20 / Controles::kPasoRueda},
+        {"two notches down widen", {Wheel(-2)}, 20 * Controles::kPasoRueda},
+        {"a right-drag up and right closes in, one notch per 40 px",
+         {Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 300), Motion(420, 280)}, 20},
+        {"and left or down widens again", {Motion(400, 300), Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 400, 300)},
+         20 * Controles::kPasoRueda},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const SDL_Event& ev : k.events) bridge.Handle(ev, engine);
         Frame();
-        ASSERT_NE(Finger(InputBridge::kPinchA), nullptr);
-        EXPECT_EQ(Finger(InputBridge::kPinchA)->phase, TouchPhase::Began);
-        const float start = Spread();
-        EXPECT_FLOAT_EQ(start, InputBridge::kPinchSpread);
-        EXPECT_FLOAT_EQ(
-            (Finger(InputBridge::kPinchA)->position.x + Finger(InputBridge::kPinchB)->position.x) / 2, 400);
-        for (int f = 0; f < InputBridge::kPinchFrames; ++f) {
-            Frame();
-            EXPECT_EQ(Finger(InputBridge::kPinchB)->phase, TouchPhase::Moved);
-        }
-        EXPECT_NEAR(Spread() / start, std::pow(InputBridge::kWheelStep, notches), 1e-3);
-        Frame();
-        EXPECT_EQ(Finger(InputBridge::kPinchA)->phase, TouchPhase::Ended);
-        Frame();
-        EXPECT_FALSE(bridge.PinchActive());
+        EXPECT_NEAR(c->cam->lensSize, k.lens, 1e-3f);
+        EXPECT_EQ(engine.input.touchCount(), 0);
+        EXPECT_FALSE(c->ZoomFin);
     }
-}
-
-TEST_F(InputBridgeTest, ARightDragPinchesAroundWhereItStarted) {
-    bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 400, 300), engine);
-    Frame();
-    ASSERT_NE(Finger(InputBridge::kPinchA), nullptr);
-    const float start = Spread();
-    bridge.Handle(Motion(460, 300), engine);  // to the right: apart
-    Frame();
-    EXPECT_GT(Spread(), start);
-    bridge.Handle(Motion(360, 340), engine);  // to the left and down: together
-    Frame();
-    EXPECT_LT(Spread(), start);
-    EXPECT_EQ(Finger(0), nullptr);  // no plain touch meanwhile
-    bridge.Handle(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 360, 340), engine);
-    Frame();
-    EXPECT_EQ(Finger(InputBridge::kPinchB)->phase, TouchPhase::Ended);
+    EXPECT_FALSE(bridge.RightDragging());
 }
 
 TEST_F(InputBridgeTest, TouchFingersTakeFreeNumbers) {
@@ -168,9 +167,7 @@ TEST_F(InputBridgeTest, TouchFingersTakeFreeNumbers) {
     Frame();
     EXPECT_EQ(Finger(0)->phase, TouchPhase::Began);  // the freed number again
     EXPECT_EQ(Finger(1)->phase, TouchPhase::Stationary);
-    // Finger 1 is a touch now, so the right button cannot pinch with it.
-    bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300), engine);
-    EXPECT_FALSE(bridge.PinchActive());
+    EXPECT_FALSE(Finger(1)->mouse);
 }
 
 TEST_F(InputBridgeTest, APressTheOverlayTakesNeverReachesTheGame) {
@@ -189,15 +186,16 @@ TEST_F(InputBridgeTest, LosingFocusLetsGoOfEveryTouch) {
     bridge.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300), engine);
     bridge.Handle(TouchEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f), engine);
     Frame();
-    ASSERT_EQ(engine.input.touchCount(), 4);
-    EXPECT_NE(Finger(3), nullptr);  // the touch steps round the mouse and the pinch
+    ASSERT_EQ(engine.input.touchCount(), 2);
+    EXPECT_NE(Finger(1), nullptr);  // the touch steps round the mouse; the right button is no touch
+    EXPECT_TRUE(bridge.RightDragging());
     bridge.ReleaseAll(engine);
     Frame();
     for (const Touch& t : engine.input.touches()) EXPECT_EQ(t.phase, TouchPhase::Ended) << t.fingerId;
     EXPECT_EQ(Finger(0)->position, (Vec2{100, 550}));  // where it was, not where the pointer is
     Frame();
     EXPECT_EQ(engine.input.touchCount(), 0);
-    EXPECT_FALSE(bridge.PinchActive());
+    EXPECT_FALSE(bridge.RightDragging());
 }
 
 TEST_F(InputBridgeTest, CameraKeysCountWhileHeldAndOppositeKeysCancel) {
@@ -230,15 +228,9 @@ TEST_F(InputBridgeTest, CameraKeysCountWhileHeldAndOppositeKeysCancel) {
 
 class UiInputTest : public InputBridgeTest {
 protected:
-    GameObject* NewCanvas(const char* name, int order) {
-        GameObject* c = engine.CreateObject(name);
-        c->AddComponent<Canvas>()->sortingOrder = order;
-        c->AddComponent<RectTransform>();
-        return c;
-    }
-    Button* Widget(GameObject* parent, const char* name, const char* tag, std::string* clicked) {
-        GameObject* o = engine.CreateObject(name, parent);
-        o->AddComponent<RectTransform>();
+    GameObject* NewCanvas(const char* name, int order) { return UIBuilder{engine}.Canvas(name, order); }
+    Button* Widget(GameObject* parent, const char* name, const char* tag, std::string* clicked, Vec2 at = {100, 100}) {
+        GameObject* o = UIBuilder{engine}.Box(parent, name, {0, 0}, at, {60, 60}, "rounded", {1, 1, 1, 1});
         o->tag = tag;
         auto* b = o->AddComponent<Button>();
         b->AddListener([clicked, name] { *clicked = name; });
@@ -246,16 +238,17 @@ protected:
     }
 };
 
-TEST_F(UiInputTest, ClicksTheTopmostShownInteractableClose) {
+TEST_F(UiInputTest, EscapeClicksTheTopmostCloseButtonAClickCouldReach) {
     std::string clicked;
     // The windows canvas draws over the HUD though it was made first.
     GameObject* windows = NewCanvas("Windows", 10);
     GameObject* hud = NewCanvas("Hud", 0);
-    Widget(hud, "HudClose", "Close", &clicked);
-    Widget(windows, "Shop", "Close", &clicked);
-    Button* settings = Widget(windows, "Settings", "Close", &clicked);
-    Button* inner = Widget(&settings->gameObject(), "Inner", "Close", &clicked);  // drawn over its parent
-    Widget(windows, "Plain", "Untagged", &clicked);  // on top, but not a close button
+    Widget(hud, "HudClose", "Close", &clicked, {100, 100});
+    Button* shop = Widget(windows, "Shop", "Close", &clicked, {300, 100});
+    Button* settings = Widget(windows, "Settings", "Close", &clicked, {500, 100});
+    Button* inner = Widget(&settings->gameObject(), "Inner", "Close", &clicked, {80, 0});  // drawn over its parent
+    Widget(windows, "Plain", "Untagged", &clicked, {700, 100});  // on top, but not a close button
+    Widget(windows, "Cover", "Untagged", &clicked, {100, 100})->gameObject().SetActive(false);
 
     struct Step {
         std::function<void()> change;
@@ -265,7 +258,10 @@ TEST_F(UiInputTest, ClicksTheTopmostShownInteractableClose) {
         {[] {}, "Inner"},
         {[&] { inner->interactable = false; }, "Settings"},
         {[&] { settings->gameObject().SetActive(false); }, "Shop"},
-        {[&] { windows->SetActive(false); }, "HudClose"},
+        // A panel slid out of view stays switched on; its close button is no longer the top one.
+        {[&] { shop->gameObject().GetComponent<RectTransform>()->anchoredPosition = {300, -500}; }, "HudClose"},
+        // A button covered by a window is not the one a click would reach.
+        {[&] { windows->Find("Cover")->SetActive(true); }, ""},
     };
     for (const Step& step : steps) {
         step.change();
