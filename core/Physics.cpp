@@ -109,7 +109,11 @@ void Physics::Forget(const std::unordered_set<const Component*>& gone) {
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), isGone), colliders_.end());
     for (auto& w : worlds_) {
         std::erase_if(w.colliders, isGone);
-        std::erase_if(w.sweep, isGone);
+        std::erase_if(w.sweep, [&](Collider* c) {
+            if (!isGone(c)) return false;
+            w.Count(c->step_.centre, -1);
+            return true;
+        });
         std::erase_if(w.big, isGone);
     }
     std::vector<std::pair<Collider*, Collider*>> exits;
@@ -150,13 +154,12 @@ void Physics::SendExit(Collider* a, Collider* b) {
 // are looked at again, and the sorted sweep is kept from step to step.
 void Physics::Sweep(int dim, std::vector<Contact>& found) {
     World& w = worlds_[dim];
-    double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
-    size_t count = 0;
-    bool left = false;
+    bool left = false, changed = false;
     std::vector<Collider*> entered;
     for (auto* c : w.colliders) {
         auto& s = c->step_;
         if (!Active(c)) {
+            if (s.in) w.Count(s.centre, -1);
             s.moved = s.in;
             left |= s.in;
             s.in = false;
@@ -171,21 +174,24 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
             s.params = params;
         }
         s.moved = !s.in || !SameBits(ce, s.centre) || !SameBits(h, s.half) || s.trigger != c->isTrigger;
+        changed |= s.moved;
+        if (s.moved) {
+            if (s.in) w.Count(s.centre, -1);
+            w.Count(ce, 1);
+        }
         if (!s.in) entered.push_back(c);
         s.in = true;
         s.centre = ce;
         s.half = h;
         s.trigger = c->isTrigger;
-        const double v[3] = {ce.x, ce.y, ce.z};
-        for (int k = 0; k < 3; ++k) {
-            sum[k] += v[k];
-            sumSq[k] += v[k] * v[k];
-        }
-        ++count;
     }
     if (left) std::erase_if(w.sweep, [](const Collider* c) { return !c->step_.in; });
-    if (count == 0) return;
-    const double n = static_cast<double>(count);
+    // Nothing moved, came or went: the axis, the order, the big ones and every pair stay as they are.
+    if (!changed && !left) return;
+    if (w.count <= 0) return;
+    const double n = static_cast<double>(w.count);
+    const double* sum = w.sum;
+    const double* sumSq = w.sumSq;
     int axis = 0;
     double widest = -1;
     for (int k = 0; k < (dim == 0 ? 3 : 2); ++k) {
@@ -212,7 +218,14 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
         for (size_t i = 1; i < w.sweep.size(); ++i)
             for (size_t j = i; j > 0 && LowerFirst(w.sweep[j], w.sweep[j - 1]); --j) std::swap(w.sweep[j], w.sweep[j - 1]);
     }
-    if (rebuild || w.sweep.size() > 2 * w.sizedFor || 2 * w.sweep.size() < w.sizedFor) {
+    const bool resized = rebuild || w.sweep.size() > 2 * w.sizedFor || 2 * w.sweep.size() < w.sizedFor;
+    changed |= rebuild;
+    if (resized) {
+        // The running sums are added up afresh now and then, so that rounding cannot pile up.
+        w.count = 0;
+        std::fill(std::begin(w.sum), std::end(w.sum), 0.0);
+        std::fill(std::begin(w.sumSq), std::end(w.sumSq), 0.0);
+        for (auto* c : w.sweep) w.Count(c->step_.centre, 1);
         // Colliders far longer than the usual one are tried against each moved collider instead,
         // so that one large trigger does not widen every collider's search.
         std::vector<float> lengths;
@@ -221,18 +234,34 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
         w.bigLength = std::max(lengths[lengths.size() / 2] * 8, 1e-6f);
         w.sizedFor = w.sweep.size();
     }
-    w.big.clear();
-    double longest = 0;  // of the colliders that are not big
-    bool anyMoved = false;
-    for (auto* c : w.sweep) {
-        auto& s = c->step_;
-        anyMoved |= s.moved;
-        const double length = static_cast<double>(s.hi) - static_cast<double>(s.lo);
-        s.big = length > w.bigLength;
-        if (s.big) w.big.push_back(c);
-        else longest = std::max(longest, length);
+    auto isBig = [&w](const Collider::StepState& s) {
+        return static_cast<double>(s.hi) - static_cast<double>(s.lo) > w.bigLength;
+    };
+    // Only a moved collider's length changes: the big list is made again when one crosses the bound
+    // (or colliders came or went), and `longest` only grows in between, which keeps it a bound.
+    bool regroup = resized || left || !entered.empty();
+    if (!regroup)
+        for (auto* c : w.sweep) {
+            auto& s = c->step_;
+            if (!s.moved) continue;
+            if (isBig(s) != s.big) {
+                regroup = true;
+                break;
+            }
+            if (!s.big) w.longest = std::max(w.longest, static_cast<double>(s.hi) - static_cast<double>(s.lo));
+        }
+    if (regroup) {
+        w.big.clear();
+        w.longest = 0;
+        for (auto* c : w.sweep) {
+            auto& s = c->step_;
+            s.big = isBig(s);
+            if (s.big) w.big.push_back(c);
+            else w.longest = std::max(w.longest, static_cast<double>(s.hi) - static_cast<double>(s.lo));
+        }
     }
-    if (!anyMoved) return;
+    if (!changed) return;
+    const double longest = w.longest;  // of the colliders that are not big, or more
 
     auto test = [&](Collider* a, Collider* b) {
         // A pair of moved colliders is looked at from one side only.

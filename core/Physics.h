@@ -121,6 +121,18 @@ private:
         int axis = -1;
         float bigLength = 0;  // eight times the median length, chosen again when the count halves or doubles
         size_t sizedFor = 0;
+        double longest = 0;  // at least the longest of the colliders that are not big
+        // Running sums of the swept colliders' centres, from which the widest axis is chosen.
+        double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
+        long count = 0;
+        void Count(Vec3 c, int sign) {
+            const double v[3] = {c.x, c.y, c.z};
+            for (int k = 0; k < 3; ++k) {
+                sum[k] += sign * v[k];
+                sumSq[k] += sign * v[k] * v[k];
+            }
+            count += sign;
+        }
     };
     void Sweep(int dim, std::vector<Contact>& found);
     bool HasContact(const Contact& c) const;

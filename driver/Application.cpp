@@ -32,7 +32,9 @@ void Application::Launch(const std::string& scene) {
     static SystemSeeds machine;
     seed_ = options_.seeded ? options_.seed : (platform_.seeds ? platform_.seeds : &machine)->LaunchSeed();
     engine_->random.Seed(seed_);
-    RegisterGame(*engine_, options_);
+    const AppOptions launchOptions = options_;
+    options_.data = {};  // data read ahead serves the first launch; a later one reads the folder again
+    RegisterGame(*engine_, launchOptions);
     engine_->LoadSceneNow(scene.empty() ? "loading" : scene);
     // The start-up step (first-run seeding included) is one group; a start that got this far is a
     // good moment for a backup.

@@ -2,6 +2,7 @@
 // The application around the engine: one run of the game from launch to quit on a given
 // platform. The desktop program and the headless driver both drive it.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,16 @@
 
 namespace nebula {
 
+struct GameData;
+
 struct AppOptions {
     std::string dataDir = NEBULA_DATA_DIR;
     uint64_t seed = 0;
     bool seeded = false;  // false: the platform's seed source gives each launch one
     int screenWidth = 1280, screenHeight = 720;
+    // The scene data of `dataDir` when a caller already started reading it (the window reads it
+    // while the display opens); taken by the first launch, later launches read the folder again.
+    std::shared_future<std::shared_ptr<const GameData>> data;
 };
 
 class Application final {

@@ -6,7 +6,7 @@
 namespace nebula {
 
 void RegisterGame(Engine& engine, const AppOptions& options) {
-    std::shared_ptr<const GameData> data = LoadGameData(options.dataDir);
+    std::shared_ptr<const GameData> data = options.data.valid() ? options.data.get() : LoadGameData(options.dataDir);
     RegisterPrefabs(engine, *data);
     RegisterScenes(engine, data);
     RegisterDemoScene(engine);

@@ -1,7 +1,13 @@
 #include "app/desktop/FontLibrary.h"
 
+#include <climits>
 #include <cstdlib>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Log.h"
 
@@ -41,11 +47,33 @@ fs::path FindIn(const fs::path& folder, const std::string& name) {
     return {};
 }
 
+}  // namespace
+
+TTF_Font* FontLibrary::Open(const fs::path& file, int pixelSize, int face) {
+    auto it = mapped_.find(file);
+    if (it == mapped_.end()) {
+        Mapped m;
+        if (const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT_MAX) {
+                void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+                if (p != MAP_FAILED) m = {p, static_cast<size_t>(st.st_size)};
+            }
+            ::close(fd);
+        }
+        it = mapped_.emplace(file, m).first;
+    }
+    // Where the file cannot be mapped, SDL reads it.
+    if (it->second.bytes == nullptr) return TTF_OpenFontIndex(file.c_str(), pixelSize, face);
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.bytes, static_cast<int>(it->second.size));
+    return rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face) : nullptr;
+}
+
 // The index of the face of a collection whose family name ends in `suffix`; -1 if none.
-int FindFace(const fs::path& file, const std::string& suffix) {
+int FontLibrary::FindFace(const fs::path& file, const std::string& suffix) {
     if (suffix.empty()) return 0;
     for (int index = 0; index < 16; ++index) {
-        TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 12, index);
+        TTF_Font* f = Open(file, 12, index);
         if (f == nullptr) break;
         const char* family = TTF_FontFaceFamilyName(f);
         const bool match = family != nullptr && EndsWith(family, suffix);
@@ -54,8 +82,6 @@ int FindFace(const fs::path& file, const std::string& suffix) {
     }
     return -1;
 }
-
-}  // namespace
 
 std::vector<fs::path> FontLibrary::SearchFolders() {
     std::vector<fs::path> folders;
@@ -108,13 +134,15 @@ bool FontLibrary::Locate(const std::string& overrideDir, std::string& error) {
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : open_)
         if (font != nullptr) TTF_CloseFont(font);
+    for (auto& [file, m] : mapped_)
+        if (m.bytes != nullptr) ::munmap(const_cast<void*>(m.bytes), m.size);
 }
 
 TTF_Font* FontLibrary::Get(int set, int pixelSize, int outlinePx) {
     if (set < 0 || set >= kSets) set = 0;  // an out-of-range font set falls back to Latin
     const auto key = std::make_tuple(set, pixelSize, outlinePx);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(files_[set].c_str(), pixelSize, faces_[set]);
+    TTF_Font* font = Open(files_[set], pixelSize, faces_[set]);
     if (font == nullptr)
         Log::Error("render: cannot open " + files_[set].string() + " at " + std::to_string(pixelSize) +
                    " px: " + TTF_GetError());

@@ -33,6 +33,15 @@ public:
     static std::vector<std::filesystem::path> SearchFolders();
 
 private:
+    // A font file mapped into memory: FreeType then reads its tables without a system call each,
+    // and the faces and sizes opened from one file share the pages already read.
+    struct Mapped {
+        const void* bytes = nullptr;
+        size_t size = 0;
+    };
+    TTF_Font* Open(const std::filesystem::path& file, int pixelSize, int face);
+    int FindFace(const std::filesystem::path& file, const std::string& suffix);
+    std::map<std::filesystem::path, Mapped> mapped_;
     std::filesystem::path files_[kSets];
     int faces_[kSets] = {0, 0, 0};
     std::map<std::tuple<int, int, int>, TTF_Font*> open_;

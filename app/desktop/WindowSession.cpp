@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "presentation/Ajustes.h"
+#include "scenedata/GameData.h"
 
 namespace nebula {
 namespace {
@@ -107,6 +109,14 @@ int RunWindow(const CommandLine& cl) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return Fail(std::string("cannot open the display: ") + SDL_GetError());
     sdl.video = true;
+    // The scene data is read, and fingerprinted for the recording, while the window opens and the
+    // saved game is checked. Not before SDL_Init: it switches the locale while it opens the input
+    // method, and the number parser reads the locale.
+    const std::string dataFolder = cl.dataDir.empty() ? std::string(NEBULA_DATA_DIR) : cl.dataDir;
+    std::shared_future<std::shared_ptr<const GameData>> gameData =
+        std::async(std::launch::async, [dataFolder] { return std::shared_ptr<const GameData>(LoadGameData(dataFolder)); })
+            .share();
+    std::future<uint64_t> fingerprint = std::async(std::launch::async, [dataFolder] { return HuellaDatos(dataFolder); });
     if (TTF_Init() != 0) return Fail(std::string("cannot start the font library: ") + TTF_GetError());
     sdl.ttf = true;
     FontLibrary fonts;
@@ -146,7 +156,7 @@ int RunWindow(const CommandLine& cl) {
     CabeceraGrabacion cabecera;
     cabecera.programa = NEBULA_VERSION;
     cabecera.origen = "window";
-    cabecera.datos = HuellaDatos(cl.dataDir.empty() ? std::string(NEBULA_DATA_DIR) : cl.dataDir);
+    cabecera.datos = fingerprint.get();
     SesionGrabada sesion(platform->View(), std::move(cabecera), cl.record, (dataDir / "recordings").string());
     Grabadora& grabadora = sesion.grabadora();
 
@@ -169,6 +179,7 @@ int RunWindow(const CommandLine& cl) {
     options.seeded = cl.seeded;
     options.screenWidth = drawW;
     options.screenHeight = drawH;
+    options.data = gameData;
     Application app(sesion.View(), options);
 
     Renderer renderer(sdl.renderer, fonts);
