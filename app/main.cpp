@@ -9,6 +9,7 @@
 #include "app/desktop/Repeticion.h"
 #include "app/desktop/WindowSession.h"
 #include "autoplay/Autoplay.h"
+#include "autoplay/Balance.h"
 #include "autoplay/Mono.h"
 #include "driver/Driver.h"
 #include "driver/SaveRecovery.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         std::cout << "nebula-inn " NEBULA_VERSION "\n";
         return 0;
     }
+    if (!cl->balanceReport.empty()) return autoplay::RunBalanceReport(cl->balanceReport);
     // The scene data of an installed program is found wherever it is started from; --data wins.
     if (cl->dataDir.empty()) {
         const auto exe = ExecutablePath();

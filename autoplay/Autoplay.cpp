@@ -33,17 +33,28 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
     s << "the guide's lessons done: " << res.lecciones.size() << " of " << res.lecciones.size() + res.leccionesPendientes.size();
     for (size_t i = 0; i < res.leccionesPendientes.size(); ++i)
         s << (i ? ", " : " (not yet: ") << res.leccionesPendientes[i] << (i + 1 == res.leccionesPendientes.size() ? ")" : "");
-    s << "\n";
+    s << "; in the first session: " << res.leccionesPrimeraSesion << "\n";
     for (const std::string& n : res.notas) s << "note: " << n << "\n";
     s << "steps on offer at the end: " << res.enOferta.size() << "\n";
     for (const std::string& p : res.enOferta) s << "  " << p << "\n";
     std::cout << s.str();
     if (dir.empty()) return;
     std::ofstream(dir + "/summary.txt") << s.str();
+    {
+        std::ofstream cifras(dir + "/figures.txt");
+        r.EscribirCifras(cifras);
+        cifras << "lessons_done " << res.lecciones.size() << "\n";
+        cifras << "lessons_first_session " << res.leccionesPrimeraSesion << "\n";
+        cifras << "lessons_total " << res.lecciones.size() + res.leccionesPendientes.size() << "\n";
+        cifras << "stuck " << res.atascos.size() << "\n";
+        cifras << "books_balanced " << (res.fallosLibro.empty() ? 1 : 0) << "\n";
+        std::ofstream horas(dir + "/hourly.csv");
+        r.EscribirHoras(horas);
+    }
 
     const auto& h = r.PorHora();
-    Serie oro{"gold", {}, {}, 0xd4a017, false}, ingreso{"income per hour", {}, {}, 0x2e8b57, false};
-    Serie estrellas{"stars", {}, {}, 0xe07b00, false}, completado{"completion", {}, {}, 0x1f77b4, false};
+    Serie oro{"gold", {}, {}, 0xd4a017, false, {}, {}}, ingreso{"income per hour", {}, {}, 0x2e8b57, false, {}, {}};
+    Serie estrellas{"stars", {}, {}, 0xe07b00, false, {}, {}}, completado{"completion", {}, {}, 0x1f77b4, false, {}, {}};
     for (const Muestra& m : h) {
         oro.x.push_back(m.dia), oro.y.push_back(m.oro);
         ingreso.x.push_back(m.dia), ingreso.y.push_back(m.ingresoHora);
@@ -55,7 +66,7 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
     ok &= EscribirGrafica({"Income per hour" + cual, "game day", "gold per hour", {ingreso}}, dir, "income");
     ok &= EscribirGrafica({"Stars" + cual, "game day", "stars", {estrellas}}, dir, "stars");
     ok &= EscribirGrafica({"Completion" + cual, "game day", "percent of upgrade levels", {completado}}, dir, "completion");
-    Serie pasos{"hours since the step before", {}, {}, 0x8e44ad, true};
+    Serie pasos{"hours since the step before", {}, {}, 0x8e44ad, true, {}, {}};
     int64_t antes = 0;
     for (size_t i = 0; i < r.Compras().size(); ++i) {
         const Compra& c = r.Compras()[i];

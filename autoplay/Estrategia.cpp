@@ -1,5 +1,7 @@
 #include "autoplay/Estrategia.h"
 
+#include <algorithm>
+
 namespace nebula::autoplay {
 namespace {
 
@@ -17,6 +19,10 @@ int Codiciosa::Elegir(const std::vector<Paso>& pasos, double oro, double) const 
     return Cheapest(pasos, [oro](const Paso& p) { return Asequible(p, oro); });
 }
 
+int Diaria::Elegir(const std::vector<Paso>& pasos, double oro, double tope) const {
+    return Codiciosa().Elegir(pasos, oro, tope);
+}
+
 int HabitacionesPrimero::Elegir(const std::vector<Paso>& pasos, double oro, double tope) const {
     const int room = Cheapest(pasos, [oro](const Paso& p) { return p.habitacion() && Asequible(p, oro); });
     if (room >= 0) return room;
@@ -27,11 +33,21 @@ int HabitacionesPrimero::Elegir(const std::vector<Paso>& pasos, double oro, doub
 
 std::unique_ptr<Estrategia> CrearEstrategia(const std::string& nombre) {
     if (nombre == "greedy") return std::make_unique<Codiciosa>();
+    if (nombre == "daily") return std::make_unique<Diaria>();
     if (nombre == "rooms-first") return std::make_unique<HabitacionesPrimero>();
     return nullptr;
 }
 
-std::vector<std::string> NombresEstrategias() { return {"greedy", "rooms-first"}; }
+std::vector<std::string> NombresEstrategias() { return {"greedy", "daily", "rooms-first"}; }
+
+std::string Carencia(const Paso& p) {
+    if (!p.bloqueado) return "gold";
+    // The shortfalls are listed in the order the step names them; the first one is what it waits on.
+    const size_t m = p.falta.find("mineral"), pl = p.falta.find("plant"), r = p.falta.find("requirement");
+    const size_t first = std::min({m, pl, r});
+    if (first == std::string::npos) return "gold";
+    return first == m ? "minerals" : first == pl ? "plants" : "requirement";
+}
 
 int MasBarato(const std::vector<Paso>& pasos) {
     return Cheapest(pasos, [](const Paso& p) { return !p.bloqueado; });

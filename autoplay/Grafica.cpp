@@ -102,6 +102,8 @@ Escala Medir(const Grafica& g, int ancho, int alto) {
     for (const Serie& s : g.series) {
         for (double x : s.x) x0 = std::min(x0, x), x1 = std::max(x1, x);
         for (double y : s.y) y0 = std::min(y0, y), y1 = std::max(y1, y);
+        for (double y : s.bajo) y0 = std::min(y0, y);
+        for (double y : s.alto) y1 = std::max(y1, y);
     }
     if (x0 > x1) x0 = 0, x1 = 1;
     if (y1 < y0) y1 = y0 + 1;
@@ -116,6 +118,14 @@ std::string Hex(uint32_t c) {
     std::snprintf(b, sizeof b, "#%06x", c & 0xffffff);
     return b;
 }
+
+// The band's colour: the line's, three quarters of the way to white.
+uint32_t Tenue(uint32_t c) {
+    auto mezcla = [](uint32_t v) { return (v + 3 * 255) / 4; };
+    return mezcla((c >> 16) & 255) << 16 | mezcla((c >> 8) & 255) << 8 | mezcla(c & 255);
+}
+
+bool ConBanda(const Serie& s) { return !s.x.empty() && s.bajo.size() == s.x.size() && s.alto.size() == s.x.size(); }
 
 std::string Escapar(const std::string& s) {
     std::string o;
@@ -182,6 +192,13 @@ std::string Svg(const Grafica& g, int ancho, int alto) {
       << Escapar(g.ejeX) << "</text>\n";
     o << "<text x=\"16\" y=\"" << (kArriba + alto - kAbajo) / 2 << "\" font-size=\"14\" text-anchor=\"middle\" transform=\"rotate(-90 16 "
       << (kArriba + alto - kAbajo) / 2 << ")\">" << Escapar(g.ejeY) << "</text>\n";
+    for (const Serie& s : g.series) {
+        if (!ConBanda(s)) continue;
+        o << "<polygon fill=\"" << Hex(Tenue(s.color)) << "\" stroke=\"none\" points=\"";
+        for (size_t i = 0; i < s.x.size(); ++i) o << e.X(s.x[i]) << ',' << e.Y(s.alto[i]) << ' ';
+        for (size_t i = s.x.size(); i-- > 0;) o << e.X(s.x[i]) << ',' << e.Y(s.bajo[i]) << ' ';
+        o << "\"/>\n";
+    }
     int fila = 0;
     for (const Serie& s : g.series) {
         if (s.puntos) {
@@ -223,6 +240,18 @@ std::vector<uint8_t> Pixeles(const Grafica& g, int ancho, int alto) {
     l.Texto(ancho / 2 - Lienzo::Ancho(g.titulo, 3) / 2, 10, g.titulo, 3, 0x000000);
     l.Texto((kIzq + ancho - kDer) / 2 - Lienzo::Ancho(g.ejeX, 2) / 2, alto - 22, g.ejeX, 2, tinta);
     l.Texto(6, kArriba - 24, g.ejeY, 2, tinta);
+    for (const Serie& s : g.series) {
+        if (!ConBanda(s)) continue;
+        // Column by column between neighbouring points, low to high.
+        for (size_t i = 1; i < s.x.size(); ++i) {
+            const double xa = e.X(s.x[i - 1]), xb = e.X(s.x[i]);
+            for (int x = static_cast<int>(std::lround(xa)); x <= static_cast<int>(std::lround(xb)); ++x) {
+                const double t = xb > xa ? std::clamp((x - xa) / (xb - xa), 0.0, 1.0) : 0.0;
+                const double lo = s.bajo[i - 1] + (s.bajo[i] - s.bajo[i - 1]) * t, hi = s.alto[i - 1] + (s.alto[i] - s.alto[i - 1]) * t;
+                l.Caja(x, static_cast<int>(std::lround(e.Y(hi))), x, static_cast<int>(std::lround(e.Y(lo))), Tenue(s.color));
+            }
+        }
+    }
     int fila = 0;
     for (const Serie& s : g.series) {
         const size_t n = std::min(s.x.size(), s.y.size());

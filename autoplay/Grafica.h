@@ -12,6 +12,8 @@ struct Serie {
     std::vector<double> x, y;
     uint32_t color = 0x1f77b4;  // 0xRRGGBB
     bool puntos = false;        // dots instead of a line
+    // A band under the line: the lowest and highest value at each x (both empty: none).
+    std::vector<double> bajo, alto;
 };
 
 struct Grafica {

@@ -57,10 +57,17 @@ void Resumidor::Anadir(const Fila& f) {
     if (f.quedan > 0 && f.asequibles == 0) {
         if (espera_.minutos == 0) espera_.desde = f.minuto;
         espera_.por = f.cerca;  // what was bought at its end: the last thing waited for
+        espera_.moneda = f.moneda;
         ++espera_.minutos;
         if (espera_.minutos > esperaMax_.minutos) esperaMax_ = espera_;
+        monedaPrevia_ = f.moneda.empty() ? "none" : f.moneda;
     } else {
+        if (espera_.minutos >= 60) largas_.push_back(espera_);
         espera_ = {};
+    }
+    if (completo_ < 0) {
+        ++antesCompleto_;
+        if (f.tope > 0 && f.oro >= f.tope - 0.5) ++enTope_;
     }
 
     const double ingreso = f.Ingresos();
@@ -84,12 +91,64 @@ void Resumidor::Anadir(const Fila& f) {
         m.ingresoHora = ingreso - ingresoMinuto_.front();
         m.estrellas = f.estrellas;
         m.completado = f.maxNivel > 0 ? 100.0 * f.nivel / f.maxNivel : 0;
+        m.tope = f.tope;
+        m.espera = static_cast<double>(espera_.minutos) / 60.0;
+        m.gemas = f.gemas, m.madera = f.madera, m.minerales = f.minerales, m.plantas = f.plantas;
         horas_.push_back(m);
         ingresoMinuto_.assign(1, ingreso);
     }
 }
 
 Tramo Resumidor::EsperaMasLarga() const { return esperaMax_; }
+
+int IndiceMoneda(const std::string& m) {
+    for (int i = 0; i < kNumMonedas; ++i)
+        if (m == kMonedas[i]) return i;
+    return kNumMonedas - 1;
+}
+
+void Resumidor::FinSesion(bool algo) {
+    if (sesiones_++ == 0) finPrimera_ = filas_;
+    sinNada_ += algo ? 0 : 1;
+}
+
+void Resumidor::Comprado(const Compra& c) {
+    compras_.push_back(c);
+    ++gates_[static_cast<size_t>(IndiceMoneda(monedaPrevia_))];
+    monedaPrevia_ = "none";  // the next step is gated by a wait of its own, if any
+}
+
+std::vector<Tramo> Resumidor::EsperasLargas(size_t cuantas) const {
+    std::vector<Tramo> v = largas_;
+    if (espera_.minutos >= 60) v.push_back(espera_);  // the run ended while waiting
+    std::stable_sort(v.begin(), v.end(), [](const Tramo& a, const Tramo& b) { return a.minutos > b.minutos; });
+    if (v.size() > cuantas) v.resize(cuantas);
+    return v;
+}
+
+void Resumidor::EscribirCifras(std::ostream& out) const {
+    for (int k = 2; k <= 5; ++k) out << "stars" << k << ' ' << Num(DiasEstrella(k)) << '\n';
+    out << "full " << Num(completo_) << '\n';
+    out << "gold_at_cap_percent " << Num(PorcentajeTope()) << '\n';
+    out << "steps " << compras_.size() << '\n';
+    for (int i = 0; i < kNumMonedas; ++i)
+        out << "gated_" << kMonedas[i] << "_percent "
+            << Num(compras_.empty() ? 0 : 100.0 * gates_[static_cast<size_t>(i)] / static_cast<double>(compras_.size())) << '\n';
+    out << "longest_wait_hours " << Num(static_cast<double>(esperaMax_.minutos) / 60.0) << '\n';
+    out << "first_session_minutes " << finPrimera_ << '\n';
+    out << "stars2_in_first_session "
+        << (DiasEstrella(2) >= 0 && finPrimera_ >= 0 && DiasEstrella(2) * 1440.0 <= static_cast<double>(finPrimera_) ? 1 : 0) << '\n';
+    out << "sessions " << sesiones_ << '\n';
+    out << "sessions_with_nothing " << sinNada_ << '\n';
+    out << "dead_ends " << callejones_.size() << '\n';
+}
+
+void Resumidor::EscribirHoras(std::ostream& out) const {
+    out << "day,stars,completion,gold,gold_cap,gems,wood,minerals,plants,wait_hours\n";
+    for (const Muestra& m : horas_)
+        out << Num(m.dia) << ',' << Num(m.estrellas) << ',' << Num(m.completado) << ',' << Num(m.oro) << ','
+            << Num(m.tope) << ',' << m.gemas << ',' << m.madera << ',' << m.minerales << ',' << m.plantas << ',' << Num(m.espera) << '\n';
+}
 
 std::vector<Tramo> Resumidor::Callejones() const { return callejones_; }
 
@@ -100,6 +159,9 @@ void Resumidor::Escribir(std::ostream& out) const {
         if (DiasEstrella(k) < 0) out << "not reached\n";
         else out << Num(DiasEstrella(k)) << "\n";
     }
+    if (finPrimera_ >= 0)
+        out << "the first session: " << finPrimera_ << " min, 2 stars "
+            << (DiasEstrella(2) >= 0 && DiasEstrella(2) * 1440.0 <= static_cast<double>(finPrimera_) ? "within it" : "not within it") << "\n";
     out << "days to the full hotel: " << (completo_ < 0 ? std::string("not reached") : Num(completo_)) << "\n";
     out << "upgrade steps bought: " << compras_.size() << "\n";
     const Tramo w = EsperaMasLarga();
@@ -108,6 +170,17 @@ void Resumidor::Escribir(std::ostream& out) const {
     else
         out << Num(static_cast<double>(w.minutos) / 60.0) << " h, from day " << Num(static_cast<double>(w.desde) / 1440.0)
             << (w.por.empty() ? "" : ", at its end waiting for " + w.por) << "\n";
+    const std::vector<Tramo> largas = EsperasLargas(5);
+    if (!largas.empty()) out << "the longest waits, and what the next step lacked:\n";
+    for (const Tramo& t : largas)
+        out << "  " << Num(static_cast<double>(t.minutos) / 60.0) << " h from day " << Num(static_cast<double>(t.desde) / 1440.0)
+            << ": " << (t.moneda.empty() ? "?" : t.moneda) << (t.por.empty() ? "" : " (" + t.por + ")") << "\n";
+    out << "what gated the steps bought:";
+    for (int i = 0; i < kNumMonedas; ++i)
+        if (gates_[static_cast<size_t>(i)] > 0) out << ' ' << kMonedas[i] << ' ' << gates_[static_cast<size_t>(i)];
+    out << "\n";
+    out << "gold at its cap: " << Num(PorcentajeTope()) << " % of the minutes " << (completo_ < 0 ? "played" : "before the full hotel") << "\n";
+    out << "sessions without a purchase, a harvest or a trip that paid: " << sinNada_ << " of " << sesiones_ << "\n";
     out << "dead ends (" << kMinutosCallejon << "+ minutes of play with no income and no affordable step): ";
     if (callejones_.empty()) out << "none\n";
     for (size_t i = 0; i < callejones_.size(); ++i)

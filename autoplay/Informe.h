@@ -26,6 +26,9 @@ struct Fila {
     int asequibles = 0;  // steps affordable now
     int quedan = 0;      // steps on offer, affordable or not
     std::string cerca;   // not in the CSV: the step on offer nearest to being bought, and what it lacks
+    std::string moneda;  // not in the CSV: what that step lacks ("gold", "minerals", "plants", "requirement")
+    double tope = 0;     // the most gold the player can hold now
+    int plantas = 0;     // not in the CSV: plants of every kind in stock
 
     double Ingresos() const;  // every payment so far
 };
@@ -40,15 +43,24 @@ struct Compra {
     double oro = 0;
 };
 
-// A stretch of minutes: its first minute and its length, and what the player waited for then.
+// A stretch of minutes: its first minute and its length, and what the player waited for then and
+// the currency that step lacked.
 struct Tramo {
     int64_t desde = 0, minutos = 0;
-    std::string por;
+    std::string por, moneda;
 };
 
 struct Muestra {  // one per game hour
     double dia = 0, oro = 0, ingresoHora = 0, estrellas = 0, completado = 0;  // completion in percent
+    double tope = 0, espera = 0;  // the gold cap; hours of the wait going on (0: a step is affordable)
+    int gemas = 0, madera = 0, minerales = 0, plantas = 0;
 };
+
+// What gated the steps bought: the currency the last wait since the step before lacked, or "none"
+// when no wait came between them.
+inline constexpr const char* kMonedas[] = {"gold", "minerals", "plants", "wood", "gems", "requirement", "none"};
+inline constexpr int kNumMonedas = 7;
+int IndiceMoneda(const std::string& m);  // into kMonedas; "none" for an unknown name
 
 class Resumidor {
 public:
@@ -57,7 +69,9 @@ public:
     static constexpr int64_t kMinutosCallejon = 30;
 
     void Anadir(const Fila& f);
-    void Comprado(const Compra& c) { compras_.push_back(c); }
+    void Comprado(const Compra& c);
+    // A session ended; `algo`: it had something worth doing (a purchase, a harvest, a trip that paid).
+    void FinSesion(bool algo);
 
     // Days to reach k stars (k = 1 … 5), −1 when not reached.
     double DiasEstrella(int k) const { return estrella_[static_cast<size_t>(k - 1)]; }
@@ -67,6 +81,19 @@ public:
     std::vector<Tramo> Callejones() const;
     const std::vector<Muestra>& PorHora() const { return horas_; }
     const std::vector<Compra>& Compras() const { return compras_; }
+    // The waits of an hour or more, longest first.
+    std::vector<Tramo> EsperasLargas(size_t cuantas) const;
+    // Steps bought that each currency gated (by kMonedas).
+    const std::array<int, kNumMonedas>& Gates() const { return gates_; }
+    // Percent of the minutes before the full hotel (or of the run) with gold at its cap.
+    double PorcentajeTope() const { return antesCompleto_ ? 100.0 * enTope_ / static_cast<double>(antesCompleto_) : 0; }
+    int Sesiones() const { return sesiones_; }
+    int64_t FinPrimeraSesion() const { return finPrimera_; }  // game minute the first session ended, −1 before
+    int SesionesSinNada() const { return sinNada_; }
+    // The figures the sweep (tools/balance) gathers, one "key value" per line.
+    void EscribirCifras(std::ostream& out) const;
+    // One row per game hour: the series the sweep's plots band.
+    void EscribirHoras(std::ostream& out) const;
     int64_t Minutos() const { return filas_; }
 
     // The summary text (the book check's result is added by the caller).
@@ -83,6 +110,12 @@ private:
     std::vector<double> ingresoMinuto_;  // the last hour's running totals
     std::vector<Muestra> horas_;
     std::vector<Compra> compras_;
+    std::vector<Tramo> largas_;  // finished waits of an hour or more
+    std::array<int, kNumMonedas> gates_{};
+    std::string monedaPrevia_ = "none";  // what the last wait since the last purchase lacked
+    int64_t enTope_ = 0, antesCompleto_ = 0;
+    int sesiones_ = 0, sinNada_ = 0;
+    int64_t finPrimera_ = -1;
 };
 
 std::string Dias(double minutos);  // "2.35 d"

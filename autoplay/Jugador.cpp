@@ -77,10 +77,20 @@ std::vector<Sesion> SesionesDelDia(uint64_t seed, int dia) {
     return d;
 }
 
+std::vector<Sesion> SesionesDiarias(uint64_t seed, int dia) {
+    uint64_t s = Mezclar(seed * 104729ULL + static_cast<uint64_t>(dia));
+    std::vector<Sesion> d;
+    d.push_back({7 * 60 + 15 + Uniforme(s, -20, 20), Uniforme(s, 5, 12)});   // before work
+    d.push_back({12 * 60 + 30 + Uniforme(s, -15, 30), Uniforme(s, 10, 20)});  // lunch
+    d.push_back({20 * 60 + Uniforme(s, -30, 45), Uniforme(s, 30, 60)});      // the evening
+    if (Uniforme(s, 0, 1) < 0.5) d.push_back({23 * 60 + Uniforme(s, -20, 20), Uniforme(s, 5, 10)});  // a late look
+    return d;
+}
+
 Jugador::Jugador(const OpcionesJuego& o)
     : o_(o),
       estrategia_(CrearEstrategia(o.estrategia)),
-      partida_(o.seed, Medianoche(0) + TimeSpan::Minutes(SesionesDelDia(o.seed, 0).front().inicio), o.datos,
+      partida_(o.seed, Medianoche(0) + TimeSpan::Minutes(estrategia_ ? estrategia_->Sesiones(o.seed, 0).front().inicio : 0), o.datos,
                o.guardado) {
     if (!estrategia_) throw std::invalid_argument("unknown strategy \"" + o.estrategia + "\"");
     inicio_ = partida_.Ahora();
@@ -153,6 +163,7 @@ Fila Jugador::Estado() {
         f.gemas = inv->Gemas;
         f.madera = inv->Madera;
         f.minerales = Total(inv->Minerales);
+        f.plantas = Total(inv->Plantas);
         for (const TiposMueble& t : inv->ListaTiposMueble)
             for (const ClaseMueble& c : t.ListaClaseMueble) f.stock += c.CantidadInventario;
     }
@@ -161,6 +172,7 @@ Fila Jugador::Estado() {
         f.nivel = n->NivelActual;
         f.maxNivel = n->NumeroMaxMejoras;
     }
+    if (const Oficina* of = Oficina::Inst) f.tope = of->MaxMoney;
     f.huespedes = servidos_ + (GestorAscensor::Inst ? GestorAscensor::Inst->Salidos : 0);
     for (int k = 0; k < libro::kFuentes; ++k) f.pagos[static_cast<size_t>(k)] = libro_.porFuente[k];
     f.pagos[kPagoAusencia] = ausencia_;
@@ -180,6 +192,7 @@ Fila Jugador::Estado() {
         char b[48];
         std::snprintf(b, sizeof b, " (%.0f gold", p.oro);
         f.cerca = p.nombre + b + (p.falta.empty() ? "" : ", lacks " + p.falta) + ")";
+        f.moneda = Carencia(p);
     }
     for (const Paso& p : pasos) f.asequibles += Asequible(p, f.oro) ? 1 : 0;
     return f;
@@ -575,6 +588,8 @@ void Jugador::Tienda() {
 
 void Jugador::Sesion(double segundos) {
     viajesSesion_ = 0;
+    const size_t compras0 = resumen_.Compras().size();
+    const int stock0 = Estado().stock;
     double siguiente = 0;
     for (double t = 0; t < segundos && partida_.Abierta() && partida_.Ahora() < fin_; t += o_.dt) {
         if (t >= siguiente) {
@@ -582,6 +597,30 @@ void Jugador::Sesion(double segundos) {
             siguiente = t + kCadencia;
         }
         Frame(o_.dt);
+    }
+    // Worth the look: something bought, or plants, wood, minerals or furniture gained since the launch.
+    bool algo = resumen_.Compras().size() > compras0;
+    if (const Inventario* inv = Inventario::Inst) {
+        for (const Recurso rec : {Recurso::Madera, Recurso::Minerales, Recurso::Plantas})
+            for (int k = 0; k < nebula::kFuentes; ++k) algo = algo || inv->Ganado(rec, static_cast<nebula::Fuente>(k)) > 0;
+        algo = algo || Estado().stock > stock0;
+    }
+    if (resumen_.Sesiones() == 0) {
+        std::vector<std::string> hechas, pendientes;
+        Lecciones(hechas, pendientes);
+        r_.leccionesPrimeraSesion = static_cast<int>(hechas.size());
+    }
+    resumen_.FinSesion(algo);
+}
+
+void Jugador::Lecciones(std::vector<std::string>& hechas, std::vector<std::string>& pendientes) const {
+    hechas.clear(), pendientes.clear();
+    if (const WroldTimeAPI* w = WroldTimeAPI::Inst) {
+        const std::pair<const char*, bool> lecciones[] = {
+            {"opening", w->Primero == 1}, {"room", w->Habitacion}, {"upgrade", w->Mejora},
+            {"mining", w->Taladro},      {"warehouse", w->Almacen}, {"digging", w->Semilla},
+            {"greenhouse", w->Invernadero >= 4}, {"wood machine", w->MaqMad}, {"furniture machine", w->MaqMue}};
+        for (const auto& [nombre, hecha] : lecciones) (hecha ? hechas : pendientes).push_back(nombre);
     }
 }
 
@@ -596,7 +635,7 @@ Resultado Jugador::Jugar() {
     }
     bool acabado = false;
     for (int dia = 0; !acabado; ++dia) {
-        for (const autoplay::Sesion& s : SesionesDelDia(o_.seed, dia)) {
+        for (const autoplay::Sesion& s : estrategia_->Sesiones(o_.seed, dia)) {
             const DateTime comienzo =
                 std::min(fin_, std::max(partida_.Ahora(), Medianoche(dia) + TimeSpan::Minutes(s.inicio)));
             if (comienzo > partida_.Ahora() + TimeSpan::Seconds(1)) {
@@ -631,13 +670,7 @@ Resultado Jugador::Jugar() {
         r_.logrosReclamados = static_cast<int>(std::count(gl->Logros.begin(), gl->Logros.end(), 2));
     }
     r_.compradosTienda = compradosTienda_;
-    if (const WroldTimeAPI* w = WroldTimeAPI::Inst) {
-        const std::pair<const char*, bool> lecciones[] = {
-            {"opening", w->Primero == 1}, {"room", w->Habitacion}, {"upgrade", w->Mejora},
-            {"mining", w->Taladro},      {"warehouse", w->Almacen}, {"digging", w->Semilla},
-            {"greenhouse", w->Invernadero >= 4}, {"wood machine", w->MaqMad}, {"furniture machine", w->MaqMue}};
-        for (const auto& [nombre, hecha] : lecciones) (hecha ? r_.lecciones : r_.leccionesPendientes).push_back(nombre);
-    }
+    Lecciones(r_.lecciones, r_.leccionesPendientes);
     for (const Paso& p : Pasos()) {
         char b[64];
         std::snprintf(b, sizeof b, "%.0f gold", p.oro);

@@ -27,14 +27,6 @@ struct OpcionesJuego {
     bool barra = false;     // a progress bar on stderr
 };
 
-// A session of play: when it starts (minutes after midnight) and how long it lasts.
-struct Sesion {
-    double inicio = 0, minutos = 0;
-};
-// The sessions of day `dia`, drawn from the run's seed: a short morning look, lunch, a long evening
-// and a late look, each a little earlier or later and longer or shorter than the day before.
-std::vector<Sesion> SesionesDelDia(uint64_t seed, int dia);
-
 struct Resultado {
     bool cargo = true;                  // every launch reached the game scene
     std::vector<std::string> fallosLibro;
@@ -49,6 +41,7 @@ struct Resultado {
     std::vector<std::string> notas;     // what the player could not do, once each
     std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
     std::vector<std::string> lecciones, leccionesPendientes;  // the guide's lessons done and not
+    int leccionesPrimeraSesion = 0;     // lessons done by the end of the first session
     bool Bien() const { return cargo && fallosLibro.empty() && callejones.empty(); }
 };
 
@@ -96,6 +89,7 @@ private:
     void Viajar();
     void Regalo();  // the gift offered for an advert, taken when it slides in
     void Tienda();  // the furniture shop, once a game day
+    void Lecciones(std::vector<std::string>& hechas, std::vector<std::string>& pendientes) const;
     // Something the player could not do as the game offered it: logged, and kept for the summary.
     void Nota(const std::string& texto);
     bool Llamar(const std::string& path, int argumento = -1);

@@ -118,6 +118,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                 for (const std::string& n : autoplay::NombresEstrategias()) names += (names.empty() ? "" : ", ") + n;
                 return fail("--strategy wants one of " + names + ", not \"" + cl.strategy + "\"");
             }
+        } else if (arg == "--balance-report") {
+            if (!value(cl.balanceReport)) return std::nullopt;
+            if (cl.balanceReport.empty()) return fail(arg + " needs a folder");
         } else if (arg == "--monkey") {
             if (!value(v)) return std::nullopt;
             double hours = 0;
@@ -190,6 +193,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
             if (given) return fail(std::string(name) + " does not go with " + mode + ", which plays headless on its own");
         return cl;
     };
+    if (!cl.balanceReport.empty() && argc > 3) return fail("--balance-report DIR goes alone");
     if (cl.monkeyHours)
         return alone("--monkey", {{cl.autoplayDays.has_value(), "--autoplay"}, {strategyGiven || !cl.report.empty(), "--strategy/--report"}});
     if (!cl.autoplayDays && (strategyGiven || !cl.report.empty())) return fail("--strategy and --report go with --autoplay DAYS");
@@ -245,6 +249,9 @@ std::string Usage(const std::string& program) {
            " --monkey HOURS [--seed N] [--seeds K] [--trace FILE|-] [--save FILE] [--data DIR] [--dt S]\n"
            "  " +
            program +
+           " --balance-report DIR\n"
+           "  " +
+           program +
            " --replay FILE [--window] [--data DIR] [--font-dir DIR]\n"
            "\n"
            "Opens the game in a window, or with --headless runs a script of driver commands.\n"
@@ -269,8 +276,11 @@ std::string Usage(const std::string& program) {
            "  --export-stats FILE write the saved game's history (one row per hour played or away) to FILE\n"
            "                      as CSV, then exit\n"
            "  --autoplay DAYS     play a new game by itself for DAYS game days, headless, and report its economy\n"
-           "  --strategy NAME     autoplay: greedy (cheapest affordable step first) or rooms-first\n"
+           "  --strategy NAME     autoplay: greedy (cheapest affordable step first), daily (greedy in\n"
+           "                      three or four short sessions a day) or rooms-first\n"
            "  --report DIR        autoplay: write state.csv, the plots (PNG and SVG) and summary.txt here\n"
+           "  --balance-report DIR gather the autoplay reports in DIR's STRATEGY-SEED folders into\n"
+           "                      DIR/report.md and banded plots (what tools/balance runs)\n"
            "  --monkey HOURS      play at random for HOURS game hours, headless, checking the game's invariants\n"
            "  --seeds K           monkey: run seeds N … N + K − 1, one after the other (default 1)\n"
            "  --trace FILE|-      monkey: write every action and each game minute's state here\n"

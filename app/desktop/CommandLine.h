@@ -31,6 +31,7 @@ struct CommandLine {
     std::optional<double> autoplayDays;  // play a new game by itself for this many game days
     std::string strategy = "greedy";     // the autoplayer's strategy
     std::string report;                  // the autoplayer's report folder
+    std::string balanceReport;           // gather the autoplay runs in this folder into one report
     std::optional<double> monkeyHours;   // the random player: game hours per seed
     int monkeySeeds = 1;                 // the random player: seeds run one after the other
     std::string trace;                   // the random player's trace file ("-": standard output)

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "autoplay/Balance.h"
 #include "autoplay/Grafica.h"
 #include "autoplay/Informe.h"
 #include "autoplay/Png.h"
@@ -76,6 +77,89 @@ TEST(AutoplayReport, WaitsAndDeadEnds) {
     EXPECT_NE(s.str().find("dead ends (30+ minutes of play with no income and no affordable step): day 0.12 for 40 min"),
               std::string::npos)
         << s.str();
+}
+
+// Each step bought is gated by what the last wait before it lacked; a purchase with no wait before it
+// counts as none. Gold at its cap counts only until the hotel is full; the long waits are listed
+// longest first with their currency.
+TEST(AutoplayReport, WaitsNameTheCurrencyThatGatedTheNextStep) {
+    Resumidor r;
+    int64_t m = 0;
+    auto tramo = [&](int minutos, int asequibles, const std::string& moneda, double oro = 10, int nivel = 5) {
+        for (int k = 0; k < minutos; ++k, ++m) {
+            Fila f = Minuto(m, true, static_cast<double>(m), asequibles);
+            f.moneda = moneda, f.oro = oro, f.tope = 1000, f.nivel = nivel;
+            r.Anadir(f);
+        }
+    };
+    auto compra = [&] { r.Comprado({m, "step", 10}); };
+    tramo(5, 1, ""), compra();            // no wait: none
+    tramo(90, 0, "minerals"), compra();   // 1.5 h short of minerals
+    tramo(10, 1, ""), compra();           // none again
+    tramo(30, 0, "plants"), tramo(70, 0, "gold", 1000), tramo(1, 1, "", 1000), compra();  // the wait ended on gold
+    tramo(120, 0, "plants", 1000, 10);  // the hotel is full: the cap no longer counts; the run ends waiting
+    const auto& g = r.Gates();
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("none"))], 2);
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("minerals"))], 1);
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("gold"))], 1);
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("plants"))], 0);
+    EXPECT_NEAR(r.PorcentajeTope(), 100.0 * 71 / 206, 1e-9);
+    const std::vector<Tramo> largas = r.EsperasLargas(5);
+    ASSERT_EQ(largas.size(), 3u);
+    EXPECT_EQ(largas[0].minutos, 120);
+    EXPECT_EQ(largas[0].moneda, "plants");
+    EXPECT_EQ(largas[1].minutos, 100);
+    EXPECT_EQ(largas[1].moneda, "gold");  // what it lacked at its end
+    EXPECT_EQ(largas[2].moneda, "minerals");
+    std::ostringstream s;
+    r.Escribir(s);
+    EXPECT_NE(s.str().find("  2.00 h from day 0.14: plants"), std::string::npos) << s.str();
+}
+
+// Medians over seeds: a day count never reached sorts above every reached one.
+TEST(AutoplayReport, TheSweepsMedianAndSpread) {
+    struct Caso {
+        std::vector<double> v;
+        bool dias;
+        double mediana, minimo, maximo;
+        int alcanzados;
+    };
+    const Caso casos[] = {
+        {{3, 1, 2}, false, 2, 1, 3, 3},
+        {{4, 1, 2, 3}, false, 2.5, 1, 4, 4},
+        {{5, -1, 2}, true, 5, 2, -1, 2},
+        {{-1, -1, 2, 3}, true, -1, 2, -1, 2},
+        {{-1, 0.5}, false, -0.25, -1, 0.5, 2},  // not a day count: a negative is a value
+    };
+    for (const Caso& c : casos) {
+        const Reparto r = Repartir(c.v, c.dias);
+        EXPECT_DOUBLE_EQ(r.mediana, c.mediana);
+        EXPECT_DOUBLE_EQ(r.minimo, c.minimo);
+        EXPECT_DOUBLE_EQ(r.maximo, c.maximo);
+        EXPECT_EQ(r.alcanzados, c.alcanzados);
+        EXPECT_EQ(r.total, static_cast<int>(c.v.size()));
+    }
+}
+
+// A band is filled between its low and high values, in both drawings, and not beyond them.
+TEST(AutoplayReport, ABandIsFilledBetweenItsLowAndHigh) {
+    Serie s{"median", {0, 10}, {5, 5}, 0x000000, false, {2, 2}, {8, 8}};
+    Serie tope{"top", {0, 10}, {10, 10}, 0x000000, false, {}, {}};  // the plot spans 0 … 10
+    Grafica g{"t", "x", "y", {s, tope}};
+    const int w = 400, h = 300;
+    const std::vector<uint8_t> px = Pixeles(g, w, h);
+    auto pixel = [&](int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 3;
+        return uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2];
+    };
+    // Value 3.5 is inside the band, 9 above it.
+    const int x = 250;
+    auto fila = [&](double v) { return static_cast<int>(h - 58 - v / 10.0 * (h - 62 - 58)); };
+    EXPECT_EQ(pixel(x, fila(3.5)), 0xbfbfbfu);
+    EXPECT_EQ(pixel(x, fila(9)), 0xffffffu);
+    EXPECT_NE(Svg(g, w, h).find("<polygon fill=\"#bfbfbf\""), std::string::npos);
+    g.series[0].bajo.clear();
+    EXPECT_EQ(Pixeles(g, w, h)[(static_cast<size_t>(fila(3.5)) * w + x) * 3], 255);
 }
 
 TEST(AutoplayReport, TheCsvRowHasAValueForEveryColumn) {
