@@ -90,13 +90,17 @@ void Jugador::Tutoria() {
 bool Jugador::Partir(int planeta, bool semillas) {
     CerrarMenus();
     for (int k = 0; k < 120 && Controles::Instance && !Controles::Instance->Moverse; ++k) Frame(kPasoJuego);
-    if (!Controles::Instance || !Controles::Instance->Moverse) return false;
+    if (!Controles::Instance || !Controles::Instance->Moverse) {
+        Nota("the camera was not free to set off for a planet");
+        return false;
+    }
     const double oro = Inventario::Inst->Dinero;
     if (!partida_.Pulsar("BotonPlanetas")) Llamar("Planetas.Abrir");
     Frame(kPasoJuego);
     partida_.Pulsar(semillas ? "MenuPlaneta/Semillas" : "MenuPlaneta/Minar");
     if (!partida_.Pulsar("MenuPlaneta/BotonesPlanetas/Planeta" + std::to_string(planeta)) ||
         Inventario::Inst->Dinero >= oro) {
+        Nota("could not set off for planet " + std::to_string(planeta));
         Llamar("Planetas.Cerrar");
         return false;
     }
@@ -114,7 +118,7 @@ void Jugador::Volver(const std::string& boton) {
 }
 
 bool Jugador::Minar(int planeta) {
-    if (!Partir(planeta, false)) return false;
+    if (!Partir(planeta, false)) return true;  // not set off: tried again at a later look
     GeneradorCristales* g = GeneradorCristales::Inst;
     Taladro* drill = Taladro::Inst;
     Engine& e = partida_.engine();
@@ -170,7 +174,7 @@ bool Jugador::Minar(int planeta) {
 }
 
 bool Jugador::Excavar(int planeta) {
-    if (!Partir(planeta, true)) return false;
+    if (!Partir(planeta, true)) return true;
     GeneradorGrid* g = GeneradorGrid::Inst;
     Engine& e = partida_.engine();
     std::vector<Vec2> puntos;

@@ -84,6 +84,8 @@ private:
     void Tutoria();                // presses the guide's continue button while its dialogue is up
     bool Partir(int planeta, bool semillas);
     void Volver(const std::string& boton);
+    // A trip played through; false when it did not end in time (trips then stop for the run). One
+    // that could not set off is noted and returns true: it is tried again at a later look.
     bool Minar(int planeta);
     bool Excavar(int planeta);
     void Viajar();
