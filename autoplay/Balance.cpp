@@ -95,8 +95,9 @@ std::vector<Objetivo> Objetivos() {
     o.push_back({"% of steps bought with no wait before them", "gated_none_percent", "", false, nullptr, 1});
     o.push_back({"longest calendar wait for the next affordable step (h)", "longest_wait_hours", "≤ 18", false,
                  [](double v) { return v <= 18; }, 1});
-    o.push_back({"sessions without something worth doing", "sessions_with_nothing", "0", false,
+    o.push_back({"sessions before the full hotel without something worth doing", "sessions_with_nothing", "0", false,
                  [](double v) { return v <= 0; }, 0});
+    o.push_back({"sessions played before the full hotel", "sessions_before_full", "", false, nullptr, 0});
     o.push_back({"sessions played", "sessions", "", false, nullptr, 0});
     o.push_back({"dead ends", "dead_ends", "0", false, [](double v) { return v <= 0; }, 0});
     o.push_back({"stuck guests, robots or ships", "stuck", "0", false, [](double v) { return v <= 0; }, 0});

@@ -109,7 +109,7 @@ int IndiceMoneda(const std::string& m) {
 
 void Resumidor::FinSesion(bool algo) {
     if (sesiones_++ == 0) finPrimera_ = filas_;
-    sinNada_ += algo ? 0 : 1;
+    if (completo_ < 0) ++antesDeCompleto_, sinNada_ += algo ? 0 : 1;  // a full hotel has nothing left to do
 }
 
 void Resumidor::Comprado(const Compra& c) {
@@ -139,6 +139,7 @@ void Resumidor::EscribirCifras(std::ostream& out) const {
     out << "stars2_in_first_session "
         << (DiasEstrella(2) >= 0 && finPrimera_ >= 0 && DiasEstrella(2) * 1440.0 <= static_cast<double>(finPrimera_) ? 1 : 0) << '\n';
     out << "sessions " << sesiones_ << '\n';
+    out << "sessions_before_full " << antesDeCompleto_ << '\n';
     out << "sessions_with_nothing " << sinNada_ << '\n';
     out << "dead_ends " << callejones_.size() << '\n';
 }
@@ -180,7 +181,8 @@ void Resumidor::Escribir(std::ostream& out) const {
         if (gates_[static_cast<size_t>(i)] > 0) out << ' ' << kMonedas[i] << ' ' << gates_[static_cast<size_t>(i)];
     out << "\n";
     out << "gold at its cap: " << Num(PorcentajeTope()) << " % of the minutes " << (completo_ < 0 ? "played" : "before the full hotel") << "\n";
-    out << "sessions without a purchase, a harvest or a trip that paid: " << sinNada_ << " of " << sesiones_ << "\n";
+    out << "sessions before the full hotel without a purchase, a harvest or a trip that paid: " << sinNada_ << " of "
+        << antesDeCompleto_ << "\n";
     out << "dead ends (" << kMinutosCallejon << "+ minutes of play with no income and no affordable step): ";
     if (callejones_.empty()) out << "none\n";
     for (size_t i = 0; i < callejones_.size(); ++i)

@@ -71,6 +71,7 @@ public:
     void Anadir(const Fila& f);
     void Comprado(const Compra& c);
     // A session ended; `algo`: it had something worth doing (a purchase, a harvest, a trip that paid).
+    // Only sessions before the full hotel count for that.
     void FinSesion(bool algo);
 
     // Days to reach k stars (k = 1 … 5), −1 when not reached.
@@ -114,7 +115,7 @@ private:
     std::array<int, kNumMonedas> gates_{};
     std::string monedaPrevia_ = "none";  // what the last wait since the last purchase lacked
     int64_t enTope_ = 0, antesCompleto_ = 0;
-    int sesiones_ = 0, sinNada_ = 0;
+    int sesiones_ = 0, antesDeCompleto_ = 0, sinNada_ = 0;  // sessions: all, before the full hotel, and of those with nothing done
     int64_t finPrimera_ = -1;
 };
 
