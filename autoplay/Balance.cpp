@@ -85,9 +85,11 @@ std::vector<Objetivo> Objetivos() {
         {"days to 4 stars", "stars4", "day 8–14 (7 ≤ d < 14)", true, entre(7, 14)},
         {"days to 5 stars", "stars5", "day 35–50 (34 ≤ d < 50)", true, entre(34, 50)},
         {"days to the full hotel", "full", "day 35–50 (34 ≤ d < 50)", true, entre(34, 50)},
-        {"% of the time gold at its cap before the full hotel", "gold_at_cap_percent", "≤ 10", false,
-         [](double v) { return v <= 10; }, 1},
     };
+    for (const char* m : kTopes)
+        o.push_back({std::string("% of the time ") + m + " at its cap before the full hotel" +
+                         (std::string(m) == "minerals" || std::string(m) == "plants" ? " (some kind)" : ""),
+                     std::string(m) + "_at_cap_percent", "≤ 10", false, [](double v) { return v <= 10; }, 1});
     for (const char* m : {"gold", "minerals", "plants", "wood", "gems"})
         o.push_back({std::string("% of steps bought that ") + m + " gated", std::string("gated_") + m + "_percent", "≥ 10",
                      false, [](double v) { return v >= 10; }, 1});
@@ -224,35 +226,36 @@ int RunBalanceReport(const std::string& dir) {
     }
     md << "\nA step is gated by what the step nearest to being bought lacked during the last wait before it "
           "(\"gold\" when gold alone would have bought it); steps bought with no wait before them count as none. "
-          "Gold is the only currency with a cap.\n\n";
-    md << "Plots (PNG and SVG): `stars`, `completion`, `gold` (with its cap), `minerals`, `plants`, `wood`, `gems`, `waits` "
+          "No step costs wood or gems: they buy furniture, so they never gate a step. Gems have no cap.\n\n";
+    md << "Plots (PNG and SVG): `stars`, `completion`, `gold`, `minerals` (the fullest kind), `plants` (the fullest kind) and `wood`, each with its cap, `gems`, `waits` "
           "(hours of the wait going on each hour).\n";
     std::ofstream(dir + "/report.md") << md.str();
     std::cout << md.str();
 
+    // `tope`: the column of the cap drawn as grey dots (the same for every strategy: the first's), or "".
     auto plot = [&](const std::string& columna, const std::string& titulo, const std::string& eje, const std::string& fichero,
-                    bool conTope) {
+                    const std::string& tope) {
         Grafica g{titulo, "game day", eje, {}};
         for (size_t i = 0; i < estrategias.size(); ++i) {
             const uint32_t color = kColores[i % std::size(kColores)];
             g.series.push_back(Banda(por[estrategias[i]], columna, estrategias[i], color));
-            if (conTope && i == 0) {  // the cap follows the office, the same for every strategy
-                Serie tope = Banda(por[estrategias[i]], "gold_cap", "gold cap", 0x808080);
-                tope.bajo.clear(), tope.alto.clear();
-                tope.puntos = true;
-                g.series.push_back(std::move(tope));
+            if (!tope.empty() && i == 0) {
+                Serie t = Banda(por[estrategias[i]], tope, "cap", 0x808080);
+                t.bajo.clear(), t.alto.clear();
+                t.puntos = true;
+                g.series.push_back(std::move(t));
             }
         }
         return EscribirGrafica(g, dir, fichero);
     };
-    bool ok = plot("stars", "Stars: median and spread over the seeds", "stars", "stars", false);
-    ok &= plot("completion", "Completion: median and spread", "percent of upgrade levels", "completion", false);
-    ok &= plot("gold", "Gold against its cap (dots)", "gold", "gold", true);
-    ok &= plot("minerals", "Minerals (every kind)", "minerals", "minerals", false);
-    ok &= plot("plants", "Plants (every kind)", "plants", "plants", false);
-    ok &= plot("wood", "Wood", "wood", "wood", false);
-    ok &= plot("gems", "Gems", "gems", "gems", false);
-    ok &= plot("wait_hours", "The wait going on for the next affordable step", "hours", "waits", false);
+    bool ok = plot("stars", "Stars: median and spread over the seeds", "stars", "stars", "");
+    ok &= plot("completion", "Completion: median and spread", "percent of upgrade levels", "completion", "");
+    ok &= plot("gold", "Gold against its cap (dots)", "gold", "gold", "gold_cap");
+    ok &= plot("mineral_top", "The fullest mineral kind against its cap", "minerals", "minerals", "mineral_cap");
+    ok &= plot("plant_top", "The fullest plant kind against its cap", "plants", "plants", "plant_cap");
+    ok &= plot("wood", "Wood against its cap", "wood", "wood", "wood_cap");
+    ok &= plot("gems", "Gems (no cap)", "gems", "gems", "");
+    ok &= plot("wait_hours", "The wait going on for the next affordable step", "hours", "waits", "");
     if (!ok) std::cerr << "nebula-inn: could not write every plot in " << dir << "\n";
     return 0;
 }

@@ -67,7 +67,11 @@ void Resumidor::Anadir(const Fila& f) {
     }
     if (completo_ < 0) {
         ++antesCompleto_;
-        if (f.tope > 0 && f.oro >= f.tope - 0.5) ++enTope_;
+        const bool lleno[kNumTopes] = {f.tope > 0 && f.oro >= f.tope - 0.5,
+                                       f.topeMinerales > 0 && f.mineralMayor >= f.topeMinerales,
+                                       f.topePlantas > 0 && f.plantaMayor >= f.topePlantas,
+                                       f.topeMadera > 0 && f.madera >= f.topeMadera};
+        for (int i = 0; i < kNumTopes; ++i) enTope_[static_cast<size_t>(i)] += lleno[i] ? 1 : 0;
     }
 
     const double ingreso = f.Ingresos();
@@ -94,6 +98,8 @@ void Resumidor::Anadir(const Fila& f) {
         m.tope = f.tope;
         m.espera = static_cast<double>(espera_.minutos) / 60.0;
         m.gemas = f.gemas, m.madera = f.madera, m.minerales = f.minerales, m.plantas = f.plantas;
+        m.mineralMayor = f.mineralMayor, m.plantaMayor = f.plantaMayor;
+        m.topeMinerales = f.topeMinerales, m.topePlantas = f.topePlantas, m.topeMadera = f.topeMadera;
         horas_.push_back(m);
         ingresoMinuto_.assign(1, ingreso);
     }
@@ -129,7 +135,7 @@ std::vector<Tramo> Resumidor::EsperasLargas(size_t cuantas) const {
 void Resumidor::EscribirCifras(std::ostream& out) const {
     for (int k = 2; k <= 5; ++k) out << "stars" << k << ' ' << Num(DiasEstrella(k)) << '\n';
     out << "full " << Num(completo_) << '\n';
-    out << "gold_at_cap_percent " << Num(PorcentajeTope()) << '\n';
+    for (int i = 0; i < kNumTopes; ++i) out << kTopes[i] << "_at_cap_percent " << Num(PorcentajeTope(i)) << '\n';
     out << "steps " << compras_.size() << '\n';
     for (int i = 0; i < kNumMonedas; ++i)
         out << "gated_" << kMonedas[i] << "_percent "
@@ -145,10 +151,12 @@ void Resumidor::EscribirCifras(std::ostream& out) const {
 }
 
 void Resumidor::EscribirHoras(std::ostream& out) const {
-    out << "day,stars,completion,gold,gold_cap,gems,wood,minerals,plants,wait_hours\n";
+    out << "day,stars,completion,gold,gold_cap,gems,wood,wood_cap,minerals,mineral_top,mineral_cap,plants,plant_top,plant_cap,wait_hours\n";
     for (const Muestra& m : horas_)
         out << Num(m.dia) << ',' << Num(m.estrellas) << ',' << Num(m.completado) << ',' << Num(m.oro) << ','
-            << Num(m.tope) << ',' << m.gemas << ',' << m.madera << ',' << m.minerales << ',' << m.plantas << ',' << Num(m.espera) << '\n';
+            << Num(m.tope) << ',' << m.gemas << ',' << m.madera << ',' << m.topeMadera << ',' << m.minerales << ','
+            << m.mineralMayor << ',' << m.topeMinerales << ',' << m.plantas << ',' << m.plantaMayor << ',' << m.topePlantas << ','
+            << Num(m.espera) << '\n';
 }
 
 std::vector<Tramo> Resumidor::Callejones() const { return callejones_; }
@@ -180,7 +188,9 @@ void Resumidor::Escribir(std::ostream& out) const {
     for (int i = 0; i < kNumMonedas; ++i)
         if (gates_[static_cast<size_t>(i)] > 0) out << ' ' << kMonedas[i] << ' ' << gates_[static_cast<size_t>(i)];
     out << "\n";
-    out << "gold at its cap: " << Num(PorcentajeTope()) << " % of the minutes " << (completo_ < 0 ? "played" : "before the full hotel") << "\n";
+    out << "at its cap, % of the minutes " << (completo_ < 0 ? "played" : "before the full hotel") << ":";
+    for (int i = 0; i < kNumTopes; ++i) out << (i ? ", " : " ") << kTopes[i] << ' ' << Num(PorcentajeTope(i));
+    out << " (minerals and plants: some kind at it)\n";
     out << "sessions before the full hotel without a purchase, a harvest or a trip that paid: " << sinNada_ << " of "
         << antesDeCompleto_ << "\n";
     out << "dead ends (" << kMinutosCallejon << "+ minutes of play with no income and no affordable step): ";

@@ -29,6 +29,8 @@ struct Fila {
     std::string moneda;  // not in the CSV: what that step lacks ("gold", "minerals", "plants", "requirement")
     double tope = 0;     // the most gold the player can hold now
     int plantas = 0;     // not in the CSV: plants of every kind in stock
+    // Not in the CSV: the fullest mineral and plant kind, and the warehouse's caps (per kind; wood).
+    int mineralMayor = 0, plantaMayor = 0, topeMinerales = 0, topePlantas = 0, topeMadera = 0;
 
     double Ingresos() const;  // every payment so far
 };
@@ -54,7 +56,13 @@ struct Muestra {  // one per game hour
     double dia = 0, oro = 0, ingresoHora = 0, estrellas = 0, completado = 0;  // completion in percent
     double tope = 0, espera = 0;  // the gold cap; hours of the wait going on (0: a step is affordable)
     int gemas = 0, madera = 0, minerales = 0, plantas = 0;
+    int mineralMayor = 0, plantaMayor = 0, topeMinerales = 0, topePlantas = 0, topeMadera = 0;
 };
+
+// The currencies with a cap: gold (the office's) and the warehouse's minerals and plants (each kind)
+// and wood.
+inline constexpr const char* kTopes[] = {"gold", "minerals", "plants", "wood"};
+inline constexpr int kNumTopes = 4;
 
 // What gated the steps bought: the currency the last wait since the step before lacked, or "none"
 // when no wait came between them.
@@ -86,8 +94,11 @@ public:
     std::vector<Tramo> EsperasLargas(size_t cuantas) const;
     // Steps bought that each currency gated (by kMonedas).
     const std::array<int, kNumMonedas>& Gates() const { return gates_; }
-    // Percent of the minutes before the full hotel (or of the run) with gold at its cap.
-    double PorcentajeTope() const { return antesCompleto_ ? 100.0 * enTope_ / static_cast<double>(antesCompleto_) : 0; }
+    // Percent of the minutes before the full hotel (or of the run) with a currency of kTopes at its
+    // cap (for minerals and plants: some kind at it).
+    double PorcentajeTope(int cual) const {
+        return antesCompleto_ ? 100.0 * enTope_[static_cast<size_t>(cual)] / static_cast<double>(antesCompleto_) : 0;
+    }
     int Sesiones() const { return sesiones_; }
     int64_t FinPrimeraSesion() const { return finPrimera_; }  // game minute the first session ended, −1 before
     int SesionesSinNada() const { return sinNada_; }
@@ -114,7 +125,8 @@ private:
     std::vector<Tramo> largas_;  // finished waits of an hour or more
     std::array<int, kNumMonedas> gates_{};
     std::string monedaPrevia_ = "none";  // what the last wait since the last purchase lacked
-    int64_t enTope_ = 0, antesCompleto_ = 0;
+    std::array<int64_t, kNumTopes> enTope_{};
+    int64_t antesCompleto_ = 0;
     int sesiones_ = 0, antesDeCompleto_ = 0, sinNada_ = 0;  // sessions: all, before the full hotel, and of those with nothing done
     int64_t finPrimera_ = -1;
 };

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "areas/AreaMejorable.h"
+#include "areas/Almacen.h"
 #include "areas/GeneradorAire.h"
 #include "areas/GestorHabitaciones.h"
 #include "areas/GestorLogros.h"
@@ -164,6 +165,10 @@ Fila Jugador::Estado() {
         f.madera = inv->Madera;
         f.minerales = Total(inv->Minerales);
         f.plantas = Total(inv->Plantas);
+        for (int m : inv->Minerales) f.mineralMayor = std::max(f.mineralMayor, m);
+        for (int p : inv->Plantas) f.plantaMayor = std::max(f.plantaMayor, p);
+        if (const Almacen* a = Almacen::Inst)
+            f.topeMinerales = a->MaxMinerales, f.topePlantas = a->MaxPlantas, f.topeMadera = a->MaxMadera;
         for (const TiposMueble& t : inv->ListaTiposMueble)
             for (const ClaseMueble& c : t.ListaClaseMueble) f.stock += c.CantidadInventario;
     }

@@ -89,6 +89,8 @@ TEST(AutoplayReport, WaitsNameTheCurrencyThatGatedTheNextStep) {
         for (int k = 0; k < minutos; ++k, ++m) {
             Fila f = Minuto(m, true, static_cast<double>(m), asequibles);
             f.moneda = moneda, f.oro = oro, f.tope = 1000, f.nivel = nivel;
+            f.topeMadera = 50, f.madera = oro >= 1000 ? 50 : 49;  // the wood fills with the gold
+            f.topeMinerales = 30, f.mineralMayor = 29;
             r.Anadir(f);
         }
     };
@@ -103,7 +105,9 @@ TEST(AutoplayReport, WaitsNameTheCurrencyThatGatedTheNextStep) {
     EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("minerals"))], 1);
     EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("gold"))], 1);
     EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("plants"))], 0);
-    EXPECT_NEAR(r.PorcentajeTope(), 100.0 * 71 / 206, 1e-9);
+    EXPECT_NEAR(r.PorcentajeTope(0), 100.0 * 71 / 206, 1e-9);
+    EXPECT_NEAR(r.PorcentajeTope(3), 100.0 * 71 / 206, 1e-9);
+    EXPECT_EQ(r.PorcentajeTope(1), 0);  // a kind one below its cap is not at it
     const std::vector<Tramo> largas = r.EsperasLargas(5);
     ASSERT_EQ(largas.size(), 3u);
     EXPECT_EQ(largas[0].minutos, 120);
