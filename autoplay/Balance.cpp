@@ -232,7 +232,8 @@ int RunBalanceReport(const std::string& dir) {
     std::ofstream(dir + "/report.md") << md.str();
     std::cout << md.str();
 
-    // `tope`: the column of the cap drawn as grey dots (the same for every strategy: the first's), or "".
+    // `tope`: the column of the cap, drawn as grey dots for the first strategy only (its median: the
+    // office's cap is the same for all, the warehouse's moves with each run's upgrades), or "".
     auto plot = [&](const std::string& columna, const std::string& titulo, const std::string& eje, const std::string& fichero,
                     const std::string& tope) {
         Grafica g{titulo, "game day", eje, {}};
@@ -240,7 +241,7 @@ int RunBalanceReport(const std::string& dir) {
             const uint32_t color = kColores[i % std::size(kColores)];
             g.series.push_back(Banda(por[estrategias[i]], columna, estrategias[i], color));
             if (!tope.empty() && i == 0) {
-                Serie t = Banda(por[estrategias[i]], tope, "cap", 0x808080);
+                Serie t = Banda(por[estrategias[i]], tope, "cap (" + estrategias[i] + ")", 0x808080);
                 t.bajo.clear(), t.alto.clear();
                 t.puntos = true;
                 g.series.push_back(std::move(t));
