@@ -135,14 +135,15 @@ void BuildEstadisticas(SceneContext& ctx) {
     s->Lectura->color = {1, 1, 1, 1};
     v->SetActive(false);
 
-    // On the HUD: the chart button beside the settings wrench, and the income under the gold counter.
+    // On the HUD: the chart button beside the settings wrench, and the income beside the gold counter.
     GameObject* abrir = ui.Box(ctx.hud, "BotonEstadisticas", {1, 1}, {-150, -140}, {80, 80}, "circle", {0.22f, 0.18f, 0.45f, 0.95f});
     for (int i = 0; i < 3; ++i)
         ui.Box(abrir, "Barra" + std::to_string(i), {0.5f, 0.5f}, {-14 + 14.0f * static_cast<float>(i), -16 + 8.0f * static_cast<float>(i)},
                {10, 18 + 16.0f * static_cast<float>(i)}, "", kCapas[i])->GetComponent<Image>()->raycastTarget = false;
     abrir->AddComponent<Button>()->AddListener([s] { s->Abrir(); });
-    GameObject* ingreso = ui.Box(ctx.hud, "Ingreso", {0, 1}, {180, -106}, {220, 32}, "rounded", {0.22f, 0.18f, 0.45f, 0.8f});
-    s->TextoIngreso = ui.Label(ingreso, "Texto", "+0/min", 20, {0.5f, 0.5f}, {}, {210, 30});
+    // In the gap between the gold and the gem counters, clear of the stars' panel below.
+    GameObject* ingreso = ui.Box(ctx.hud, "Ingreso", {0, 1}, {385, -52}, {104, 36}, "rounded", {0.22f, 0.18f, 0.45f, 0.8f});
+    s->TextoIngreso = ui.Label(ingreso, "Texto", "+0/min", 18, {0.5f, 0.5f}, {}, {100, 32});
     s->TextoIngreso->color = kOro;
     ingreso->AddComponent<Button>()->AddListener([s] { s->Abrir(); });
 }
