@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "autoplay/Grafica.h"
+#include "core/History.h"
 #include "platform/Log.h"
 
 namespace nebula::autoplay {
@@ -35,11 +36,21 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
         s << (i ? ", " : " (not yet: ") << res.leccionesPendientes[i] << (i + 1 == res.leccionesPendientes.size() ? ")" : "");
     s << "\n";
     for (const std::string& n : res.notas) s << "note: " << n << "\n";
+    // The statistics panel's totals, read from the same history the report folder gets as history.csv.
+    if (!res.totales.empty()) {
+        s << "totals from the hotel's history (as the statistics panel shows them):\n";
+        for (const auto& [nombre, valor] : res.totales) {
+            char b[48];
+            std::snprintf(b, sizeof b, "%.2f", valor);
+            s << "  " << nombre << ": " << b << "\n";
+        }
+    }
     s << "steps on offer at the end: " << res.enOferta.size() << "\n";
     for (const std::string& p : res.enOferta) s << "  " << p << "\n";
     std::cout << s.str();
     if (dir.empty()) return;
     std::ofstream(dir + "/summary.txt") << s.str();
+    std::ofstream(dir + "/history.csv") << HistoryCsv(res.historia);
 
     const auto& h = r.PorHora();
     Serie oro{"gold", {}, {}, 0xd4a017, false}, ingreso{"income per hour", {}, {}, 0x2e8b57, false};
