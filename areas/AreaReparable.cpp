@@ -1,11 +1,13 @@
 #include "areas/AreaReparable.h"
 
+#include "areas/MenuArea.h"
 #include "core/SavedGame.h"
 #include "guests/GestorAscensor.h"
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
+#include "presentation/Efectos.h"
 
 namespace nebula {
 
@@ -25,6 +27,7 @@ void AreaReparable::Reparar() {
     Inventario* inv = Inventario::Inst;
     if (!inv || !inv->Gastar(static_cast<float>(PrecioReparar))) {
         Sonido(sound::kRefused);
+        if (MenuArea::Inst) Efectos::DestellarPrecio(MenuArea::Inst->RepararTexto);
         return;
     }
     AntesDeReparar();

@@ -11,6 +11,7 @@
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
+#include "presentation/Efectos.h"
 #include "presentation/SoundIds.h"
 
 namespace nebula {
@@ -84,6 +85,7 @@ void GeneradorAire::AnadirGen() {
     const size_t g = static_cast<size_t>(CualMejorar + 1);
     if (!inv->Gastar(*precio)) {
         Sonido(sound::kRefused);
+        if (MenuGenerador::Inst) Efectos::DestellarPrecio(MenuGenerador::Inst->BotAnText);
         return;
     }
     SavedGame::SetInt(keys::AreaLevel(Texto, static_cast<int>(g)), 1);

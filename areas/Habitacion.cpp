@@ -45,8 +45,6 @@ float TiempoBase(int type) { return Inventario::Inst->ListaTiposMueble[static_ca
 
 float Tiempo(int type, int cls) { return std::trunc(TiempoBase(type) * Clase(type, cls).ReduccionTiempo); }
 
-std::string Numero(float v) { return PlainNumber(v); }
-
 void Mostrar(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -64,10 +62,11 @@ void SubirContadorMueble(int type) {
     SavedGame::SetInt(key, SumarCuenta(SavedGame::GetInt(key), 1));
 }
 
-// Takes the price from the gold; false (and the refusal sound) when it is not there.
-bool Pagar(float precio) {
+// Takes the price from the gold; false (the refusal sound, and the price label blinks) when it is not there.
+bool Pagar(float precio, Text* MenuHabitacion::*etiqueta) {
     if (!Inventario::Inst || !Inventario::Inst->Gastar(precio)) {
         Sonido(sound::kRefused);
+        if (MenuHabitacion::Inst) Efectos::DestellarPrecio(MenuHabitacion::Inst->*etiqueta);
         return false;
     }
     return true;
@@ -134,7 +133,7 @@ void Habitacion::Restaurar() {
     // An open room has nothing to open: doing it again would hand out a second bed and list the room
     // twice as free.
     if (NivelHabitacion > 0 || PosicionesMuebles.empty()) return;
-    if (!Pagar(static_cast<float>(PrecioReparar))) return;
+    if (!Pagar(static_cast<float>(PrecioReparar), &MenuHabitacion::ReparacionText)) return;
     if (MenuHabitacion::Inst && MenuHabitacion::Inst->BotonMejorar) MenuHabitacion::Inst->BotonMejorar->interactable = true;
     if (IDHabitacion == kTutorialHabitacion) Mostrar(Flecha, false);
     if (!Part.empty()) Mostrar(Part[0], true);
@@ -171,7 +170,7 @@ void Habitacion::MejorarHabitacion() {
     if (L <= 0 || L >= static_cast<int>(PosicionesMuebles.size())) return;
     const float precio = static_cast<size_t>(L) < PreciosMejora.size() ? PreciosMejora[static_cast<size_t>(L)]
                                                                         : std::numeric_limits<float>::infinity();
-    if (!Pagar(precio)) return;
+    if (!Pagar(precio, &MenuHabitacion::MejoraText)) return;
     if (static_cast<size_t>(L) < Part.size()) Mostrar(Part[static_cast<size_t>(L)], true);
 
     ColocarPieza(L, 0);
@@ -293,7 +292,7 @@ void Habitacion::Llenar() {
         Mostrar(caja, valor >= 0);
         if (valor < 0) continue;
         // Gold by the gold rule; the stay times are seconds and say so.
-        if (e.Texto) e.Texto->text = valor == 0 ? FormatGold(valores[valor]) : Numero(valores[valor]) + " s";
+        if (e.Texto) e.Texto->text = valor == 0 ? FormatGold(valores[valor]) : PlainSeconds(valores[valor]);
         if (e.Imagen && static_cast<size_t>(valor) < menu->Imagenes.size())
             e.Imagen->sprite = menu->Imagenes[static_cast<size_t>(valor)];
     }

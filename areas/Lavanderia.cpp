@@ -15,6 +15,7 @@
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
+#include "presentation/Efectos.h"
 #include "presentation/SoundIds.h"
 
 namespace nebula {
@@ -192,6 +193,7 @@ void Lavanderia::MejorarReparacion() {
     if (!inv || !precio) return;
     if (!inv->Gastar(*precio)) {
         Sonido(sound::kRefused);
+        if (MenuArea::Inst) Efectos::DestellarPrecio(MenuArea::Inst->RepararTexto);
         return;
     }
     NivelAreas[kTrabajadores] = W + 1;
@@ -220,9 +222,9 @@ void Lavanderia::ActualizarMenu() {
             if (m.RepIma) m.RepIma->sprite = m.AnadirCarro;
             if (m.RepararTexto) m.RepararTexto->text = FormatGold(areas[kTrabajadores].mejoras[static_cast<size_t>(W)].Oro);
         }
-        PresentadorEscalera::PonerEstadistica(m, 2, 14, PlainNumber(Tiempos[2]));
-        PresentadorEscalera::PonerEstadistica(m, 3, 13, PlainNumber(Tiempos[0]));
-        PresentadorEscalera::PonerEstadistica(m, 4, 9, PlainNumber(Tiempos[1]));
+        PresentadorEscalera::PonerEstadistica(m, 2, 14, PlainSeconds(Tiempos[2]));
+        PresentadorEscalera::PonerEstadistica(m, 3, 13, PlainSeconds(Tiempos[0]));
+        PresentadorEscalera::PonerEstadistica(m, 4, 9, PlainSeconds(Tiempos[1]));
         PresentadorEscalera::OcultarTexto(m, 0);
         PresentadorEscalera::OcultarTexto(m, 1);
     });

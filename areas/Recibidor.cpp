@@ -135,8 +135,8 @@ void Recibidor::AlSubirNivel(int i, int L) {
 
 void Recibidor::ActualizarMenu() {
     PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Rec, kRecibidorLogro, [this](MenuArea& m) {
-        PresentadorEscalera::PonerEstadistica(m, 1, 0, PlainNumber(TiempoMostrador));
-        PresentadorEscalera::PonerEstadistica(m, 2, 5, PlainNumber(Time[0]) + "/" + PlainNumber(Time[1]));
+        PresentadorEscalera::PonerEstadistica(m, 1, 0, PlainSeconds(TiempoMostrador));
+        PresentadorEscalera::PonerEstadistica(m, 2, 5, PlainNumber(Time[0]) + "/" + PlainSeconds(Time[1]));
         PresentadorEscalera::PonerEstadistica(m, 3, 3, std::to_string(NumCanciones));
         PresentadorEscalera::PonerEstadistica(m, 4, 4, FormatGold(PrecioMaquina));
         PresentadorEscalera::OcultarTexto(m, 0);

@@ -190,10 +190,10 @@ void Spa::ActualizarMenu() {
         return;
     }
     PresentadorEscalera(*this).RefrescarMenuArea(&BotonesDesplegables::Spa, kSpaLogro, [this](MenuArea& m) {
-        PresentadorEscalera::PonerEstadistica(m, 1, 22, PlainNumber(Precio[0]));
-        PresentadorEscalera::PonerEstadistica(m, 2, 20, PlainNumber(Precio[1]));
-        PresentadorEscalera::PonerEstadistica(m, 3, 23, PlainNumber(Precio[2]));
-        PresentadorEscalera::PonerEstadistica(m, 4, 21, PlainNumber(Precio[3]));
+        PresentadorEscalera::PonerEstadistica(m, 1, 22, FormatGold(Precio[0]));
+        PresentadorEscalera::PonerEstadistica(m, 2, 20, FormatGold(Precio[1]));
+        PresentadorEscalera::PonerEstadistica(m, 3, 23, FormatGold(Precio[2]));
+        PresentadorEscalera::PonerEstadistica(m, 4, 21, FormatGold(Precio[3]));
         PresentadorEscalera::PonerEstadistica(m, 0, 1, std::to_string(PosTotales));
     });
 }

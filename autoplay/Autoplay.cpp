@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "autoplay/Grafica.h"
+#include "core/History.h"
 #include "platform/Log.h"
 
 namespace nebula::autoplay {
@@ -35,6 +36,15 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
         s << (i ? ", " : " (not yet: ") << res.leccionesPendientes[i] << (i + 1 == res.leccionesPendientes.size() ? ")" : "");
     s << "; in the first session: " << res.leccionesPrimeraSesion << "\n";
     for (const std::string& n : res.notas) s << "note: " << n << "\n";
+    // The statistics panel's totals, read from the same history the report folder gets as history.csv.
+    if (!res.totales.empty()) {
+        s << "totals from the hotel's history (as the statistics panel shows them):\n";
+        for (const auto& [nombre, valor] : res.totales) {
+            char b[48];
+            std::snprintf(b, sizeof b, "%.2f", valor);
+            s << "  " << nombre << ": " << b << "\n";
+        }
+    }
     s << "steps on offer at the end: " << res.enOferta.size() << "\n";
     for (const std::string& p : res.enOferta) s << "  " << p << "\n";
     std::cout << s.str();
@@ -51,6 +61,7 @@ void EscribirInforme(const std::string& dir, const OpcionesJuego& o, const Resum
         std::ofstream horas(dir + "/hourly.csv");
         r.EscribirHoras(horas);
     }
+    std::ofstream(dir + "/history.csv") << HistoryCsv(res.historia);
 
     const auto& h = r.PorHora();
     Serie oro{"gold", {}, {}, 0xd4a017, false, {}, {}}, ingreso{"income per hour", {}, {}, 0x2e8b57, false, {}, {}};

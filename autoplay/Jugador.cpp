@@ -27,6 +27,8 @@
 #include "inventory/Inventario.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
+#include "presentation/Estadisticas.h"
+#include "presentation/Historial.h"
 #include "production/GestorMaquinaMadera.h"
 #include "production/GestorMaquinaMuebles.h"
 #include "production/Invernadero.h"
@@ -698,6 +700,8 @@ Resultado Jugador::Jugar() {
     if (std::abs(sinExplicar_) > 0.01)
         r_.fallosLibro.push_back("the gold changed by " + std::to_string(sinExplicar_) +
                                  " in frames beyond what the guests paid");
+    if (const Historial* h = Historial::Inst) r_.historia = h->Filas();
+    if (const Estadisticas* e = Estadisticas::Inst) r_.totales = e->Totales();
     return r_;
 }
 

@@ -7,12 +7,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/Estrategia.h"
 #include "autoplay/Informe.h"
 #include "autoplay/Libro.h"
 #include "autoplay/Partida.h"
+#include "core/History.h"
 
 namespace nebula::autoplay {
 
@@ -42,6 +44,10 @@ struct Resultado {
     std::vector<std::string> enOferta;  // the steps on offer at the end, with what each lacks
     std::vector<std::string> lecciones, leccionesPendientes;  // the guide's lessons done and not
     int leccionesPrimeraSesion = 0;     // lessons done by the end of the first session
+    // The hotel's history at the end and the totals the statistics panel makes of it, so the
+    // report and the panel read the same numbers.
+    std::vector<HistoryRow> historia;
+    std::vector<std::pair<std::string, double>> totales;
     bool Bien() const { return cargo && fallosLibro.empty() && callejones.empty(); }
 };
 

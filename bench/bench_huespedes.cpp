@@ -12,6 +12,7 @@
 #include "guests/GestorNave.h"
 #include "guests/GestorAscensor.h"
 #include "platform/Log.h"
+#include "presentation/Historial.h"
 #include "driver/HotelCompleto.h"
 
 namespace nebula {
@@ -60,6 +61,75 @@ void BM_HotelLlenoFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(p.app.engine().ObjectCount());
 }
 BENCHMARK(BM_HotelLlenoFrame)->Unit(benchmark::kMicrosecond);
+
+// A history as long as the saved game keeps by the hour (60 days), so each frame's lookups and
+// pruning see the largest table they meet.
+void LlenarHistoria(test::PartidaHeadless& p) {
+    Historial& h = *Historial::Inst;
+    const int64_t ahora = h.Filas().back().hour;
+    HistoryWrite w;
+    for (int64_t k = ahora - Historial::kDiasPorHoras * 24 + 1; k < ahora; ++k) {
+        HistoryRow r;
+        r.hour = k;
+        r[Col::Jugado] = 3600;
+        r[Col::OroHabitaciones] = 1000;
+        r[Col::Huespedes] = 40;
+        w.put.push_back(r);
+    }
+    p.hp.store->WriteHistory(w);
+    h.Start();
+}
+
+// The busy hotel's frame with the history on (1) and off (0): the difference is what the history
+// costs a frame.
+void BM_HistorialFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    test::PartidaHeadless p(7, true, 1.0 / 60);
+    if (!test::HotelCompleto() || !HastaLleno(p)) {
+        state.SkipWithError("the complete hotel did not fill up");
+        return;
+    }
+    LlenarHistoria(p);
+    Historial::Inst->SetEnabled(state.range(0) != 0);
+    int frame = 0;
+    for (auto _ : state) {
+        Relevar(p, frame);
+        p.Paso();
+    }
+    state.counters["rows"] = static_cast<double>(Historial::Inst->Filas().size());
+}
+BENCHMARK(BM_HistorialFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The history's own work in each frame of the busy hotel (its update: what the owners counted, the
+// state, the row written into the frame's transaction), timed alone; "share_of_frame" is that over
+// the whole frame.
+void BM_HistorialUpdate(benchmark::State& state) {
+    Log::SetEcho(false);
+    test::PartidaHeadless p(7, true, 1.0 / 60);
+    if (!test::HotelCompleto() || !HastaLleno(p)) {
+        state.SkipWithError("the complete hotel did not fill up");
+        return;
+    }
+    LlenarHistoria(p);
+    Historial& h = *Historial::Inst;
+    h.SetEnabled(false);  // updated here instead, once a frame, after the rest of the frame
+    int frame = 0;
+    double propio = 0, total = 0;
+    for (auto _ : state) {
+        Relevar(p, frame);
+        const auto t0 = std::chrono::steady_clock::now();
+        p.Paso();
+        const auto t1 = std::chrono::steady_clock::now();
+        h.Update();
+        const auto t2 = std::chrono::steady_clock::now();
+        const double d = std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(d);
+        propio += d;
+        total += std::chrono::duration<double>(t2 - t0).count();
+    }
+    state.counters["share_of_frame"] = total > 0 ? propio / total : 0;
+}
+BENCHMARK(BM_HistorialUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Game hours per wall-clock second over a stretch of busy hotel; the ratio to real time is the counter
 // "x_real_time".

@@ -65,4 +65,6 @@ std::string PlainNumber(float value) {
     return s == "-0" ? "0" : s;
 }
 
+std::string PlainSeconds(float seconds) { return PlainNumber(seconds) + " s"; }
+
 }  // namespace nebula

@@ -17,4 +17,7 @@ float RoundPrice(float value);
 // A number as the menus write it: up to 7 significant digits, no trailing zeros (700, 12.5).
 std::string PlainNumber(float value);
 
+// A duration in seconds as the menus write it: the plain number and its unit ("12.5 s").
+std::string PlainSeconds(float seconds);
+
 }  // namespace nebula

@@ -378,6 +378,7 @@ bool Inventario::GastarSemilla(int tipo) {
 void Inventario::ConversionGemas() {
     if (Gemas <= 0) {
         Sonido(sound::kRefused);
+        Efectos::DestellarPrecio(TextoGemas);
         return;
     }
     GastarGemas(1);

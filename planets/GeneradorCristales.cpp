@@ -9,6 +9,7 @@
 #include "core/Physics.h"
 #include "core/Prefab.h"
 #include "inventory/Inventario.h"
+#include "inventory/Language.h"
 #include "planets/Enlaces.h"
 #include "planets/MusicaMini.h"
 #include "planets/Planetas.h"
@@ -379,6 +380,11 @@ void GeneradorCristales::FinRun() {
     expedicion::Sonido(sound::kImpact, 0.5f);
     VelocidadAnim = 0;
     for (size_t i = 0; i < RecoText.size() && i < MinText.size(); ++i) RecoText[i]->text = MinText[i]->text;
+    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
+    if (Titulo && idioma >= 0 && idioma < 6) {
+        Titulo->text = TextoTitulo[static_cast<size_t>(idioma)];
+        Titulo->font = FontSetOf(idioma);
+    }
     if (MenuFinal) MenuFinal->SetActive(true);
     VelocidadVertical = 0;
     if (Tala) Tala->Fin = true;
@@ -419,6 +425,7 @@ void GeneradorCristales::Reflect(Reflector& r) {
     r.Field("FrecuenciaCristales", FrecuenciaCristales);
     r.Field("FrecuenciaBomba", FrecuenciaBomba);
     r.Field("MenuFinal", MenuFinal);
+    r.Field("Titulo", Titulo);
     r.Field("ToqueMenu", ToqueMenu);
     r.Field("slider", slider);
     r.Field("SliderBateria", SliderBateria);

@@ -111,6 +111,8 @@ public:
     std::vector<Image*> MinIm, RecoIm;
     std::vector<Color> ColoresMineral;  // tints of the mineral pictures, by mineral
     std::vector<Text*> MinText, RecoText;
+    Text* Titulo = nullptr;                   // the end panel's title
+    std::array<std::string, 6> TextoTitulo;  // ... by language
     MusicaMini* MusicaMiniJuego = nullptr;
     std::vector<std::string> Canciones;
     Planetas* planetas = nullptr;

@@ -9,6 +9,7 @@
 #include "planets/GeneradorGrid.h"
 #include "planets/MusicaMini.h"
 #include "presentation/Controles.h"
+#include "presentation/Efectos.h"
 #include "presentation/SoundIds.h"
 #include "rewards/GestorADS.h"
 #include "startup/WroldTimeAPI.h"
@@ -134,6 +135,7 @@ void Planetas::IrPlaneta(int Id) {
     const float precio = Dinero[static_cast<size_t>(Id)];
     if (!inv->Gastar(precio)) {
         Sonido(sound::kRefused);
+        if (static_cast<size_t>(Id) < Textos.size()) Efectos::DestellarPrecio(Textos[static_cast<size_t>(Id)]);
         return;
     }
     ++ViajesHechos;

@@ -378,6 +378,8 @@ void BuildPlanetas(SceneContext& ctx) {
     campo->slider = w.One("barra")->GetComponent<Slider>();
     w.One("ayuda")->GetComponent<AyudaTal>()->AyudaDedo = w.One("dedo");
     campo->MenuFinal = w.One("campoFinal");
+    campo->Titulo = w.One("campoTitulo")->GetComponent<Text>();
+    campo->TextoTitulo = pd.tituloCristales;
     campo->RecoIm = Componentes<Image>(w, "campoPremioIcono");
     campo->RecoText = Componentes<Text>(w, "campoPremio");
     w.One("campoVolver")->GetComponent<Button>()->AddListener([campo] { campo->Fin(); });

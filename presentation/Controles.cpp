@@ -326,22 +326,28 @@ void Controles::DosDedos(const Touch& a, const Touch& b) {
 
 // ---------------------------------------------------------------- taps
 
+// One tap opens one menu: the first building the ray reaches.
 void Controles::Tocar(Vec2 pantalla) {
-    if (!mainCamara) return;
+    if (Moverse)
+        if (const std::optional<Alcance> a = Alcanzar(pantalla)) Abrir((*tabla_)[a->fila], a->edificio, a->punto);
+    ZoomFin = false;
+}
+
+std::optional<Controles::Alcance> Controles::Alcanzar(Vec2 pantalla) const {
+    if (!mainCamara) return std::nullopt;
     const Ray rayo = mainCamara->ScreenPointToRay(pantalla);
     const auto& tabla = *tabla_;
-    // A tap that opens a menu clears Moverse, which ends the table: one tap opens one menu.
-    for (size_t i = 0; i < tabla.size() && Moverse; ++i) {
+    for (size_t i = 0; i < tabla.size() && i < capas_.size(); ++i) {
         const auto hit = engine().physics.Raycast(rayo, {capas_[i]});
         if (!hit) continue;
         GameObject* tocado = &hit->collider->gameObject();
         GameObject* dueno = tabla[i].enPadre ? tocado->parent() : tocado;
         // An object without the building's component is passed over: clearing the gate without a
         // menu to set it again would freeze the camera.
-        const Edificio edificio = dueno ? tabla[i].edificio(*dueno) : Edificio{};
-        if (edificio.componente) Abrir(tabla[i], edificio, hit->point);
+        Edificio edificio = dueno ? tabla[i].edificio(*dueno) : Edificio{};
+        if (edificio.componente) return Alcance{i, std::move(edificio), hit->point};
     }
-    ZoomFin = false;
+    return std::nullopt;
 }
 
 void Controles::Abrir(const FilaToque& fila, const Edificio& edificio, Vec3 punto) {

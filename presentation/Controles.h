@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,14 @@ public:
     void ZoomA(float objetivo);
     // A tap at a screen point: the tap table, as a touch that neither moved nor followed a pinch.
     void Tocar(Vec2 pantalla);
+    // What a tap at a screen point would open, without opening it: the first table row whose layer
+    // the ray hits on an object that holds that row's building.
+    struct Alcance {
+        size_t fila = 0;
+        Edificio edificio;
+        Vec3 punto;
+    };
+    std::optional<Alcance> Alcanzar(Vec2 pantalla) const;
     // The mouse's zoom (a wheel notch, a right-drag): the lens is multiplied by `factor` within the
     // zone's range and the ground point under `pantalla` stays where it is on the screen.
     void ZoomHacia(float factor, Vec2 pantalla);

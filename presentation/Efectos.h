@@ -50,6 +50,10 @@ public:
     // A refused purchase shows which cost is short: that price label blinks red three times (0.6 s
     // of real time, so a paused game blinks too) and gets its colour back.
     void Destellar(Text* etiqueta);
+    // The same from anywhere that refuses a purchase; nothing without an effects player.
+    static void DestellarPrecio(Text* etiqueta) {
+        if (Inst) Inst->Destellar(etiqueta);
+    }
     static constexpr Color kRojoDestello{1, 0.22f, 0.2f, 1};
 
     // The clip list every scene uses: one short clip per id, named "sfx:<id>".

@@ -63,6 +63,14 @@ void Estadisticas::Start() {
 }
 
 void Estadisticas::Update() {
+    // The panel's canvas follows whichever of the window's sides is shorter for its shape, so the
+    // whole panel fits a narrow window as well as a wide one.
+    if (auto* c = gameObject().GetComponent<Canvas>()) {
+        const Engine& e = engine();
+        const bool estrecha = static_cast<float>(e.screenWidth) * c->referenceResolution.y <
+                              static_cast<float>(e.screenHeight) * c->referenceResolution.x;
+        c->matchWidthOrHeight = estrecha ? 0.0f : 1.0f;
+    }
     refresco_ += static_cast<float>(engine().time.unscaledDeltaTime);
     if (refresco_ < 1) return;
     refresco_ = 0;

@@ -38,12 +38,13 @@ void BuildEstadisticas(SceneContext& ctx) {
     const UIBuilder ui{e};
     e.CreateObject("Historial")->AddComponent<Historial>();
 
-    GameObject* root = ui.Stretched(ctx.windows, "Estadisticas");
+    // A canvas of its own, so the panel can scale to fit a window of any shape (Estadisticas::Update).
+    GameObject* root = ui.Canvas("Estadisticas", 11);
     auto* s = root->AddComponent<Estadisticas>();
     s->textos = &ctx.data.welcome;
     GameObject* v = ui.Box(root, "VentanaEstadisticas", {0.5f, 0.5f}, {}, {1180, 640}, "panel", kPanel);
     s->Ventana = v;
-    Etiqueta(ui, s, v, "est_titulo", 44, {0.5f, 1}, {0, -46}, {600, 60}, kOro);
+    Etiqueta(ui, s, v, "est_titulo", 44, {0.5f, 1}, {0, -46}, {600, 70}, kOro);
     Button* cerrar = ui.Box(v, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1})->AddComponent<Button>();
     cerrar->AddListener([s] { s->Bajar(); });
 
@@ -70,33 +71,34 @@ void BuildEstadisticas(SceneContext& ctx) {
     // The tabs and the plots to choose from.
     static constexpr const char* kPestanas[] = {"est_dia", "est_semana", "est_todo"};
     for (int p = 0; p < Estadisticas::kPestanas; ++p) {
-        GameObject* b = ui.Box(v, std::string("Pestana") + std::to_string(p), {0.5f, 1}, {70 + 180.0f * static_cast<float>(p), -110},
-                               {170, 48}, "rounded", kBoton);
-        Etiqueta(ui, s, b, kPestanas[p], 20, {0.5f, 0.5f}, {}, {162, 44}, {1, 1, 1, 1});
+        GameObject* b = ui.Box(v, std::string("Pestana") + std::to_string(p), {0.5f, 1}, {15 + 225.0f * static_cast<float>(p), -110},
+                               {210, 48}, "rounded", kBoton);
+        Etiqueta(ui, s, b, kPestanas[p], 20, {0.5f, 0.5f}, {}, {200, 44}, {1, 1, 1, 1});
         b->AddComponent<Button>()->AddListener([s, p] { s->Mostrar(p, s->grafica); });
         s->BotonesPestana.push_back(b->GetComponent<Image>());
     }
     static constexpr const char* kGraficas[] = {"icon:coin", "icon:star", "icon:bed", "icon:gem"};
     for (int g = 0; g < Estadisticas::kGraficas; ++g) {
-        const float x = 575 - 62.0f * static_cast<float>(Estadisticas::kGraficas - 1 - g);
-        GameObject* b = ui.Box(v, std::string("Grafica") + std::to_string(g), {0.5f, 1}, {x, -110}, {56, 48}, "rounded",
+        // On the plot title's row, right of it.
+        const float x = 532 - 54.0f * static_cast<float>(Estadisticas::kGraficas - 1 - g);
+        GameObject* b = ui.Box(v, std::string("Grafica") + std::to_string(g), {0.5f, 1}, {x, -162}, {48, 40}, "rounded",
                                {0.95f, 0.55f, 0.2f, 1});
-        ui.Icon(b, kGraficas[g], {0.5f, 0.5f}, {}, {36, 36}, {1, 1, 1, 1});
+        ui.Icon(b, kGraficas[g], {0.5f, 0.5f}, {}, {32, 32}, {1, 1, 1, 1});
         b->AddComponent<Button>()->AddListener([s, g] { s->Mostrar(s->pestana, g); });
         s->BotonesGrafica.push_back(b->GetComponent<Image>());
     }
-    s->Titulo = ui.Label(v, "TituloGrafica", "", 22, {0.5f, 1}, {265, -160}, {600, 34});
+    s->Titulo = ui.Label(v, "TituloGrafica", "", 22, {0.5f, 1}, {115, -162}, {440, 36}, 0);
     s->Titulo->color = kOro;
 
     // The plot: its box, grid and ticks; origin at the box's bottom-left corner.
     const Vec2 area = s->Area;
-    GameObject* marco = ui.Group(v, "Grafica", {0.5f, 0.5f}, {290, -50}, area);
+    GameObject* marco = ui.Group(v, "Grafica", {0.5f, 0.5f}, {270, -40}, area);
     GameObject* origen = ui.Group(marco, "Origen", {0, 0}, {}, {0, 0});
     constexpr int kMarcasY = 5, kMarcasX = 5;
     for (int i = 0; i < kMarcasY; ++i) {
         const float y = area.y * static_cast<float>(i) / (kMarcasY - 1);
         s->Lineas.push_back(ui.Box(origen, "Rejilla" + std::to_string(i), {0, 0}, {area.x / 2, y}, {area.x, 1}, "", kRejilla));
-        Text* t = ui.Label(origen, "MarcaY" + std::to_string(i), "0", 15, {0, 0}, {-40, y}, {72, 22}, 2);
+        Text* t = ui.Label(origen, "MarcaY" + std::to_string(i), "0", 15, {0, 0}, {-40, y}, {72, 24}, 2);
         t->color = kClaro;
         s->MarcasY.push_back(t);
     }
@@ -121,28 +123,29 @@ void BuildEstadisticas(SceneContext& ctx) {
     ui.Box(origen, "EjeX", {0, 0}, {area.x / 2, 0}, {area.x + 4, 3}, "", kEje);
     ui.Box(origen, "EjeY", {0, 0}, {0, area.y / 2}, {3, area.y + 4}, "", kEje);
     for (int i = 0; i < kMarcasX; ++i) {
-        Text* t = ui.Label(origen, "MarcaX" + std::to_string(i), "", 14, {0, 0}, {area.x * static_cast<float>(i) / (kMarcasX - 1), -16},
-                           {96, 22});
+        Text* t = ui.Label(origen, "MarcaX" + std::to_string(i), "", 14, {0, 0}, {area.x * static_cast<float>(i) / (kMarcasX - 1), -24},
+                           {96, 24});
         t->color = kClaro;
         s->MarcasX.push_back(t);
     }
-    s->EjeX = ui.Label(origen, "NombreEjeX", "", 16, {0, 0}, {area.x / 2, -40}, {200, 24});
+    s->EjeX = ui.Label(origen, "NombreEjeX", "", 16, {0, 0}, {area.x / 2, -50}, {200, 26});
     s->EjeX->color = kClaro;
     // Over it all, the area a tap or drag reads.
     GameObject* toque = ui.Box(marco, "Toque", {0.5f, 0.5f}, {}, area, "", {0, 0, 0, 0});
     toque->AddComponent<ToqueGrafica>()->alTocar = [s](float x) { s->Tocar(x); };
-    s->Lectura = ui.Label(v, "Lectura", "", 17, {0.5f, 0}, {265, 36}, {640, 28});
+    s->Lectura = ui.Label(v, "Lectura", "", 17, {0.5f, 0}, {245, 24}, {660, 28});
     s->Lectura->color = {1, 1, 1, 1};
     v->SetActive(false);
 
-    // On the HUD: the chart button beside the settings wrench, and the income under the gold counter.
+    // On the HUD: the chart button beside the settings wrench, and the income beside the gold counter.
     GameObject* abrir = ui.Box(ctx.hud, "BotonEstadisticas", {1, 1}, {-150, -140}, {80, 80}, "circle", {0.22f, 0.18f, 0.45f, 0.95f});
     for (int i = 0; i < 3; ++i)
         ui.Box(abrir, "Barra" + std::to_string(i), {0.5f, 0.5f}, {-14 + 14.0f * static_cast<float>(i), -16 + 8.0f * static_cast<float>(i)},
                {10, 18 + 16.0f * static_cast<float>(i)}, "", kCapas[i])->GetComponent<Image>()->raycastTarget = false;
     abrir->AddComponent<Button>()->AddListener([s] { s->Abrir(); });
-    GameObject* ingreso = ui.Box(ctx.hud, "Ingreso", {0, 1}, {180, -106}, {220, 32}, "rounded", {0.22f, 0.18f, 0.45f, 0.8f});
-    s->TextoIngreso = ui.Label(ingreso, "Texto", "+0/min", 20, {0.5f, 0.5f}, {}, {210, 30});
+    // In the gap between the gold and the gem counters, clear of the stars' panel below.
+    GameObject* ingreso = ui.Box(ctx.hud, "Ingreso", {0, 1}, {385, -52}, {104, 36}, "rounded", {0.22f, 0.18f, 0.45f, 0.8f});
+    s->TextoIngreso = ui.Label(ingreso, "Texto", "+0/min", 18, {0.5f, 0.5f}, {}, {100, 32});
     s->TextoIngreso->color = kOro;
     ingreso->AddComponent<Button>()->AddListener([s] { s->Abrir(); });
 }

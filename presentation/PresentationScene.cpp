@@ -26,7 +26,7 @@ void BuildPresentation(SceneContext& ctx) {
     e.CreateObject("Efectos")->AddComponent<Efectos>();
     e.CreateObject("GestorFocu")->AddComponent<GestorFocu>();
 
-    // The ship's machines carry their names while the ship is in view.
+    // The ship's machines show their names under a resting mouse pointer while the ship is in view.
     const UIBuilder ui{e};
     GameObject* grupo = ui.Stretched(ctx.hud, "RotulosNave");
     grupo->SetSiblingIndex(0);  // under the counters and buttons

@@ -24,14 +24,22 @@ void RotulosNave::Update() {
     const Controles* c = Controles::Instance;
     CameraRig* cam = engine().mainCamera;
     const bool ver = c && cam && c->Nave == 1 && c->Moverse;
+    // The machine under a resting mouse pointer, found as a tap there would find it.
+    const GameObject* apuntado = nullptr;
+    if (ver)
+        if (const auto& punto = engine().input.hover())
+            if (const auto a = c->Alcanzar(*punto)) apuntado = &a->edificio.componente->gameObject();
     const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
+    Mostrado = -1;
     for (size_t k = 0; k < Rotulos.size(); ++k) {
         Text* t = Rotulos[k];
         if (!t || !t->gameObject().parent()) continue;
         GameObject& o = *t->gameObject().parent();  // the label's box
         GameObject* edificio = k < Edificios.size() ? Edificios[k] : nullptr;
-        if (o.activeSelf() != (ver && edificio)) o.SetActive(ver && edificio);
-        if (!ver || !edificio) continue;
+        const bool mostrar = edificio && edificio == apuntado;
+        if (o.activeSelf() != mostrar) o.SetActive(mostrar);
+        if (!mostrar) continue;
+        Mostrado = static_cast<int>(k);
         auto* rt = o.GetComponent<RectTransform>();
         const float escala = canv && canv->scaleFactor > 0 ? canv->scaleFactor : 1.0f;
         const Vec2 p = cam->WorldToScreen(edificio->position());
@@ -43,6 +51,7 @@ void RotulosNave::Update() {
 void RotulosNave::Reflect(Reflector& r) {
     r.Field("Edificios", Edificios);
     r.Field("Rotulos", Rotulos);
+    r.Field("Mostrado", Mostrado);
     r.Field("Altura", Altura);
 }
 

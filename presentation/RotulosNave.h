@@ -1,7 +1,8 @@
 #pragma once
-// The names of the ship's machines, shown over each one while the ship zone is in view and no panel
-// is up, so a new player knows the warehouse, the greenhouse, the two machines and the hangar apart
-// before tapping them. The labels follow their machines on the screen as the camera moves.
+// The names of the ship's machines: while the ship zone is in view and no panel is up, a mouse
+// pointer resting on a machine shows its name over it, so a new player knows the warehouse, the
+// greenhouse, the two machines and the hangar apart before tapping them. What counts as "on" is what
+// a tap there would open. The label follows its machine on the screen as the camera moves.
 #include <array>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     std::vector<GameObject*> Edificios;
     std::vector<Text*> Rotulos;  // each in its own box, which is what is shown and moved
     std::vector<std::array<std::string, 6>> Nombres;
+    int Mostrado = -1;  // the machine whose name is up now; -1 for none
     float Altura = 36;  // the label sits this far above the building's point, in UI units
     Canvas* canv = nullptr;  // the labels' canvas, for its scale
 

@@ -9,6 +9,7 @@
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
+#include "presentation/Efectos.h"
 #include "presentation/InterfazPrincipal.h"
 #include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
@@ -183,6 +184,7 @@ void GestorMaquinaMadera::FuncionHueco(int ID) {
         const int cost = tiempos::GemasPara(Segundos[static_cast<size_t>(ID)], inv->GemasSegundos);
         if (!inv->GastarGemas(cost)) {
             tiempos::Sonido(sound::kRefused, 0.5f);
+            if (static_cast<size_t>(ID) < Cronometros.size()) Efectos::DestellarPrecio(Cronometros[static_cast<size_t>(ID)].Gemas);
             return;
         }
         if (static_cast<size_t>(ID) < CantRecompensa.size() && CantRecompensa[static_cast<size_t>(ID)])
@@ -204,6 +206,7 @@ void GestorMaquinaMadera::ColocarPlanta(int ID) {
     if (!inv || ID < 0 || static_cast<size_t>(ID) >= inv->Plantas.size() || s < 0 || s >= kHuecos) return;
     if (inv->Plantas[static_cast<size_t>(ID)] < 1) {
         tiempos::Sonido(sound::kRefused, 0.5f);
+        if (static_cast<size_t>(ID) < infoInventario.size()) Efectos::DestellarPrecio(infoInventario[static_cast<size_t>(ID)].Cantidad);
         return;
     }
     // The choice page belongs to a free slot; a slot filled meanwhile is not filled twice.

@@ -4,6 +4,7 @@
 #include "core/GameObject.h"
 #include "core/SavedGame.h"
 #include "inventory/Inventario.h"
+#include "inventory/Language.h"
 #include "inventory/Keys.h"
 #include "inventory/MenuInventario.h"
 #include "platform/Log.h"
@@ -116,6 +117,7 @@ void GestorMaquinaMuebles::EmpezarCofre(int Tip) {
     const CaracteristicasCofre& c = caracteristicas[static_cast<size_t>(Tip)];
     if (inv->Madera < c.RecursosNecesarios) {
         tiempos::Sonido(sound::kRefused, 0.5f);
+        Efectos::DestellarPrecio(c.TextoRecursosNecesarios);
         return;
     }
     if (WroldTimeAPI::Inst && !WroldTimeAPI::Inst->MaqMue && Tutorial::Inst) Tutorial::Inst->Cambio(kTutoCofre);
@@ -165,6 +167,7 @@ void GestorMaquinaMuebles::AdelantarCofre() {
     const int cost = tiempos::GemasPara(Restante(now), inv->GemasSegundos);
     if (!inv->GastarGemas(cost)) {
         tiempos::Sonido(sound::kRefused, 0.5f);
+        Efectos::DestellarPrecio(GemasTexto);
         return;
     }
     Pagina(1, false);
@@ -223,6 +226,14 @@ void GestorMaquinaMuebles::Recoger() {
 
 void GestorMaquinaMuebles::Subir() {
     if (anim) anim->SetBool("Up", true);
+    // The rarity names follow the language the player has now.
+    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
+    for (CaracteristicasCofre& c : caracteristicas)
+        for (size_t j = 0; j < c.TextoNombreRareza.size() && j < NombresRareza.size(); ++j)
+            if (c.TextoNombreRareza[j] && idioma >= 0 && idioma < 6) {
+                c.TextoNombreRareza[j]->text = NombresRareza[j][static_cast<size_t>(idioma)];
+                c.TextoNombreRareza[j]->font = FontSetOf(idioma);
+            }
     if (ESTADO == 0) {
         Pagina(2, false);
         Pagina(0, true);

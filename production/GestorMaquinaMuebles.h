@@ -23,6 +23,7 @@ struct CaracteristicasCofre {
     Text* TextoTiempoNecesario = nullptr;
     Text* TextoRecursosNecesarios = nullptr;
     std::vector<Text*> TextoPorcentajeRareza;
+    std::vector<Text*> TextoNombreRareza;  // which rarity each odds figure is, over it
 
     void Reflect(Reflector& r) {
         r.Field("TiempoNecesario", TiempoNecesario);
@@ -31,6 +32,7 @@ struct CaracteristicasCofre {
         r.Field("TextoTiempoNecesario", TextoTiempoNecesario);
         r.Field("TextoRecursosNecesarios", TextoRecursosNecesarios);
         r.Field("TextoPorcentajeRareza", TextoPorcentajeRareza);
+        r.Field("TextoNombreRareza", TextoNombreRareza);
     }
 };
 
@@ -70,6 +72,7 @@ public:
     Text* NombrePieza = nullptr;
     std::vector<std::array<std::string, 6>> NombresTipo;   // by furniture type, by language
     std::vector<std::array<std::string, 6>> NombresSerie;  // by class, by language
+    std::vector<std::array<std::string, 6>> NombresRareza;  // normal, special, legendary, by language
     Vec2 RectificacionCamara;
     float Zoom = 8;
 

@@ -15,6 +15,7 @@
 #include "inventory/Keys.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
+#include "presentation/Efectos.h"
 #include "presentation/SoundIds.h"
 #include "presentation/Tutorial.h"
 #include "production/GestorMaquinaMadera.h"
@@ -417,6 +418,7 @@ void Invernadero::AcortarGemas(int ID) {
     const int cost = tiempos::GemasPara(h.SegundosFaltantes, inv->GemasSegundos);
     if (!inv->GastarGemas(cost)) {
         tiempos::Sonido(sound::kRefused, 0.5f);
+        if (static_cast<size_t>(ID) < Cronometros.size()) Efectos::DestellarPrecio(Cronometros[static_cast<size_t>(ID)].Gemas);
         return;
     }
     Ver(Cronometros[static_cast<size_t>(ID)].CronGame, false);

@@ -379,9 +379,11 @@ void BuildMaquinaMuebles(SceneContext& ctx, const Ui& ui) {
         ch.TextoTiempoNecesario = ui.Etiqueta(o, "Tiempo", "", 28, {30, 20}, {140, 40});
         ui.Icon(o, "icon:wood", {0.5f, 0.5f}, {-60, -30}, {30, 30});
         ch.TextoRecursosNecesarios = ui.Etiqueta(o, "Madera", "", 28, {30, -30}, {140, 40}, kOro);
-        for (int j = 0; j < 3; ++j)
-            ch.TextoPorcentajeRareza.push_back(
-                ui.Etiqueta(o, "Rareza" + std::to_string(j), "", 22, {-95.0f + 95 * static_cast<float>(j), -100}, {90, 34}, marcos[j]));
+        for (int j = 0; j < 3; ++j) {
+            const float x = -95.0f + 95 * static_cast<float>(j);
+            ch.TextoNombreRareza.push_back(ui.Etiqueta(o, "NombreRareza" + std::to_string(j), "", 15, {x, -74}, {94, 24}, marcos[j]));
+            ch.TextoPorcentajeRareza.push_back(ui.Etiqueta(o, "Rareza" + std::to_string(j), "", 22, {x, -102}, {90, 34}, marcos[j]));
+        }
     }
     ui.Icon(cuenta, "icon:clock", {0.5f, 0.5f}, {-200, 40}, {90, 90});
     m->CronometroTexto = ui.Etiqueta(cuenta, "Cronometro", "", 48, {0, 40}, {260, 70});
@@ -397,6 +399,7 @@ void BuildMaquinaMuebles(SceneContext& ctx, const Ui& ui) {
     m->NombrePieza = ui.Etiqueta(pieza, "Nombre", "", 30, {0, -110}, {360, 44});
     for (const FurnitureType& t : ctx.data.furniture) m->NombresTipo.push_back(t.names);
     for (const FurnitureSeries& s : ctx.data.series) m->NombresSerie.push_back(s.names);
+    m->NombresRareza.assign(ctx.data.rarityNames.begin(), ctx.data.rarityNames.end());
     Button* cofre = ui.Boton(listo, "Cofre", {200, 10}, {200, 200}, kOro, [m] { m->Recoger(); });
     m->ImaBoton = ui.Icon(&cofre->gameObject(), "icon:box", {0.5f, 0.5f}, {}, {120, 120});
     m->animCofre = cofre->gameObject().AddComponent<Animator>();

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "presentation/Controles.h"
+#include "presentation/Efectos.h"
 #include "presentation/SoundIds.h"
 #include "production/Tiempos.h"
 #include "startup/WroldTimeAPI.h"
@@ -251,6 +252,7 @@ void MenuTienda::CobroMueble(int i) {
         inv->ListaTiposMueble[static_cast<size_t>(t)].ListaClaseMueble[static_cast<size_t>(c)];
     if (!inv->GastarGemas(clase.PrecioGemas)) {
         tiempos::Sonido(sound::kRefused, 0.5f);
+        if (static_cast<size_t>(i) < PrecioGemas.size()) Efectos::DestellarPrecio(PrecioGemas[static_cast<size_t>(i)]);
         return;
     }
     inv->SumarMueble(t, c);

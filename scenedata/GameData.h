@@ -159,6 +159,7 @@ struct GameData {
     std::vector<FurnitureSeries> series;   // by class
     std::vector<FurnitureType> furniture;  // by type
     std::vector<int> Normales, Especial, Legendarios;
+    std::vector<LanguageTexts> rarityNames;  // normal, special, legendary
     std::vector<PlantType> plants;
     std::vector<Color> mineralColors;
     std::vector<LanguageTexts> requirementTexts;  // text r − 1 describes requirement r

@@ -149,7 +149,7 @@ PictureShape ReadPictureShape(const DataReader& p, const GameData& d) {
 void ReadFurniture(const std::string& dir, GameData& d) {
     const nlohmann::json j = DataReader::ParseFile(dir, kFurnitureFile);
     const DataReader root(kFurnitureFile, j);
-    root.Keys({"rankBadges", "series", "rarity", "types"});
+    root.Keys({"rankBadges", "series", "rarity", "rarityNames", "types"});
 
     for (auto& b : root["rankBadges"].Items(1, SIZE_MAX, "one badge sprite per rank"))
         d.rankBadges.push_back(b.Text());
@@ -184,6 +184,8 @@ void ReadFurniture(const std::string& dir, GameData& d) {
     readRarity("Normales", d.Normales);
     readRarity("Especial", d.Especial);
     readRarity("Legendarios", d.Legendarios);
+    for (auto& n : root["rarityNames"].Items(3, 3, "normal, special, legendary"))
+        d.rarityNames.push_back(n.Languages());
 
     int t = 0;
     for (auto& r :

@@ -57,7 +57,7 @@ void ReadGrid(const DataReader& g, PlanetsData& p) {
 }
 
 void ReadField(const DataReader& c, PlanetsData& p) {
-    c.Keys({"FrecuenciaCristales", "FrecuenciaBomba", "Margenes", "destruir", "segmentos"});
+    c.Keys({"FrecuenciaCristales", "FrecuenciaBomba", "Margenes", "destruir", "segmentos", "titulo"});
     auto f = c["FrecuenciaCristales"].Items(PlanetsData::kCristales, PlanetsData::kCristales, "spawn times by crystal id");
     for (size_t i = 0; i < PlanetsData::kCristales; ++i) p.FrecuenciaCristales[i] = Intervalo(f[i]);
     p.FrecuenciaBomba = Intervalo(c["FrecuenciaBomba"]);
@@ -67,6 +67,7 @@ void ReadField(const DataReader& c, PlanetsData& p) {
     p.destruir = c["destruir"].Number();
     if (p.destruir <= p.Margenes[0].y) c["destruir"].Fail("must lie above the spawn line");
     p.segmentosCristales = c["segmentos"].Int(1, 30);
+    p.tituloCristales = c["titulo"].Languages();
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ struct PlanetsData {
     std::array<Vec2, 2> Margenes;  // spawn line ends, canvas units from the field's centre
     float destruir = 0;            // height of the line where things that scrolled away are removed
     int segmentosCristales = 3;
+    std::array<std::string, 6> tituloCristales;  // the end panel's title, by language
 };
 
 struct GameData;

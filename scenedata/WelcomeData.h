@@ -42,7 +42,7 @@ struct WelcomeData {
 inline constexpr const char* kWelcomeTexts[] = {
     "diario_titulo", "dia", "reclamar", "vuelta_titulo", "vuelta_tiempo", "vuelta_ganado", "recoger", "anuncio",
     "salir", "ajustes_titulo", "efectos", "musica", "silenciar", "idioma", "pantalla", "exportar", "importar",
-    "teclado", "tecla_silencio", "tecla_camara", "tecla_zoom", "grabar",
+    "teclado", "tecla_silencio", "tecla_camara", "tecla_zoom", "tecla_escape", "grabar",
     // the statistics panel
     "est_titulo", "est_dias", "est_huespedes", "est_habitaciones", "est_restaurante", "est_spa", "est_maquina", "est_ausencia", "est_anuncios", "est_regalos", "est_gemas", "est_mejoras", "est_viajes", "est_botin", "est_logros", "est_mejor_hora", "est_mejor_dia", "est_ausencia_larga", "est_dia", "est_semana", "est_todo", "est_ingresos", "est_estrellas", "est_huespedes_hora", "est_oro_tope", "est_eje_hora", "est_eje_dia", "est_toca", "est_exportar",
     // the pause menu

@@ -182,9 +182,10 @@ void Ventana(const UIBuilder& ui, SceneContext& ctx, const WelcomeData& w) {
     } filas[] = {{"TeclaPantalla", "F11", "pantalla"},
                  {"TeclaSilencio", "M", "tecla_silencio"},
                  {"TeclaCamara", "\u2190 \u2191 \u2193 \u2192", "tecla_camara"},
-                 {"TeclaZoom", "+  \u2212", "tecla_zoom"}};
+                 {"TeclaZoom", "+  \u2212", "tecla_zoom"},
+                 {"TeclaEscape", "Esc", "tecla_escape"}};
     for (size_t i = 0; i < std::size(filas); ++i) {
-        GameObject* f = ui.Group(teclas, filas[i].name, {0.5f, 1}, {0, -100 - 66 * static_cast<float>(i)}, {380, 56});
+        GameObject* f = ui.Group(teclas, filas[i].name, {0.5f, 1}, {0, -98 - 62 * static_cast<float>(i)}, {380, 56});
         ui.Label(f, "Tecla", filas[i].tecla, 26, {0, 0.5f}, {66, 0}, {124, 50})->color = kOro;
         Etiqueta(ui, a->Etiquetas, f, filas[i].key, 22, {0, 0.5f}, {260, 0}, {240, 50}, kClaro)->hAlign = 0;
     }
