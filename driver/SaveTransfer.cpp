@@ -13,6 +13,7 @@
 #include "core/Value.h"
 #include "inventory/Keys.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/SaveFile.h"
 
 namespace nebula {
@@ -264,31 +265,22 @@ std::vector<Store::Entry> ParseSaveDocument(const std::string& text, HistoryWrit
     return entries;
 }
 
+// The document is written whole or not at all.
+static void WriteOrRefuse(const std::string& file, const std::string& text) {
+    if (std::string why; !WriteWholeFile(file, text, why)) Wrong("cannot write " + file + (why.empty() ? "" : ": " + why));
+}
+
 void ExportSaveFile(const std::string& savePath, const std::string& file) {
     auto save = OpenForTransfer(savePath);
     const std::string text = ExportSave(save->store());
-    const std::string temp = file + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) Wrong("cannot write " + file);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) Wrong("cannot write " + file + ": " + ec.message());
+    WriteOrRefuse(file, text);
     Log::Info("saved game " + savePath + " exported to " + file);
 }
 
 void ExportStatsFile(const std::string& savePath, const std::string& file) {
     auto save = OpenForTransfer(savePath);
     const std::string text = HistoryCsv(save->store().History());
-    const std::string temp = file + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush()) Wrong("cannot write " + file);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) Wrong("cannot write " + file + ": " + ec.message());
+    WriteOrRefuse(file, text);
     Log::Info("statistics of " + savePath + " exported to " + file);
 }
 

@@ -428,16 +428,10 @@ void NPC::Pasar(Fase f, double cota) {
 }
 
 double NPC::CotaDe(Fase f) const {
+    if (EsPaseo(f)) return fases::kCotaPaseo;
     switch (f) {
         case Fase::Fuera:
             return fases::kSinCota;
-        case Fase::Llegando:
-        case Fase::ACola:
-        case Fase::AHabitacion:
-        case Fase::AServicio:
-        case Fase::AEspera:
-        case Fase::Saliendo:
-            return fases::kCotaPaseo;
         case Fase::EnCola: {
             const double servicio = Recibidor::Inst ? Recibidor::Inst->TiempoMostrador : 0;
             return fases::MaxHuespedes() * (servicio + kPasoCola) + fases::kCotaPaseo;
@@ -449,8 +443,10 @@ double NPC::CotaDe(Fase f) const {
     }
 }
 
-bool NPC::Andando() const {
-    switch (fase_) {
+bool NPC::Andando() const { return EsPaseo(fase_); }
+
+bool NPC::EsPaseo(Fase f) {
+    switch (f) {
         case Fase::Llegando:
         case Fase::ACola:
         case Fase::AHabitacion:

@@ -117,6 +117,7 @@ private:
     void IrAMueble(GameObject* mueble);
     double CotaDe(Fase f) const;
     bool Andando() const;
+    static bool EsPaseo(Fase f);  // the phases that walk to a target
     GameObject* Objetivo() const;
     void VigilarObjetivo();
     void TerminarPorCota();

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 namespace nebula {
 namespace grabacion {
@@ -982,16 +983,8 @@ void Grabadora::Guardar(const std::string& archivo, bool terminar) {
     U32(todo, static_cast<uint32_t>(cabZ.size()));
     todo += cabZ;
     todo += flujo_->salida;
-    const std::string temporal = archivo + ".part";
-    {
-        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
-        out.write(todo.data(), static_cast<std::streamsize>(todo.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write the recording " + archivo);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporal, archivo, ec);
-    if (ec) throw std::runtime_error("cannot write the recording " + archivo + ": " + ec.message());
+    if (std::string por; !WriteWholeFile(archivo, todo, por))
+        throw std::runtime_error("cannot write the recording " + archivo + (por.empty() ? "" : ": " + por));
 }
 
 // ---- Reproductora ----

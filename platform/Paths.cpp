@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include <fstream>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -70,6 +72,21 @@ void EnsureDir(const std::filesystem::path& path) {
     if (ec) throw std::runtime_error("cannot create folder " + path.string() + ": " + ec.message());
     if (!std::filesystem::is_directory(path, ec))
         throw std::runtime_error("cannot use " + path.string() + " as a folder: it is not a folder");
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason) {
+    reason.clear();
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) reason = ec.message();
+    return !ec;
 }
 
 }  // namespace nebula

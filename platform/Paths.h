@@ -1,6 +1,8 @@
 #pragma once
 // Where the program keeps its files, following the XDG base-directory rules.
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace nebula {
@@ -21,5 +23,9 @@ std::filesystem::path ExecutablePath();
 // Creates the folder and its parents if missing. Throws std::runtime_error naming the folder and
 // the reason when it cannot (or when the path exists but is not a folder).
 void EnsureDir(const std::filesystem::path& path);
+// Writes `bytes` to `path` whole: into PATH.part first, renamed over `path` once written, so a
+// failure never leaves half a file. False when it could not be: `reason` then holds the system's
+// reason when the rename failed, and stays empty when the write itself did.
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
 
 }  // namespace nebula

@@ -7,6 +7,7 @@
 #include "inventory/GestorTraducciones.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
+#include "inventory/Etiquetas.h"
 #include "inventory/Language.h"
 #include "platform/Log.h"
 #include "presentation/Controles.h"
@@ -67,13 +68,7 @@ void Ajustes::Banderas() {
 
 void Ajustes::Textos() {
     if (!textos) return;
-    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
-    for (auto& [label, key] : Etiquetas)
-        if (label) {
-            label->text = textos->Text(key, idioma);
-            label->font = FontSetOf(idioma);
-            if (label->material >= 0) label->material = FontSetOf(idioma);
-        }
+    PonerTextos(*textos, Etiquetas, Inventario::Inst ? Inventario::Inst->Idioma : 0);
 }
 
 void Ajustes::Abrir() {

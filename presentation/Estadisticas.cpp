@@ -8,6 +8,7 @@
 #include "core/Value.h"
 #include "inventory/GoldFormat.h"
 #include "inventory/Inventario.h"
+#include "inventory/Etiquetas.h"
 #include "inventory/Language.h"
 #include "presentation/Controles.h"
 #include "presentation/Efectos.h"
@@ -80,13 +81,7 @@ void Estadisticas::Update() {
 
 void Estadisticas::Textos() {
     if (!textos) return;
-    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
-    for (auto& [label, key] : Etiquetas)
-        if (label) {
-            label->text = textos->Text(key, idioma);
-            label->font = FontSetOf(idioma);
-            if (label->material >= 0) label->material = FontSetOf(idioma);
-        }
+    PonerTextos(*textos, Etiquetas, Inventario::Inst ? Inventario::Inst->Idioma : 0);
 }
 
 void Estadisticas::Abrir() {

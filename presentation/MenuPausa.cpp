@@ -1,8 +1,10 @@
 #include "presentation/MenuPausa.h"
 
 #include "core/Engine.h"
+#include "core/FrontToBack.h"
 #include "core/GameObject.h"
 #include "inventory/Inventario.h"
+#include "inventory/Etiquetas.h"
 #include "inventory/Language.h"
 #include "presentation/Ajustes.h"
 #include "presentation/Controles.h"
@@ -15,16 +17,6 @@ namespace nebula {
 NEBULA_REGISTER_INSTANCE(MenuPausa, Inst)
 
 namespace {
-
-// Depth-first in reverse drawing order: later siblings, and children before their parent.
-template <class Visit>
-GameObject* FrontToBack(GameObject& o, const Visit& visit) {
-    if (!o.activeSelf() || o.IsDestroyed()) return nullptr;
-    const auto& kids = o.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* hit = FrontToBack(**it, visit)) return hit;
-    return visit(o) ? &o : nullptr;
-}
 
 // A close button counts when a click at its centre would land on it: panels that slide out of view
 // stay switched on, and a button under another window is not the top one.
@@ -46,7 +38,6 @@ bool Clicable(Engine& engine, GameObject& o, Button& b) {
 
 Button* TopmostCloseButton(Engine& engine) {
     engine.ui().Layout();
-    const std::vector<Canvas*> canvases = engine.ui().SortedCanvases();
     Button* found = nullptr;
     auto visit = [&](GameObject& o) {
         if (o.tag != "Close") return false;
@@ -55,9 +46,7 @@ Button* TopmostCloseButton(Engine& engine) {
         found = b;
         return true;
     };
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (FrontToBack((*it)->gameObject(), visit)) return found;
-    return nullptr;
+    return FrontToBack(engine.ui(), visit) ? found : nullptr;
 }
 
 void MenuPausa::Escape(Engine& engine) {
@@ -75,14 +64,7 @@ void MenuPausa::Abrir() {
     if (c) c->Moverse = false;
     escalaAntes_ = engine().time.timeScale;
     engine().time.timeScale = 0;
-    if (textos) {
-        const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
-        for (auto& [label, key] : Etiquetas)
-            if (label) {
-                label->text = textos->Text(key, idioma);
-                label->font = FontSetOf(idioma);
-            }
-    }
+    if (textos) PonerTextos(*textos, Etiquetas, Inventario::Inst ? Inventario::Inst->Idioma : 0);
     // The settings window opens only over a free camera, as its own button does.
     if (BotonAjustes) BotonAjustes->interactable = moverseAntes_ && Ajustes::Inst;
     if (Efectos::Inst) Efectos::Inst->Sonido2D(sound::kWindowOpen);

@@ -11,6 +11,7 @@
 #include "guests/GestorNave.h"
 #include "inventory/Inventario.h"
 #include "inventory/Keys.h"
+#include "inventory/Etiquetas.h"
 #include "inventory/Language.h"
 #include "inventory/MenuInventario.h"
 #include "platform/Log.h"
@@ -234,13 +235,7 @@ void MenuInicial::SaltarRecompensa() {
 
 void MenuInicial::ActualizarTextos() {
     if (!textos) return;
-    const int idioma = Inventario::Inst ? Inventario::Inst->Idioma : 0;
-    for (auto& [label, key] : Etiquetas)
-        if (label) {
-            label->text = textos->Text(key, idioma);
-            label->font = FontSetOf(idioma);
-            if (label->material >= 0) label->material = FontSetOf(idioma);
-        }
+    PonerTextos(*textos, Etiquetas, Inventario::Inst ? Inventario::Inst->Idioma : 0);
 }
 
 void MenuInicial::Reflect(Reflector& r) {

@@ -6,6 +6,7 @@
 
 #include "app/desktop/TextCache.h"
 #include "core/Engine.h"
+#include "core/FrontToBack.h"
 #include "core/UI.h"
 #include "presentation/Ajustes.h"
 #include "presentation/Controles.h"
@@ -13,16 +14,6 @@
 
 namespace nebula {
 namespace {
-
-// Depth-first in reverse drawing order: later siblings, and children before their parent.
-template <class Visit>
-GameObject* FrontToBack(GameObject& o, const Visit& visit) {
-    if (!o.activeSelf() || o.IsDestroyed()) return nullptr;
-    const auto& kids = o.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* hit = FrontToBack(**it, visit)) return hit;
-    return visit(o) ? &o : nullptr;
-}
 
 bool IsCameraKey(SDL_Keycode k) {
     switch (k) {
@@ -44,10 +35,7 @@ InputField* FocusedInputField(Engine& engine) {
         found = f;
         return true;
     };
-    const std::vector<Canvas*> canvases = engine.ui().SortedCanvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (FrontToBack((*it)->gameObject(), visit)) return found;
-    return nullptr;
+    return FrontToBack(engine.ui(), visit) ? found : nullptr;
 }
 
 void InputBridge::SetSurface(int drawableW, int drawableH, float pixelsPerPointX, float pixelsPerPointY) {
