@@ -45,7 +45,9 @@ void BuildEstadisticas(SceneContext& ctx) {
     GameObject* v = ui.Box(root, "VentanaEstadisticas", {0.5f, 0.5f}, {}, {1180, 640}, "panel", kPanel);
     s->Ventana = v;
     Etiqueta(ui, s, v, "est_titulo", 44, {0.5f, 1}, {0, -46}, {600, 70}, kOro);
-    Button* cerrar = ui.Box(v, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1})->AddComponent<Button>();
+    GameObject* cerrarObj = ui.Box(v, "Cerrar", {1, 1}, {-44, -44}, {56, 56}, "icon:close", {1, 1, 1, 1});
+    cerrarObj->tag = "Close";  // what Escape presses
+    Button* cerrar = cerrarObj->AddComponent<Button>();
     cerrar->AddListener([s] { s->Bajar(); });
 
     // The totals: a name and its value per row; gold rows carry their layer's colour.
