@@ -25,7 +25,7 @@ void LogCallbackFailure(const Component* c, std::string_view what, std::string_v
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (on && object_) engine().MayStart();
+    if (on && object_) engine().MayStart(this);
     if (!object_ || !awoken_ || !object_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

@@ -154,7 +154,7 @@ void Engine::CollectDestroyed() {
                                          [&](Component* c) { return dead.count(c) > 0; }),
                           components_.end());
         std::erase_if(ticking_, [&](Component* c) { return dead.count(c) > 0; });
-        std::erase_if(unstarted_, [&](Component* c) { return dead.count(c) > 0; });
+        for (const Component* c : dead) startCandidates_.erase(c->seq_);
         // Objects destroyed at once inside a build must not be awoken by it.
         std::erase_if(built_, [&](GameObject* o) { return gone.count(o) > 0; });
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](auto& o) { return gone.count(o.get()) > 0; }),
@@ -170,14 +170,12 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
 void Engine::ComponentAdded(Component* c) {
     components_.push_back(c);
     c->seq_ = nextSeq_++;
-    unstarted_.push_back(c);
-    mayStart_ = true;
     physics.Consider(c);
     ui_->Consider(c);
 }
 
 void Engine::AwakeComponent(Component* c) {
-    mayStart_ = true;
+    MayStart(c);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->BindInstance(true);
@@ -215,8 +213,17 @@ void Engine::AwakeTree(GameObject* root) {
 }
 
 void Engine::Activated(GameObject* root) {
-    mayStart_ = true;
-    if (building()) return;  // the build's own Awake wave handles it
+    if (building()) {
+        // The build's own Awake wave handles what it made; what was shown here may start next frame.
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->components()) MayStart(c.get());
+            for (auto* ch : o->children()) stack.push_back(ch);
+        }
+        return;
+    }
     AwakeTree(root);
 }
 
@@ -309,20 +316,29 @@ void Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::StartPending() {
-    if (!mayStart_) return;
-    mayStart_ = false;  // a Start that shows or adds something sets it again
+    if (startCandidates_.empty()) return;
     std::vector<Component*> started;
     const uint64_t epoch = freeEpoch_;
-    ForEachIn(unstarted_, [&started](Component* c) {
+    // In creation order, as far as the components that existed when the look began; one that a
+    // Start makes ready before its own turn comes waits for the next look, and so does one made
+    // meanwhile. A Start may free components, which leave the candidates at once.
+    const uint64_t end = nextSeq_;
+    uint64_t next = 0;
+    for (;;) {
+        auto it = startCandidates_.lower_bound(next);
+        if (it == startCandidates_.end() || it->first >= end) break;
+        Component* c = it->second;
+        next = it->first + 1;
+        startCandidates_.erase(it);
+        if (c->gameObject().IsDestroyed()) continue;
         if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             started.push_back(c);
             // Like a failed Awake, a failed Start switches the component off.
             if (!Guarded(c, "Start", [&] { c->Start(); })) c->SetEnabled(false);
         }
-    });
+    }
     if (started.empty()) return;
-    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
     if (freeEpoch_ != epoch) {  // a Start freed objects: keep only the components that still exist
         const std::unordered_set<const Component*> live(components_.begin(), components_.end());
         std::erase_if(started, [&](const Component* c) { return !live.count(c); });

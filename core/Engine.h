@@ -129,8 +129,8 @@ public:
     void AwakeTree(GameObject* root);
     void Activated(GameObject* root);    // became active in hierarchy
     void Deactivated(GameObject* root);  // stopped being active in hierarchy
-    // Something may have become ready to start (awoken, shown, switched on): the next frame looks.
-    void MayStart() { mayStart_ = true; }
+    // `c` may have become ready to start (awoken, shown, switched on): the next frame looks at it.
+    void MayStart(Component* c) { startCandidates_.emplace(c->seq_, c); }
 
 private:
     void StartPending();
@@ -148,9 +148,10 @@ private:
     // most (widgets, colliders, shapes, whatever is hidden) have neither or never started, and a
     // frame walks only these.
     std::vector<Component*> ticking_;
-    // The components not started yet (inactive ones wait here until shown), in creation order.
-    std::vector<Component*> unstarted_;
-    bool mayStart_ = true;  // unstarted_ is walked only after something may have become startable
+    // The components not started yet that may have become ready to start since the last look, by
+    // creation order: whatever awakes, enables or shows a component puts it here, so a frame looks
+    // only at these rather than at every component still waiting (most of them hidden).
+    std::map<uint64_t, Component*> startCandidates_;
     uint64_t nextSeq_ = 0;
     // The snapshots of ForEachIn, one per nesting depth, kept so that a frame allocates none.
     std::deque<std::vector<Component*>> snapshots_;

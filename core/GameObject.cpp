@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/Ref.h"
+#include "core/UI.h"
 
 namespace nebula {
 
@@ -20,27 +21,28 @@ LifeToken LifeTokenOf(const GameObject* o) { return o->alive_; }
 LifeToken LifeTokenOf(const Component* c) { return c->alive_; }
 
 namespace {
-uint64_t g_hierarchyEpoch = 1;  // the engine runs on one thread
+uint64_t g_canvasEpoch = 1;  // the engine runs on one thread
 }  // namespace
 
-void GameObject::HierarchyChanged() { ++g_hierarchyEpoch; }
-uint64_t GameObject::HierarchyEpoch() { return g_hierarchyEpoch; }
+void GameObject::HierarchyChanged(const GameObject* o) {
+    while (o->parent_) o = o->parent_;
+    if (o->GetComponent<Canvas>()) ++g_canvasEpoch;
+}
+uint64_t GameObject::CanvasEpoch() { return g_canvasEpoch; }
 
-bool GameObject::activeInHierarchy() const {
-    if (activeEpoch_ == g_hierarchyEpoch) return activeCached_;
-    bool active = !destroyed_;
-    for (const GameObject* o = this; o && active; o = o->parent_)
-        if (!o->activeSelf_) active = false;
-    activeEpoch_ = g_hierarchyEpoch;
-    activeCached_ = active;
-    return active;
+void GameObject::RefreshActive() {
+    const bool now = !destroyed_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (auto* c : children_) c->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
-    HierarchyChanged();
+    RefreshActive();
+    HierarchyChanged(this);
     PropagateActivation(was);
 }
 
@@ -67,13 +69,16 @@ void GameObject::DetachFromParent() {
     if (!parent_) return;
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    HierarchyChanged(parent_);
     parent_ = nullptr;
-    HierarchyChanged();
+    RefreshActive();
+    HierarchyChanged(this);
 }
 
 void GameObject::AttachChild(GameObject* child, int index) {
     child->parent_ = this;
-    HierarchyChanged();
+    child->RefreshActive();
+    HierarchyChanged(this);
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
 }
@@ -90,7 +95,7 @@ void GameObject::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    HierarchyChanged();
+    HierarchyChanged(this);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -191,17 +196,22 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    HierarchyChanged();
+    HierarchyChanged(this);
     engine_.ComponentAdded(raw);
     if (!engine_.building() && activeInHierarchy()) engine_.AwakeComponent(raw);
 }
 
 void GameObject::MarkDestroyed() {
+    HierarchyChanged(this);
+    MarkSubtreeDestroyed();
+}
+
+void GameObject::MarkSubtreeDestroyed() {
     destroyed_ = true;
-    HierarchyChanged();
+    activeInHierarchy_ = false;
     *alive_ = false;
     for (auto& c : components_) *c->alive_ = false;
-    for (auto* c : children_) c->MarkDestroyed();
+    for (auto* c : children_) c->MarkSubtreeDestroyed();
 }
 
 }  // namespace nebula

@@ -30,7 +30,7 @@ public:
 
     // ---- activity ----
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
 
@@ -99,9 +99,12 @@ public:
     template <class P>
     void DetachChildren(P drop) {
         auto keep = std::stable_partition(children_.begin(), children_.end(), [&](GameObject* c) { return !drop(c); });
-        for (auto it = keep; it != children_.end(); ++it) (*it)->parent_ = nullptr;
+        for (auto it = keep; it != children_.end(); ++it) {
+            (*it)->parent_ = nullptr;
+            (*it)->RefreshActive();
+        }
         children_.erase(keep, children_.end());
-        HierarchyChanged();
+        HierarchyChanged(this);
     }
     void AttachChild(GameObject* child, int index);
     // While a pass is open, no transform changes (no game code runs), so each object's cached world
@@ -133,16 +136,18 @@ private:
     };
     mutable WorldCache world_;
 public:
-    // A number that changes whenever any object is switched on or off, moved in the hierarchy or
-    // among its siblings, destroyed, or given a component: what is built from the hierarchy's
-    // shape is kept while it stays.
-    static uint64_t HierarchyEpoch();
+    // A number that changes whenever an object under a root canvas is switched on or off, moved in
+    // the hierarchy or among its siblings, destroyed, or given a component: the UI's layout shape
+    // is kept while it stays. Changes elsewhere in the scene leave it.
+    static uint64_t CanvasEpoch();
 
 private:
-    // activeInHierarchy, kept until the hierarchy epoch changes.
-    static void HierarchyChanged();
-    mutable uint64_t activeEpoch_ = 0;
-    mutable bool activeCached_ = false;
+    // Bumps the canvas epoch when `o` stands under a canvas.
+    static void HierarchyChanged(const GameObject* o);
+    // activeInHierarchy is kept up to date by whatever changes it, from the changed object down.
+    void RefreshActive();
+    void MarkSubtreeDestroyed();
+    bool activeInHierarchy_ = true;
 
     void Attach(std::unique_ptr<Component> c);
     void PropagateActivation(bool wasActive);

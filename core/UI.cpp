@@ -168,7 +168,7 @@ void UISystem::Rebuild() {
         t.count = static_cast<uint32_t>(families_.size()) - t.first;
         trees_.push_back(t);
     }
-    builtFor_ = GameObject::HierarchyEpoch();
+    builtFor_ = GameObject::CanvasEpoch();
 }
 
 void UISystem::AddFamilies(GameObject* parent, RectTransform* parentRect) {
@@ -184,9 +184,9 @@ void UISystem::AddFamilies(GameObject* parent, RectTransform* parentRect) {
 }
 
 void UISystem::Layout() {
-    // Switching, moving, adding or destroying anything changes the epoch; the rects' own fields are
-    // read afresh every time.
-    if (builtFor_ != GameObject::HierarchyEpoch()) Rebuild();
+    // Switching, moving, adding or destroying anything under a canvas changes the epoch; the rects'
+    // own fields are read afresh every time.
+    if (builtFor_ != GameObject::CanvasEpoch()) Rebuild();
     const float w = static_cast<float>(engine_.screenWidth), h = static_cast<float>(engine_.screenHeight);
     for (const Tree& t : trees_) {
         Canvas* c = t.canvas;

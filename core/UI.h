@@ -165,7 +165,7 @@ public:
     std::vector<Canvas*> SortedCanvases() const;
 
 private:
-    // The shape of the laid-out hierarchy, kept while the hierarchy epoch stays: for each shown
+    // The shape of the laid-out hierarchy, kept while the canvas epoch stays: for each shown
     // object with a rect, its shown children with rects, parents before children.
     struct Family {
         GameObject* parent;
@@ -196,7 +196,7 @@ private:
     std::vector<Tree> trees_;
     std::vector<Family> families_;
     std::vector<Child> children_;
-    uint64_t builtFor_ = 0;  // the hierarchy epoch the trees were built in; 0: not built
+    uint64_t builtFor_ = 0;  // the canvas epoch the trees were built in; 0: not built
 };
 
 }  // namespace nebula
