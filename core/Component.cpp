@@ -36,8 +36,6 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
-
 RoutineHandle Component::StartCoroutine(Routine r) {
     // A routine cannot start on an object that is switched off (it would never be resumed).
     if (!object_ || !object_->activeInHierarchy()) return {};

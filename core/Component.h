@@ -58,7 +58,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
 
     // Routines: run at once until their first wait, then resumed by the engine.
     RoutineHandle StartCoroutine(Routine r);
@@ -74,6 +74,9 @@ public:
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
     bool noUpdate_ = false, noLateUpdate_ = false;  // its class has no Update / LateUpdate of its own
     uint64_t seq_ = 0;                              // creation order, for the order of updates
+    // Its object's activeInHierarchy, copied here by the object whenever it changes, so that the
+    // frame's loops over components need not reach each object.
+    bool objectActive_ = false;
 
 private:
     bool enabled_ = true;

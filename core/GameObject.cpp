@@ -1,8 +1,6 @@
 #include "core/GameObject.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
 
 #include "core/Engine.h"
 #include "core/Ref.h"
@@ -34,6 +32,7 @@ void GameObject::RefreshActive() {
     const bool now = !destroyed_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->objectActive_ = now;
     for (auto* c : children_) c->RefreshActive();
 }
 
@@ -72,12 +71,14 @@ void GameObject::DetachFromParent() {
     HierarchyChanged(parent_);
     parent_ = nullptr;
     RefreshActive();
+    WorldChanged();
     HierarchyChanged(this);
 }
 
 void GameObject::AttachChild(GameObject* child, int index) {
     child->parent_ = this;
     child->RefreshActive();
+    child->WorldChanged();
     HierarchyChanged(this);
     if (index < 0 || index >= static_cast<int>(children_.size())) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
@@ -124,38 +125,30 @@ GameObject* GameObject::root() {
 
 namespace {
 uint64_t g_worldStamps = 0;  // the engine runs on one thread
-uint64_t g_passes = 0;
-uint64_t g_openPass = 0;  // 0: no pass open
 }  // namespace
 
-GameObject::TransformPass::TransformPass() { g_openPass = ++g_passes; }
-GameObject::TransformPass::~TransformPass() { g_openPass = 0; }
+void GameObject::LocalChanged() {
+    world_.localValid = false;
+    WorldChanged();
+}
+
+void GameObject::WorldChanged() {
+    if (!world_.worldValid) return;  // and so is every descendant's
+    world_.worldValid = false;
+    for (auto* c : children_) c->WorldChanged();
+}
 
 const Mat4& GameObject::CachedWorld() const {
     WorldCache& k = world_;
-    if (g_openPass != 0 && k.checkedIn == g_openPass) return k.world;
-    const Mat4* parentWorld = nullptr;
-    uint64_t parentStamp = 0;
-    if (parent_) {
-        parentWorld = &parent_->CachedWorld();
-        parentStamp = parent_->world_.stamp;
-    }
-    // The three local vectors are declared side by side, here and in the cache: one bitwise comparison.
-    static_assert(offsetof(WorldCache, scale) == offsetof(WorldCache, position) + 2 * sizeof(Vec3));
-    const bool localSame = k.stamp != 0 && std::memcmp(&k.position, &localPosition, 3 * sizeof(Vec3)) == 0;
-    if (!localSame) {
-        k.position = localPosition;
-        k.euler = localEulerAngles;
-        k.scale = localScale;
+    if (k.worldValid) return k.world;
+    const Mat4* parentWorld = parent_ ? &parent_->CachedWorld() : nullptr;
+    if (!k.localValid) {
         k.local = LocalMatrix();
+        k.localValid = true;
     }
-    if (!localSame || k.parent != parent_ || k.parentStamp != parentStamp) {
-        k.world = parentWorld ? *parentWorld * k.local : k.local;
-        k.parent = parent_;
-        k.parentStamp = parentStamp;
-        k.stamp = ++g_worldStamps;
-    }
-    k.checkedIn = g_openPass;
+    k.world = parentWorld ? *parentWorld * k.local : k.local;
+    k.stamp = ++g_worldStamps;
+    k.worldValid = true;
     return k.world;
 }
 
@@ -182,7 +175,10 @@ Vec3 GameObject::forward() const { return CachedWorld().TransformVector({0, 0, 1
 
 Vec3 GameObject::lossyScale() const {
     Vec3 s = localScale;
-    for (const GameObject* p = parent_; p; p = p->parent_) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    for (const GameObject* p = parent_; p; p = p->parent_) {
+        const Vec3& q = p->localScale;
+        s = {s.x * q.x, s.y * q.y, s.z * q.z};
+    }
     return s;
 }
 
@@ -194,6 +190,7 @@ Component* GameObject::FindComponent(std::string_view className) const {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->objectActive_ = activeInHierarchy_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     HierarchyChanged(this);
@@ -210,7 +207,10 @@ void GameObject::MarkSubtreeDestroyed() {
     destroyed_ = true;
     activeInHierarchy_ = false;
     *alive_ = false;
-    for (auto& c : components_) *c->alive_ = false;
+    for (auto& c : components_) {
+        *c->alive_ = false;
+        c->objectActive_ = false;
+    }
     for (auto* c : children_) c->MarkSubtreeDestroyed();
 }
 

@@ -2,6 +2,7 @@
 // Scene objects: a name, tag, layer, active flag, a place in the hierarchy, a transform and
 // components. Objects are owned by the engine; fields that outlive an object hold a Ref to it.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,44 @@
 namespace nebula {
 
 class Engine;
+class GameObject;
+
+// One of an object's local transform vectors. It reads as a Vec3 (and its x, y, z as floats) and
+// is written whole, or one axis at a time with SetX, SetY, SetZ, so that the object hears of each
+// change: its world matrix is made again only after one, instead of its chain being compared
+// every time it is asked for.
+class LocalVec3 {
+public:
+    // One axis: reads as a float, cannot be written.
+    class Axis {
+    public:
+        operator float() const { return v_; }
+
+    private:
+        friend class LocalVec3;
+        explicit Axis(float v) : v_(v) {}
+        float v_;
+    };
+    Axis x, y, z;
+
+    LocalVec3(const LocalVec3&) = delete;
+    operator Vec3() const { return {x.v_, y.v_, z.v_}; }
+    LocalVec3& operator=(const Vec3& v);
+    LocalVec3& operator=(const LocalVec3& o) { return *this = Vec3(o); }
+    LocalVec3& operator+=(Vec3 d) { return *this = Vec3(*this) + d; }
+    void SetX(float v) { *this = Vec3{v, y, z}; }
+    void SetY(float v) { *this = Vec3{x, v, z}; }
+    void SetZ(float v) { *this = Vec3{x, y, v}; }
+    Vec3 operator+(Vec3 o) const { return Vec3(*this) + o; }
+    Vec3 operator-(Vec3 o) const { return Vec3(*this) - o; }
+    Vec3 operator*(float f) const { return Vec3(*this) * f; }
+    bool operator==(const Vec3& o) const { return Vec3(*this) == o; }
+
+private:
+    friend class GameObject;
+    LocalVec3(GameObject& owner, Vec3 v) : x(v.x), y(v.y), z(v.z), owner_(owner) {}
+    GameObject& owner_;
+};
 
 class GameObject final {
 public:
@@ -45,9 +84,9 @@ public:
     GameObject* root();
 
     // ---- transform ----
-    Vec3 localPosition;
-    Vec3 localEulerAngles;  // degrees
-    Vec3 localScale{1, 1, 1};
+    LocalVec3 localPosition{*this, {}};
+    LocalVec3 localEulerAngles{*this, {}};  // degrees
+    LocalVec3 localScale{*this, {1, 1, 1}};
     Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
     Mat4 WorldMatrix() const { return CachedWorld(); }
     Vec3 position() const;
@@ -102,37 +141,30 @@ public:
         for (auto it = keep; it != children_.end(); ++it) {
             (*it)->parent_ = nullptr;
             (*it)->RefreshActive();
+            (*it)->WorldChanged();
         }
         children_.erase(keep, children_.end());
         HierarchyChanged(this);
     }
     void AttachChild(GameObject* child, int index);
-    // While a pass is open, no transform changes (no game code runs), so each object's cached world
-    // matrix is checked against its chain once per pass instead of once per use.
     // A number that changes whenever this object's world matrix does.
     uint64_t WorldStamp() const {
         CachedWorld();
         return world_.stamp;
     }
-    class TransformPass {
-    public:
-        TransformPass();
-        ~TransformPass();
-        TransformPass(const TransformPass&) = delete;
-        TransformPass& operator=(const TransformPass&) = delete;
-    };
 
 private:
-    // The world matrix, kept until this object's local transform (compared bit for bit, since the
-    // fields are written directly) or its parent's world matrix changes.
+    friend class LocalVec3;
+    // The world matrix, kept until this object's local transform or parent changes, or an
+    // ancestor's world matrix does. An object whose matrix is out of date has every descendant's
+    // out of date too, so a change stops going down where it finds one already marked.
     const Mat4& CachedWorld() const;
+    void LocalChanged();
+    void WorldChanged();
     struct WorldCache {
-        Vec3 position, euler, scale{1, 1, 1};
         Mat4 local, world;
-        const GameObject* parent = nullptr;
-        uint64_t parentStamp = 0;
-        uint64_t stamp = 0;  // a fresh number each time `world` is recomputed; 0 before the first time
-        uint64_t checkedIn = 0;  // the transform pass in which `world` was last checked
+        uint64_t stamp = 0;  // a fresh number each time `world` is recomputed
+        bool localValid = false, worldValid = false;
     };
     mutable WorldCache world_;
 public:
@@ -160,5 +192,17 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline LocalVec3& LocalVec3::operator=(const Vec3& v) {
+    // Compared bit for bit, as the matrix made from it would be.
+    const Vec3 old = *this;
+    if (std::memcmp(&v, &old, sizeof(Vec3)) != 0) {
+        x.v_ = v.x;
+        y.v_ = v.y;
+        z.v_ = v.z;
+        owner_.LocalChanged();
+    }
+    return *this;
+}
 
 }  // namespace nebula

@@ -290,10 +290,7 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
 
 void Physics::Step() {
     std::vector<Contact> found;
-    {
-        GameObject::TransformPass pass;  // no game code runs until the callbacks below
-        for (int dim = 0; dim < 2; ++dim) Sweep(dim, found);
-    }
+    for (int dim = 0; dim < 2; ++dim) Sweep(dim, found);
     std::sort(found.begin(), found.end());
     // Contacts of a collider that moved and are not found again end; those found and not held begin.
     std::vector<Contact> exits, enters;

@@ -50,7 +50,7 @@ Routine Puerta::Cerrar(float S) {
 }
 
 void Puerta::Update() {
-    if (Hoja && anim) Hoja->localEulerAngles.y = anim->GetBool("Open") ? 95.0f : 0.0f;
+    if (Hoja && anim) Hoja->localEulerAngles.SetY(anim->GetBool("Open") ? 95.0f : 0.0f);
 }
 
 void Puerta::Reflect(Reflector& r) {
