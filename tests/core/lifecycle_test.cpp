@@ -1,6 +1,7 @@
 // Lifecycle order, routines and activation, as the game's components rely on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,34 @@ TEST(Lifecycle, ComponentOfAnInactiveObjectAwakesWhenShown) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
     o->SetActive(false);
     EXPECT_EQ(g_events.back(), "h.OnDisable");
+}
+
+// A frame starts only the components that became ready since the last one, so every way of
+// becoming ready must be seen, including being shown by a build that did not make it, and a
+// component made ready by another's Start before its own turn waits for the next frame.
+TEST(Lifecycle, EveryWayOfBecomingReadyStartsTheComponentInCreationOrder) {
+    g_events.clear();
+    Engine e;
+    GameObject* shownByBuild = e.CreateObject("a");
+    shownByBuild->AddComponent<Probe>()->id = "a";  // awoken at once, started at the next frame
+    shownByBuild->SetActive(false);
+    GameObject* enabled = e.CreateObject("b");
+    auto* b = enabled->AddComponent<Probe>();
+    b->id = "b";
+    b->SetEnabled(false);
+    GameObject* shown = e.CreateObject("c");
+    shown->AddComponent<Probe>()->id = "c";
+    shown->SetActive(false);
+    e.Step(0.016);
+    for (const char* id : {"a.Start", "b.Start", "c.Start"})
+        EXPECT_EQ(std::count(g_events.begin(), g_events.end(), id), 0) << id;
+    g_events.clear();
+    e.Build([&] { shownByBuild->SetActive(true); });
+    b->SetEnabled(true);
+    shown->SetActive(true);
+    e.Step(0.016);
+    EXPECT_LT(IndexOf("a.Start"), IndexOf("b.Start"));
+    EXPECT_LT(IndexOf("b.Start"), IndexOf("c.Start"));
 }
 
 TEST(Routines, TimedWaitsUseGameTimeAndStopByHandle) {

@@ -217,6 +217,61 @@ TEST(Triggers, EveryChangeOfBoundsIsSeen) {
     }
 }
 
+// World matrices are kept until a transform is written: every way of writing one, at any level
+// of the chain, must reach the matrices below it, and a write of the same value keeps them.
+TEST(Transforms, EveryWriteReachesTheWorldMatricesBelowIt) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& top, GameObject& mid, GameObject& low, GameObject& other);
+        bool moves;  // the lowest object's world matrix changes
+    };
+    const Case cases[] = {
+        {"top assigned", [](GameObject& t, GameObject&, GameObject&, GameObject&) { t.localPosition = {1, 2, 3}; }, true},
+        {"top turned", [](GameObject& t, GameObject&, GameObject&, GameObject&) { t.localEulerAngles += {0, 30, 0}; }, true},
+        {"middle scaled on one axis", [](GameObject&, GameObject& m, GameObject&, GameObject&) { m.localScale.SetZ(3); }, true},
+        {"middle copied from another", [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.localPosition = o.localPosition; }, true},
+        {"lowest placed in the world", [](GameObject&, GameObject&, GameObject& l, GameObject&) { l.SetPosition({-4, 0, 9}); }, true},
+        {"middle written by path",
+         [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+             detail::MakeObjectNode(&m)->Member("localPosition")->Member("y")->Set(Value::Float(7));
+         },
+         true},
+        {"lowest given a new parent", [](GameObject&, GameObject&, GameObject& l, GameObject& o) { l.SetParent(&o); }, true},
+        {"middle given a new parent", [](GameObject&, GameObject& m, GameObject&, GameObject& o) { m.SetParent(&o); }, true},
+        {"top given a parent", [](GameObject& t, GameObject&, GameObject&, GameObject& o) { t.SetParent(&o); }, true},
+        {"same values written again",
+         [](GameObject& t, GameObject& m, GameObject& l, GameObject&) {
+             t.localPosition = Vec3(t.localPosition);
+             m.localScale = {2, 2, 2};
+             l.localEulerAngles.SetY(l.localEulerAngles.y);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        GameObject* top = e.CreateObject("top");
+        GameObject* mid = e.CreateObject("mid", top);
+        GameObject* low = e.CreateObject("low", mid);
+        GameObject* other = e.CreateObject("other");
+        top->localPosition = {5, 0, 0};
+        mid->localScale = {2, 2, 2};
+        mid->localEulerAngles = {0, 0, 10};
+        low->localPosition = {0, 1, 1};
+        low->localEulerAngles = {0, 45, 0};
+        other->localPosition = {0, 0, -6};
+        const uint64_t before = low->WorldStamp();
+        const Vec3 was = low->position();
+        c.change(*top, *mid, *low, *other);
+        Mat4 chain = low->LocalMatrix();
+        for (GameObject* p = low->parent(); p; p = p->parent()) chain = p->LocalMatrix() * chain;
+        const Mat4 world = low->WorldMatrix();
+        for (int k = 0; k < 16; ++k) EXPECT_FLOAT_EQ(world.m[k], chain.m[k]) << "element " << k;
+        EXPECT_EQ(low->WorldStamp() != before, c.moves);
+        EXPECT_EQ(!(low->position() == was), c.moves);
+    }
+}
+
 // A pair that stays put keeps its contact while others move, and a large trigger is met by
 // whatever walks into it wherever it walks.
 TEST(Triggers, StillPairsKeepTheirContactAndLargeTriggersAreMet) {
