@@ -2,7 +2,8 @@
 // Scene objects: a name, tag, layer, active flag, a place in the hierarchy, a transform and
 // components. Objects are owned by the engine; fields that outlive an object hold a Ref to it.
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -22,17 +23,8 @@ class GameObject;
 // every time it is asked for.
 class LocalVec3 {
 public:
-    // One axis: reads as a float, cannot be written.
-    class Axis {
-    public:
-        operator float() const { return v_; }
-
-    private:
-        friend class LocalVec3;
-        explicit Axis(float v) : v_(v) {}
-        float v_;
-    };
-    Axis x, y, z;
+    using Vec = Vec3;
+    ReadOnlyFloat<LocalVec3> x, y, z;
 
     LocalVec3(const LocalVec3&) = delete;
     operator Vec3() const { return {x.v_, y.v_, z.v_}; }
@@ -88,7 +80,7 @@ public:
     LocalVec3 localEulerAngles{*this, {}};  // degrees
     LocalVec3 localScale{*this, {1, 1, 1}};
     Mat4 LocalMatrix() const { return Mat4::TRS(localPosition, localEulerAngles, localScale); }
-    Mat4 WorldMatrix() const { return CachedWorld(); }
+    Mat4 WorldMatrix() const { return world_.worldValid ? world_.world : CachedWorld(); }
     Vec3 position() const;
     void SetPosition(Vec3 world);
     Vec3 eulerAngles() const;  // sum of the chain's angles, enough for the yaw-only rotations we use
@@ -131,6 +123,8 @@ public:
 
     // Engine-internal.
     bool keepAcrossLoads = false;
+    // Set by the UI on what it has laid out: a change of its transform has it laid out again.
+    bool placedByLayout = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // shared with every Ref to this
     void MarkDestroyed();
     void DetachFromParent();
@@ -149,15 +143,16 @@ public:
     void AttachChild(GameObject* child, int index);
     // A number that changes whenever this object's world matrix does.
     uint64_t WorldStamp() const {
-        CachedWorld();
+        if (!world_.worldValid) CachedWorld();
         return world_.stamp;
     }
 
 private:
     friend class LocalVec3;
-    // The world matrix, kept until this object's local transform or parent changes, or an
-    // ancestor's world matrix does. An object whose matrix is out of date has every descendant's
-    // out of date too, so a change stops going down where it finds one already marked.
+    // Makes the world matrix again if it is out of date. It is kept until this object's local
+    // transform or parent changes, or an ancestor's world matrix does. An object whose matrix is
+    // out of date has every descendant's out of date too, so a change stops going down where it
+    // finds one already marked.
     const Mat4& CachedWorld() const;
     void LocalChanged();
     void WorldChanged();
@@ -195,8 +190,9 @@ private:
 
 inline LocalVec3& LocalVec3::operator=(const Vec3& v) {
     // Compared bit for bit, as the matrix made from it would be.
-    const Vec3 old = *this;
-    if (std::memcmp(&v, &old, sizeof(Vec3)) != 0) {
+    if (std::bit_cast<uint32_t>(v.x) != std::bit_cast<uint32_t>(x.v_) ||
+        std::bit_cast<uint32_t>(v.y) != std::bit_cast<uint32_t>(y.v_) ||
+        std::bit_cast<uint32_t>(v.z) != std::bit_cast<uint32_t>(z.v_)) {
         x.v_ = v.x;
         y.v_ = v.y;
         z.v_ = v.z;

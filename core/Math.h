@@ -49,6 +49,19 @@ struct Mat4 {
     Mat4 InverseAffine() const;
 };
 
+// A float that reads as one and that only Owner writes: an axis of a field whose owner must hear
+// of every write.
+template <class Owner>
+class ReadOnlyFloat {
+public:
+    operator float() const { return v_; }
+
+private:
+    friend Owner;
+    explicit ReadOnlyFloat(float v) : v_(v) {}
+    float v_;
+};
+
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float kDegToRad = 0.017453292519943295f;

@@ -24,33 +24,6 @@ private:
     std::function<Value()> get_;
 };
 
-// An object's local transform vector, written through it so that the object hears of the change.
-class LocalVecNode final : public Node {
-public:
-    LocalVecNode(LocalVec3& v, int axis = -1) : v_(v), axis_(axis) {}
-    std::string Describe() const override { return "a value"; }
-    Value Get() const override {
-        const Vec3 v = v_;
-        return axis_ < 0 ? ToValue(v) : ToValue(axis_ == 0 ? v.x : axis_ == 1 ? v.y : v.z);
-    }
-    void Set(const Value& value) override {
-        if (axis_ < 0) v_ = FromValue<Vec3>(value);
-        else if (axis_ == 0) v_.SetX(FromValue<float>(value));
-        else if (axis_ == 1) v_.SetY(FromValue<float>(value));
-        else v_.SetZ(FromValue<float>(value));
-    }
-    NodePtr Member(std::string_view n) override {
-        if (axis_ >= 0) return nullptr;
-        for (int k = 0; k < 3; ++k)
-            if (n == std::string_view("xyz" + k, 1)) return std::make_unique<LocalVecNode>(v_, k);
-        return nullptr;
-    }
-
-private:
-    LocalVec3& v_;
-    int axis_;
-};
-
 // Widget members answered by an object or any component on it.
 const char* const kWidgetMembers[] = {"text", "color", "interactable", "value", "sprite", "isOn", "fillAmount"};
 
@@ -77,9 +50,9 @@ public:
         if (n == "name") return MakeNode(o->name);
         if (n == "tag") return MakeNode(o->tag);
         if (n == "layer") return MakeNode(o->layer);
-        if (n == "localPosition") return std::make_unique<LocalVecNode>(o->localPosition);
-        if (n == "localScale") return std::make_unique<LocalVecNode>(o->localScale);
-        if (n == "localEulerAngles") return std::make_unique<LocalVecNode>(o->localEulerAngles);
+        if (n == "localPosition") return MakeNode(o->localPosition);
+        if (n == "localScale") return MakeNode(o->localScale);
+        if (n == "localEulerAngles") return MakeNode(o->localEulerAngles);
         if (n == "position") return std::make_unique<ComputedNode>([o] { return Value::OfVec3(o->position()); });
         if (n == "childCount")
             return std::make_unique<ComputedNode>([o] { return Value::Int(static_cast<int64_t>(o->children().size())); });

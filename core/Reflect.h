@@ -151,6 +151,42 @@ private:
     T& ref_;
 };
 
+// A vector field written whole or one axis at a time through its setters (SetX, SetY, SetZ), so
+// that its owner hears of the write.
+template <class W>
+class SetterVecNode final : public Node {
+public:
+    using V = typename W::Vec;
+    static constexpr int kAxes = std::is_same_v<V, Vec3> ? 3 : 2;
+    explicit SetterVecNode(W& w, int axis = -1) : w_(w), axis_(axis) {}
+    std::string Describe() const override { return "a value"; }
+    Value Get() const override {
+        if (axis_ < 0) return ToValue(static_cast<V>(w_));
+        return ToValue(Axis());
+    }
+    void Set(const Value& v) override {
+        if (axis_ < 0) w_ = FromValue<V>(v);
+        else if (axis_ == 0) w_.SetX(FromValue<float>(v));
+        else if (axis_ == 1) w_.SetY(FromValue<float>(v));
+        else if constexpr (kAxes == 3) w_.SetZ(FromValue<float>(v));
+    }
+    NodePtr Member(std::string_view n) override {
+        if (axis_ >= 0) return nullptr;
+        for (int k = 0; k < kAxes; ++k)
+            if (n == std::string_view("xyz").substr(static_cast<size_t>(k), 1)) return std::make_unique<SetterVecNode>(w_, k);
+        return nullptr;
+    }
+
+private:
+    float Axis() const {
+        const V v = w_;
+        if constexpr (kAxes == 3) return axis_ == 0 ? v.x : axis_ == 1 ? v.y : v.z;
+        else return axis_ == 0 ? v.x : v.y;
+    }
+    W& w_;
+    int axis_;
+};
+
 template <class C>
 class SequenceNode final : public Node {
 public:
@@ -288,6 +324,8 @@ NodePtr MakeNode(T& ref) {
         return std::make_unique<detail::ScalarNode<D>>(ref);
     } else if constexpr (std::is_same_v<D, Vec2> || std::is_same_v<D, Vec3> || std::is_same_v<D, Color>) {
         return std::make_unique<detail::StructValueNode<D>>(ref);
+    } else if constexpr (requires(D& d) { d.SetX(0.0f); }) {
+        return std::make_unique<detail::SetterVecNode<D>>(ref);
     } else if constexpr (detail::IsStdVector<D>::value || detail::IsStdArray<D>::value) {
         return std::make_unique<detail::SequenceNode<D>>(ref);
     } else if constexpr (detail::IsIntMap<D>::value) {
