@@ -1,6 +1,8 @@
 // UI layout, hit testing and presses; camera rays; the navigation agent; the animator.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Animator.h"
 #include "core/Camera.h"
 #include "core/Engine.h"
@@ -148,6 +150,72 @@ TEST(UI, EveryChangeToTheHierarchysShapeReachesTheNextLayout) {
     s.e.Step(0.016);
     s.e.Step(0.016);
     EXPECT_FLOAT_EQ(top(c), 460);
+}
+
+// The layout is done again only after something it reads changes: each kind of change must reach
+// the next frame's layout, which must then match a layout done afresh.
+TEST(UI, EveryChangeOfWhatTheLayoutReadsReachesTheNextFrame) {
+    struct Case {
+        const char* what;
+        void (*change)(Screen& s, GameObject& row, GameObject& free);
+        bool moves;  // the rects end up elsewhere (a transform written by hand is put back)
+    };
+    auto rect = [](GameObject& o) { return o.GetComponent<RectTransform>(); };
+    static auto rectOf = [](GameObject& o) { return o.GetComponent<RectTransform>(); };
+    const Case cases[] = {
+        {"row widened on one axis", [](Screen&, GameObject& r, GameObject&) { rectOf(r)->sizeDelta.SetY(140); }, true},
+        {"free rect moved", [](Screen&, GameObject&, GameObject& f) { rectOf(f)->anchoredPosition = {-50, 20}; }, true},
+        {"free rect re-anchored", [](Screen&, GameObject&, GameObject& f) { rectOf(f)->anchorMin = {0, 0}; }, true},
+        {"free rect's pivot set by path",
+         [](Screen&, GameObject&, GameObject& f) {
+             detail::MakeComponentNode(rectOf(f))->Member("pivot")->Member("x")->Set(Value::Float(0));
+         },
+         true},
+        {"group spacing", [](Screen&, GameObject& r, GameObject&) { r.parent()->GetComponent<LayoutGroup>()->spacing = 12; }, true},
+        {"group padding", [](Screen&, GameObject& r, GameObject&) { r.parent()->GetComponent<LayoutGroup>()->paddingTop = 30; }, true},
+        {"canvas follows the height", [](Screen& s, GameObject&, GameObject&) { s.canvas->GetComponent<Canvas>()->matchWidthOrHeight = 1; }, true},
+        {"canvas made for a smaller screen", [](Screen& s, GameObject&, GameObject&) { s.canvas->GetComponent<Canvas>()->referenceResolution = {640, 480}; }, true},
+        {"screen resized", [](Screen& s, GameObject&, GameObject&) { s.e.screenWidth = 1000; }, true},
+        {"placed object moved by hand", [](Screen&, GameObject&, GameObject& f) { f.localPosition = {3, 4, 0}; }, false},
+        {"moved while its canvas was off",
+         [](Screen& s, GameObject&, GameObject& f) {
+             auto* canvas = s.canvas->GetComponent<Canvas>();
+             canvas->SetEnabled(false);
+             s.e.Step(0.016);
+             rectOf(f)->anchoredPosition = {-50, 20};
+             s.e.Step(0.016);
+             canvas->SetEnabled(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        s.canvas->GetComponent<Canvas>()->matchWidthOrHeight = 0;
+        s.canvas->GetComponent<Canvas>()->referenceResolution = {1280, 800};
+        GameObject* menu = s.Panel("Menu", s.canvas, {0.5f, 0.5f}, {}, {400, 300});
+        menu->AddComponent<LayoutGroup>()->kind = LayoutGroup::Kind::Vertical;
+        GameObject* row = s.Panel("Row", menu, {}, {}, {400, 100});
+        GameObject* below = s.Panel("Below", menu, {}, {}, {400, 100});
+        GameObject* free = s.Panel("Free", s.canvas, {0.5f, 0.5f}, {300, 0}, {200, 100});
+        auto places = [&] {
+            std::vector<float> v;
+            for (GameObject* o : {row, below, free})
+                for (Vec2 p : {rect(*o)->ScreenMin(), rect(*o)->ScreenSize()}) v.insert(v.end(), {p.x, p.y});
+            return v;
+        };
+        s.e.Step(0.016);
+        s.e.Step(0.016);
+        const auto before = places();
+        c.change(s, *row, *free);
+        s.e.Step(0.016);
+        const auto after = places();
+        EXPECT_EQ(after != before, c.moves);
+        s.canvas->SetActive(false);  // a new shape: laid out afresh
+        s.canvas->SetActive(true);
+        s.e.ui().Layout();
+        EXPECT_EQ(places(), after);
+    }
 }
 
 TEST(UI, CanvasScaleFollowsTheScreen) {
