@@ -77,6 +77,10 @@ public:
     // Its object's activeInHierarchy, copied here by the object whenever it changes, so that the
     // frame's loops over components need not reach each object.
     bool objectActive_ = false;
+    bool isCollider_ = false;  // set by Collider
+    // Set by the object of a collider whenever its world matrix changes: the physics takes the
+    // collider's bounds again then, and does not reach the object of one that stayed.
+    bool transformChanged_ = true;
 
 private:
     bool enabled_ = true;

@@ -136,6 +136,8 @@ void GameObject::LocalChanged() {
 void GameObject::WorldChanged() {
     if (!world_.worldValid) return;  // and so is every descendant's
     world_.worldValid = false;
+    if (holdsCollider_)
+        for (auto& c : components_) c->transformChanged_ = true;  // read by colliders only
     for (auto* c : children_) c->WorldChanged();
 }
 
@@ -192,6 +194,7 @@ Component* GameObject::FindComponent(std::string_view className) const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     c->objectActive_ = activeInHierarchy_;
+    holdsCollider_ |= c->isCollider_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     HierarchyChanged(this);

@@ -46,6 +46,15 @@ private:
 };
 
 class GameObject final {
+    // The world matrix and whether it is up to date (see CachedWorld), first in the object, where
+    // the frame's checks of every collider's object find the flag and the stamp in one read.
+    struct WorldCache {
+        uint64_t stamp = 0;  // a fresh number each time `world` is recomputed
+        bool localValid = false, worldValid = false;
+        Mat4 world, local;
+    };
+    mutable WorldCache world_;
+
 public:
     GameObject(Engine& engine, std::string name, int id);
     ~GameObject();
@@ -156,12 +165,6 @@ private:
     const Mat4& CachedWorld() const;
     void LocalChanged();
     void WorldChanged();
-    struct WorldCache {
-        Mat4 local, world;
-        uint64_t stamp = 0;  // a fresh number each time `world` is recomputed
-        bool localValid = false, worldValid = false;
-    };
-    mutable WorldCache world_;
 public:
     // A number that changes whenever an object under a root canvas is switched on or off, moved in
     // the hierarchy or among its siblings, destroyed, or given a component: the UI's layout shape
@@ -175,6 +178,7 @@ private:
     void RefreshActive();
     void MarkSubtreeDestroyed();
     bool activeInHierarchy_ = true;
+    bool holdsCollider_ = false;  // tells its components when its world matrix changes
 
     void Attach(std::unique_ptr<Component> c);
     void PropagateActivation(bool wasActive);

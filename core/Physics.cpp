@@ -156,7 +156,16 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
     World& w = worlds_[dim];
     bool left = false, changed = false;
     std::vector<Collider*> entered;
-    for (auto* c : w.colliders) {
+    const size_t count = w.colliders.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Each collider lives apart: its fields are fetched a few colliders ahead of their turn.
+        if (i + 4 < count) {
+            const Collider* ahead = w.colliders[i + 4];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->step_);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead->step_) + sizeof(Collider::StepState));
+        }
+        Collider* c = w.colliders[i];
         auto& s = c->step_;
         if (!Active(c)) {
             if (s.in) w.Count(s.centre, -1);
@@ -165,12 +174,12 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
             s.in = false;
             continue;
         }
-        const uint64_t stamp = c->gameObject().WorldStamp();
+        // The object tells its colliders when its world matrix changes, so unmoved ones are not reached.
         const Collider::Params params = c->ShapeParams();
         Vec3 ce = s.centre, h = s.half;
-        if (!s.in || stamp != s.worldStamp || !SameBits(params, s.params)) {
+        if (!s.in || c->transformChanged_ || !SameBits(params, s.params)) {
             c->Bounds(ce, h);
-            s.worldStamp = stamp;
+            c->transformChanged_ = false;
             s.params = params;
         }
         s.moved = !s.in || !SameBits(ce, s.centre) || !SameBits(h, s.half) || s.trigger != c->isTrigger;

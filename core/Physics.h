@@ -17,7 +17,7 @@ namespace nebula {
 class Collider : public Component {
 public:
     enum class Shape { Sphere, Box, Circle, Rect };
-    explicit Collider(Shape s) : shape(s) {}
+    explicit Collider(Shape s) : shape(s) { isCollider_ = true; }
     const Shape shape;
     bool isTrigger = true;
     bool Is2D() const { return shape == Shape::Circle || shape == Shape::Rect; }
@@ -31,7 +31,6 @@ public:
     // Physics' record of this collider at the last step.
     struct StepState {
         Vec3 centre, half;
-        uint64_t worldStamp = 0;  // of the object when the bounds were taken
         Params params{};
         float lo = 0, hi = 0;  // bounds along the sweep axis of its world
         bool in = false;       // active and swept at the last step
