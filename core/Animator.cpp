@@ -112,11 +112,11 @@ bool Fires(const AnimationEventDef& ev, float from, float to) {
 }
 }  // namespace
 
-void Animator::FireEvents(const AnimatorStateDef* s, float from, float to) {
-    if (!s) return;
+bool Animator::FireEvents(const AnimatorStateDef* s, float from, float to) {
+    if (!s) return false;
     // Most frames fire nothing: look before copying the state's name.
     if (std::none_of(s->events.begin(), s->events.end(), [&](const AnimationEventDef& ev) { return Fires(ev, from, to); }))
-        return;
+        return false;
     const std::string state = state_;
     for (auto& ev : s->events) {
         if (!Fires(ev, from, to)) continue;
@@ -134,8 +134,9 @@ void Animator::FireEvents(const AnimatorStateDef* s, float from, float to) {
         }
         if (!handled)
             EngineLog::Warn("animation event " + ev.function + " of " + gameObject().name + " reached no operation");
-        if (state_ != state) return;  // the event changed the state
+        if (state_ != state) return true;  // the event changed the state
     }
+    return true;
 }
 
 void Animator::Update() {
@@ -143,19 +144,23 @@ void Animator::Update() {
     if (!d) return;
     // Def() has just resolved the controller and the state.
     const AnimatorStateDef* s = stateIndex_ >= 0 ? &d->states[static_cast<size_t>(stateIndex_)] : nullptr;
+    bool fired = false;
     if (s) {
         const float before = t_;
         t_ += static_cast<float>(engine().time.deltaTime) * speed;
         if (s->loop && s->length > 0 && t_ > s->length) {
-            FireEvents(s, before, s->length);
+            fired = FireEvents(s, before, s->length);
             t_ = std::fmod(t_, s->length);
-            FireEvents(StateDef(), -1e-6f, t_);  // the first events may have changed the state or the controller
+            fired |= FireEvents(StateDef(), -1e-6f, t_);  // the first events may have changed the state or the controller
         } else {
-            FireEvents(s, before, std::min(t_, s->length));
+            fired = FireEvents(s, before, std::min(t_, s->length));
         }
     }
-    Resolve();
+    // Only an event runs game code here: without one the controller and the state stay resolved.
+    if (fired) Resolve();
     if (resolved_.def != d) return TransitionByName(*d);  // an event changed the controller
+    const AnimatorStateDef* now = stateIndex_ >= 0 ? &d->states[static_cast<size_t>(stateIndex_)] : nullptr;
+    const float normalized = now && now->length > 0 ? t_ / now->length : 0;  // NormalizedTime()
     // A state that is not in the controller is compared by name, as it was entered.
     auto isState = [&](int index, const std::string& name) {
         return stateIndex_ >= 0 ? index == stateIndex_ : name == state_;
@@ -165,7 +170,7 @@ void Animator::Update() {
         const auto& rt = resolved_.transitions[i];
         if (!rt.fromAny && !isState(rt.from, tr.from)) continue;
         if (rt.fromAny && isState(rt.to, tr.to)) continue;
-        if (tr.hasExitTime && NormalizedTime() < tr.exitTime) continue;
+        if (tr.hasExitTime && normalized < tr.exitTime) continue;
         bool ok = true;
         for (size_t k = 0; k < tr.conditions.size() && ok; ++k) ok = ConditionHolds(tr.conditions[k], rt.conditions[k]->value);
         if (!ok) continue;

@@ -82,7 +82,7 @@ private:
     const AnimatorStateDef* StateDef() const;
     void Enter(const std::string& state);
     bool ConditionHolds(const AnimatorConditionDef& c, float value) const;
-    void FireEvents(const AnimatorStateDef* state, float from, float to);
+    bool FireEvents(const AnimatorStateDef* state, float from, float to);  // whether any event ran
     void TransitionByName(const AnimatorControllerDef& d);
 
     // A parameter's slot may exist before it is set (a condition reads it): such a slot reads 0, as a

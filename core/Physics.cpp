@@ -281,6 +281,13 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
         if (!meet) return;
         if (&a->gameObject() == &b->gameObject()) return;
         if (!a->isTrigger && !b->isTrigger) return;
+        // Pairs that meet along the sweep's axis but lie far apart across it (a row of walkers
+        // along the other axis) are turned away by their bounds before the exact test. The margin
+        // keeps this a rejection of pairs the exact test would refuse too, rounding and all.
+        auto apart = [](float ca, float cb, float ha, float hb) { return std::fabs(ca - cb) > (ha + hb) * 1.0001f + 1e-30f; };
+        if (apart(sa.centre.x, sb.centre.x, sa.half.x, sb.half.x) || apart(sa.centre.y, sb.centre.y, sa.half.y, sb.half.y) ||
+            apart(sa.centre.z, sb.centre.z, sa.half.z, sb.half.z))
+            return;
         if (!OverlapBounds(a->shape, sa.centre, sa.half, b->shape, sb.centre, sb.half)) return;
         found.push_back(MakeContact(a, b));
     };
