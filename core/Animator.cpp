@@ -21,7 +21,7 @@ void Animator::Resolve() const {
     if (!r.def) return;
     // Parameters are held in a map whose entries never move; one read by a condition but never set
     // reads 0 either way.
-    auto& params = const_cast<std::map<std::string, Slot>&>(params_);
+    auto& params = const_cast<Params&>(params_);
     for (auto& tr : r.def->transitions) {
         Resolved::Transition t{tr.from == "Any", StateIndex(tr.from), StateIndex(tr.to), {}, {}};
         for (auto& c : tr.conditions) t.conditions.push_back(&params[c.parameter]);

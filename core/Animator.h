@@ -92,7 +92,15 @@ private:
         bool set = false;
     };
     void Put(const std::string& p, float v) { params_[p] = {v, true}; }
-    std::map<std::string, Slot> params_;
+    // Game code reads and sets parameters by name every frame; ordered by length first, most
+    // lookups tell names apart without comparing their letters.
+    struct ShorterFirst {
+        bool operator()(const std::string& a, const std::string& b) const {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
+    using Params = std::map<std::string, Slot, ShorterFirst>;
+    Params params_;
     std::string state_;
     float t_ = 0;  // seconds into the current state
 
