@@ -74,9 +74,10 @@ public:
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
     bool noUpdate_ = false, noLateUpdate_ = false;  // its class has no Update / LateUpdate of its own
     uint64_t seq_ = 0;                              // creation order, for the order of updates
-    // Its object's activeInHierarchy, copied here by the object whenever it changes, so that the
-    // frame's loops over components need not reach each object.
+    // Its object's activeInHierarchy and IsDestroyed, copied here by the object whenever they
+    // change, so that the frame's loops over components need not reach each object.
     bool objectActive_ = false;
+    bool objectDestroyed_ = false;
     bool isCollider_ = false;  // set by Collider
     // Set by the object of a collider whenever its world matrix changes: the physics takes the
     // collider's bounds again then, and does not reach the object of one that stayed.

@@ -57,7 +57,7 @@ void Engine::ForEachIn(const std::vector<Component*>& list, F&& f) {
             }
             if (!live.count(c)) continue;
         }
-        if (c->gameObject().IsDestroyed()) continue;
+        if (c->objectDestroyed_) continue;
         f(c);
     }
 }

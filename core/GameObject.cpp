@@ -194,6 +194,7 @@ Component* GameObject::FindComponent(std::string_view className) const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     c->objectActive_ = activeInHierarchy_;
+    c->objectDestroyed_ = destroyed_;
     holdsCollider_ |= c->isCollider_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -214,6 +215,7 @@ void GameObject::MarkSubtreeDestroyed() {
     for (auto& c : components_) {
         *c->alive_ = false;
         c->objectActive_ = false;
+        c->objectDestroyed_ = true;
     }
     for (auto* c : children_) c->MarkSubtreeDestroyed();
 }

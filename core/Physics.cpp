@@ -291,15 +291,19 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
         if (!OverlapBounds(a->shape, sa.centre, sa.half, b->shape, sb.centre, sb.half)) return;
         found.push_back(MakeContact(a, b));
     };
-    for (auto* m : w.sweep) {
+    const size_t swept = w.sweep.size();
+    for (size_t i = 0; i < swept; ++i) {
+        Collider* m = w.sweep[i];
         if (!m->step_.moved) continue;
         // A collider that is not big and ends at or after m's low end starts at most `longest` before it.
         double from = static_cast<double>(m->step_.lo) - longest;
         from -= 1e-6 * std::max(1.0, std::fabs(from));
-        auto k = std::lower_bound(w.sweep.begin(), w.sweep.end(), from,
-                                  [](const Collider* c, double v) { return static_cast<double>(c->step_.lo) < v; });
-        for (; k != w.sweep.end() && (*k)->step_.lo <= m->step_.hi; ++k)
-            if (!(*k)->step_.big) test(m, *k);
+        // The first that starts at or after `from`: found by stepping back from m itself, which
+        // stays near the candidates instead of searching the whole sweep.
+        size_t k = i;
+        while (k > 0 && !(static_cast<double>(w.sweep[k - 1]->step_.lo) < from)) --k;
+        for (; k < swept && w.sweep[k]->step_.lo <= m->step_.hi; ++k)
+            if (!w.sweep[k]->step_.big) test(m, w.sweep[k]);
         for (auto* b : w.big) test(m, b);
     }
 }
