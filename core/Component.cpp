@@ -26,6 +26,7 @@ void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     if (on && object_) engine().MayStart(this);
+    if (on && object_ && isCollider_) engine().physics.Wake(this);
     if (!object_ || !awoken_ || !object_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

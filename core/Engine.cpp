@@ -178,6 +178,7 @@ void Engine::AwakeComponent(Component* c) {
     MayStart(c);
     if (!c->awoken_) {
         c->awoken_ = true;
+        if (c->isCollider_) physics.Wake(c);
         c->BindInstance(true);
         // A component whose Awake fails is switched off rather than run half set up.
         if (!Guarded(c, "Awake", [&] { c->Awake(); })) c->SetEnabled(false);

@@ -32,7 +32,10 @@ void GameObject::RefreshActive() {
     const bool now = !destroyed_ && activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
-    for (auto& c : components_) c->objectActive_ = now;
+    for (auto& c : components_) {
+        c->objectActive_ = now;
+        if (now && c->isCollider_) engine_.physics.Wake(c.get());
+    }
     for (auto* c : children_) c->RefreshActive();
 }
 

@@ -82,6 +82,15 @@ void Physics::Consider(Component* c) {
     }
 }
 
+void Physics::Wake(Component* c) {
+    auto* col = static_cast<Collider*>(c);
+    if (!col->step_.idle) return;
+    col->step_.idle = false;
+    auto& list = worlds_[col->Is2D() ? 1 : 0].colliders;
+    list.insert(std::lower_bound(list.begin(), list.end(), col, [](const Collider* a, const Collider* b) { return a->seq_ < b->seq_; }),
+                col);
+}
+
 namespace {
 bool SameBits(const Vec3& a, const Vec3& b) {
     return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
@@ -154,7 +163,7 @@ void Physics::SendExit(Collider* a, Collider* b) {
 // are looked at again, and the sorted sweep is kept from step to step.
 void Physics::Sweep(int dim, std::vector<Contact>& found) {
     World& w = worlds_[dim];
-    bool left = false, changed = false;
+    bool left = false, changed = false, anyIdle = false;
     std::vector<Collider*> entered;
     const size_t count = w.colliders.size();
     for (size_t i = 0; i < count; ++i) {
@@ -168,6 +177,11 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
         Collider* c = w.colliders[i];
         auto& s = c->step_;
         if (!Active(c)) {
+            if (!s.in) {
+                // Out of the sweep since the last step and still off: left alone until woken.
+                s.idle = true;
+                anyIdle = true;
+            }
             if (s.in) w.Count(s.centre, -1);
             s.moved = s.in;
             left |= s.in;
@@ -194,6 +208,7 @@ void Physics::Sweep(int dim, std::vector<Contact>& found) {
         s.half = h;
         s.trigger = c->isTrigger;
     }
+    if (anyIdle) std::erase_if(w.colliders, [](const Collider* c) { return c->step_.idle; });
     if (left) std::erase_if(w.sweep, [](const Collider* c) { return !c->step_.in; });
     // Nothing moved, came or went: the axis, the order, the big ones and every pair stay as they are.
     if (!changed && !left) return;

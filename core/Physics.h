@@ -37,6 +37,7 @@ public:
         bool trigger = true;
         bool moved = false;    // its contacts are found again in this step
         bool big = false;      // swept against every moved collider rather than by position
+        bool idle = false;     // switched off and out of the sweep: not visited until woken
     } step_;
 };
 
@@ -92,6 +93,8 @@ struct RaycastHit {
 class Physics final {
 public:
     void Consider(Component* c);  // registers colliders as they are added
+    // A collider that may have been switched on (awoken, enabled, shown) is visited again.
+    void Wake(Component* c);
     // Destroyed components: their colliders leave, and partners still touching get their exit now.
     void Forget(const std::unordered_set<const Component*>& gone);
     void Step();
@@ -114,7 +117,9 @@ private:
     // One world (3-D or 2-D): its colliders sorted by the low end of their bounds along the axis on
     // which they are spread widest, kept from step to step.
     struct World {
-        std::vector<Collider*> colliders;  // of this world, in creation order
+        // Of this world, in creation order, but for those that stayed switched off since they left
+        // the sweep: a step visits only these.
+        std::vector<Collider*> colliders;
         std::vector<Collider*> sweep;
         std::vector<Collider*> big;
         int axis = -1;

@@ -217,6 +217,48 @@ TEST(Triggers, EveryChangeOfBoundsIsSeen) {
     }
 }
 
+// A collider switched off for a while is no longer visited each step: every way of switching it on
+// again must bring it back, and it must meet what it overlaps, even after moving while off.
+TEST(Triggers, EveryWayOfSwitchingAColliderBackOnIsSeen) {
+    struct Case {
+        const char* what;
+        void (*off)(GameObject& holder, GameObject& a);
+        void (*on)(GameObject& holder, GameObject& a);
+    };
+    const Case cases[] = {
+        {"its object", [](GameObject&, GameObject& a) { a.SetActive(false); }, [](GameObject&, GameObject& a) { a.SetActive(true); }},
+        {"its parent", [](GameObject& h, GameObject&) { h.SetActive(false); }, [](GameObject& h, GameObject&) { h.SetActive(true); }},
+        {"the collider", [](GameObject&, GameObject& a) { a.GetComponent<SphereCollider>()->SetEnabled(false); },
+         [](GameObject&, GameObject& a) { a.GetComponent<SphereCollider>()->SetEnabled(true); }},
+        {"moved under a shown parent", [](GameObject& h, GameObject& a) { h.SetActive(false); a.SetParent(nullptr); a.SetParent(&h); },
+         [](GameObject& h, GameObject& a) {
+             GameObject* shown = a.engine().CreateObject("shown");
+             shown->localPosition = h.localPosition;
+             a.SetParent(shown);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        GameObject* holder = e.CreateObject("holder");
+        GameObject* a = e.CreateObject("a", holder);
+        a->AddComponent<SphereCollider>()->radius = 0.5f;
+        auto* log = a->AddComponent<ContactLog>();
+        GameObject* b = e.CreateObject("b");
+        b->AddComponent<SphereCollider>()->radius = 0.5f;
+        b->localPosition = {6, 0, 0};
+        e.Step(0.016);
+        c.off(*holder, *a);
+        for (int k = 0; k < 3; ++k) e.Step(0.016);
+        holder->localPosition = {5.5f, 0, 0};  // onto b while off
+        e.Step(0.016);
+        EXPECT_EQ(log->enters, 0);
+        c.on(*holder, *a);
+        e.Step(0.016);
+        EXPECT_EQ(log->enters, 1);
+    }
+}
+
 // World matrices are kept until a transform is written: every way of writing one, at any level
 // of the chain, must reach the matrices below it, and a write of the same value keeps them.
 TEST(Transforms, EveryWriteReachesTheWorldMatricesBelowIt) {
