@@ -131,7 +131,6 @@ uint64_t g_worldStamps = 0;  // the engine runs on one thread
 }  // namespace
 
 void GameObject::LocalChanged() {
-    if (placedByLayout) LayoutInputs::Changed();
     world_.localValid = false;
     WorldChanged();
 }

@@ -132,8 +132,6 @@ public:
 
     // Engine-internal.
     bool keepAcrossLoads = false;
-    // Set by the UI on what it has laid out: a change of its transform has it laid out again.
-    bool placedByLayout = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // shared with every Ref to this
     void MarkDestroyed();
     void DetachFromParent();

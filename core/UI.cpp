@@ -160,46 +160,15 @@ void UISystem::Rebuild() {
     trees_.clear();
     families_.clear();
     children_.clear();
-    groups_.clear();
     for (auto* c : canvases_) {
         if (c->gameObject().parent()) continue;  // nested canvases lay out as plain children
         GameObject& o = c->gameObject();
         Tree t{c, o.GetComponent<RectTransform>(), static_cast<uint32_t>(families_.size()), 0};
-        o.placedByLayout = true;
         AddFamilies(&o, t.rect);
         t.count = static_cast<uint32_t>(families_.size()) - t.first;
         trees_.push_back(t);
     }
-    for (const Child& ch : children_) ch.object->placedByLayout = true;
-    for (const Family& f : families_)
-        if (f.group) groups_.push_back(f.group);
     builtFor_ = GameObject::CanvasEpoch();
-}
-
-void UISystem::ReadSettings(std::vector<uint32_t>& v) const {
-    v.clear();
-    auto put = [&v](float f) { v.push_back(std::bit_cast<uint32_t>(f)); };
-    v.push_back(static_cast<uint32_t>(engine_.screenWidth));
-    v.push_back(static_cast<uint32_t>(engine_.screenHeight));
-    for (const Tree& t : trees_) {
-        const Canvas* c = t.canvas;
-        v.push_back(c->isActiveAndEnabled() ? 1 : 0);
-        put(c->referenceResolution.x);
-        put(c->referenceResolution.y);
-        put(c->matchWidthOrHeight);
-        put(c->scaleFactor);
-        if (t.rect) {
-            put(t.rect->rectSize.x);
-            put(t.rect->rectSize.y);
-        }
-    }
-    for (const LayoutGroup* g : groups_) {
-        v.push_back(static_cast<uint32_t>(g->kind));
-        for (float f : {g->spacing, g->paddingLeft, g->paddingRight, g->paddingTop, g->paddingBottom, g->cellSize.x, g->cellSize.y})
-            put(f);
-        v.push_back(static_cast<uint32_t>(g->constraintCount));
-        v.push_back(g->center ? 1 : 0);
-    }
 }
 
 void UISystem::AddFamilies(GameObject* parent, RectTransform* parentRect) {
@@ -217,10 +186,6 @@ void UISystem::AddFamilies(GameObject* parent, RectTransform* parentRect) {
 void UISystem::Layout() {
     // Switching, moving, adding or destroying anything under a canvas changes the epoch.
     if (builtFor_ != GameObject::CanvasEpoch()) Rebuild();
-    // Laid out again only when something it reads has changed since the last time: what a layout
-    // writes, a layout of the same inputs writes again.
-    ReadSettings(settingsNow_);
-    if (laidOutFor_ == builtFor_ && inputsAfter_ == LayoutInputs::Count() && settingsNow_ == settings_) return;
     const float w = static_cast<float>(engine_.screenWidth), h = static_cast<float>(engine_.screenHeight);
     for (const Tree& t : trees_) {
         Canvas* c = t.canvas;
@@ -244,9 +209,6 @@ void UISystem::Layout() {
             else LayoutFamily(f, size, {0.5f, 0.5f});
         }
     }
-    laidOutFor_ = builtFor_;
-    inputsAfter_ = LayoutInputs::Count();
-    ReadSettings(settings_);
 }
 
 void UISystem::LayoutFamily(const Family& fam, Vec2 ps, Vec2 pp) {

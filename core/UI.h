@@ -2,7 +2,6 @@
 // User-interface widgets as components, laid out on screen-space canvases. Canvas space is
 // screen pixels with the origin at the bottom-left; a canvas scales its content by its scale
 // factor, which follows the screen size.
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,20 +16,8 @@ namespace nebula {
 
 class Engine;
 
-// Counts the changes of what the layout reads besides the hierarchy's shape, the canvases and the
-// layout groups: the rects' fields and the transforms of what it places.
-class LayoutInputs {
-public:
-    static void Changed() { ++count_; }
-    static uint64_t Count() { return count_; }
-
-private:
-    static inline uint64_t count_ = 0;  // the engine runs on one thread
-};
-
 // A field of a rect that the layout reads. It reads as a Vec2 (and its x, y as floats) and is
-// written whole, or one axis at a time with SetX, SetY, so that the layout is done again only
-// after a write has changed something.
+// written whole, or one axis at a time with SetX, SetY, as an object's transform vectors are.
 class LayoutVec2 {
 public:
     using Vec = Vec2;
@@ -39,13 +26,8 @@ public:
     LayoutVec2(const LayoutVec2&) = delete;
     operator Vec2() const { return {x, y}; }
     LayoutVec2& operator=(Vec2 v) {
-        // Compared bit for bit, as what is laid out from it would be.
-        if (std::bit_cast<uint32_t>(v.x) != std::bit_cast<uint32_t>(x.v_) ||
-            std::bit_cast<uint32_t>(v.y) != std::bit_cast<uint32_t>(y.v_)) {
-            x.v_ = v.x;
-            y.v_ = v.y;
-            LayoutInputs::Changed();
-        }
+        x.v_ = v.x;
+        y.v_ = v.y;
         return *this;
     }
     LayoutVec2& operator=(const LayoutVec2& o) { return *this = Vec2(o); }
@@ -227,8 +209,6 @@ private:
     };
     void Rebuild();
     void AddFamilies(GameObject* parent, RectTransform* parentRect);
-    // What the layout reads of the screen, the canvases and the layout groups, bit for bit.
-    void ReadSettings(std::vector<uint32_t>& out) const;
     void LayoutFamily(const Family& f, Vec2 parentSize, Vec2 parentPivot);
     void CollectHits(GameObject* o, Vec2 p, std::vector<UIHit>& out) const;
     std::vector<UIHit> HitTestLaidOut(Vec2 screen) const;
@@ -242,12 +222,6 @@ private:
     std::vector<Family> families_;
     std::vector<Child> children_;
     uint64_t builtFor_ = 0;  // the canvas epoch the trees were built in; 0: not built
-    // The last layout, kept while nothing it reads changes: the epoch it was done in (0: none),
-    // the count of the inputs' changes after it, and the settings it read.
-    uint64_t laidOutFor_ = 0;
-    uint64_t inputsAfter_ = 0;
-    std::vector<uint32_t> settings_, settingsNow_;
-    std::vector<const LayoutGroup*> groups_;  // of the families, in order
 };
 
 }  // namespace nebula
