@@ -70,7 +70,13 @@ void Rasteriser::CopyImage(const uint32_t* image) {
 }
 
 bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
-    if (count < 3 || pixels_ == nullptr || clip_.w <= 0 || clip_.h <= 0) return false;
+    if (pixels_ == nullptr) return false;
+    return ConvexSpans(pts, count, clip_, left_.data(), right_.data(), y0, y1);
+}
+
+bool Rasteriser::ConvexSpans(const SDL_FPoint* pts, size_t count, const SDL_Rect& clip, int* left, int* right, int& y0,
+                             int& y1) {
+    if (count < 3 || clip.w <= 0 || clip.h <= 0) return false;
     float top = pts[0].y, bottom = pts[0].y;
     for (size_t i = 0; i < count; ++i) {
         // A point thrown to infinity by a degenerate transform draws nothing rather than garbage.
@@ -79,12 +85,12 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         bottom = std::max(bottom, pts[i].y);
     }
     // Rows whose centre y + 0.5 lies in [top, bottom), within the clip.
-    const float cy0 = static_cast<float>(clip_.y), cy1 = static_cast<float>(clip_.y + clip_.h);
+    const float cy0 = static_cast<float>(clip.y), cy1 = static_cast<float>(clip.y + clip.h);
     y0 = static_cast<int>(std::clamp(std::ceil(top - 0.5f), cy0, cy1));
     y1 = static_cast<int>(std::clamp(std::ceil(bottom - 0.5f), cy0, cy1));
     if (y0 >= y1) return false;
-    std::fill(left_.begin() + y0, left_.begin() + y1, clip_.x + clip_.w);
-    std::fill(right_.begin() + y0, right_.begin() + y1, clip_.x);
+    std::fill(left + y0, left + y1, clip.x + clip.w);
+    std::fill(right + y0, right + y1, clip.x);
     // A convex polygon has a left and a right chain of edges; which one an edge is on follows
     // from its direction and the winding. Each edge marks the rows it crosses on its side, walked
     // downwards, so that an edge shared by two faces gives both the same x. A row that no edge
@@ -95,12 +101,12 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         area2 += a.x * b.y - b.x * a.y;
     }
     if (area2 == 0) return false;
-    const float cx0 = static_cast<float>(clip_.x), cx1 = static_cast<float>(clip_.x + clip_.w);
+    const float cx0 = static_cast<float>(clip.x), cx1 = static_cast<float>(clip.x + clip.w);
     for (size_t i = 0; i < count; ++i) {
         SDL_FPoint a = pts[i], b = pts[i + 1 == count ? 0 : i + 1];
         if (a.y == b.y) continue;
         const bool down = a.y < b.y;
-        int* side = down == (area2 > 0) ? right_.data() : left_.data();
+        int* side = down == (area2 > 0) ? right : left;
         if (!down) std::swap(a, b);
         const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
         const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
@@ -148,6 +154,23 @@ void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color)
     if (!Spans(pts, count, y0, y1)) return;
     for (int y = y0; y < y1; ++y) {
         const int l = left_[static_cast<size_t>(y)], r = right_[static_cast<size_t>(y)];
+        if (l < r) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + l, r - l, color);
+    }
+}
+
+void Rasteriser::FillSpans(int y0, const uint16_t* spans, int rows, uint32_t color) {
+    if (pixels_ == nullptr || (color >> 24) == 0) return;
+    const int from = std::max(y0, clip_.y), to = std::min(y0 + rows, clip_.y + clip_.h);
+    // The spans were clamped to the frame's width; a narrower clip clamps them again, which is
+    // what finding them within that clip would have given.
+    const bool wholeWidth = clip_.x == 0 && clip_.w == w_;
+    const uint16_t* s = spans + 2 * (from - y0);
+    for (int y = from; y < to; ++y, s += 2) {
+        int l = s[0], r = s[1];
+        if (!wholeWidth) {
+            l = std::clamp(l, clip_.x, clip_.x + clip_.w);
+            r = std::clamp(r, clip_.x, clip_.x + clip_.w);
+        }
         if (l < r) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + l, r - l, color);
     }
 }

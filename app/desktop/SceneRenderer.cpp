@@ -28,20 +28,22 @@ void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
 }
 
 void SceneRenderer::Fill(Rasteriser& raster) const {
-    // The points lie in each shape's own cache entry, so in drawing order they are scattered:
+    // The spans lie in each shape's own cache entry, so in drawing order they are scattered:
     // they are fetched a few faces ahead of their turn.
     constexpr size_t kAhead = 8;
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(order_[i + kAhead].points);
-        raster.FillConvex(order_[i].points, order_[i].count, order_[i].color);
+        if (i + kAhead < n) __builtin_prefetch(order_[i + kAhead].spans);
+        const Placed& f = order_[i];
+        raster.FillSpans(f.y0, f.spans, f.rows, f.color);
     }
 }
 
 void SceneRenderer::Collect(Engine& engine, int w, int h) {
     CameraRig* cam = engine.mainCamera;
     View view;
-    if (cam != nullptr && cam->isActiveAndEnabled() && w > 0 && h > 0) {
+    // Spans hold pixel positions in 16 bits: no frame is that large.
+    if (cam != nullptr && cam->isActiveAndEnabled() && w > 0 && h > 0 && w <= 65535 && h <= 65535) {
         view.eye = cam->gameObject().position();
         view.right = cam->Right();
         view.up = cam->Up();
@@ -85,7 +87,7 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
     const auto farFirst = [](const Placed& a, const Placed& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.seq != b.seq) return a.seq < b.seq;
-        return std::less<const SDL_FPoint*>()(a.points, b.points);
+        return std::less<const uint16_t*>()(a.spans, b.spans);
     };
     const size_t before = order_.size();
     if (reordered_) {
@@ -117,19 +119,19 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
 
 void SceneRenderer::Place(const CachedShape& shape, uint32_t seq, std::vector<Placed>& into) const {
     for (const Face& f : shape.faces)
-        into.push_back({f.depth, seq, shape.slot, f.color, &shape.points[f.first], f.count});
+        into.push_back({f.depth, seq, shape.slot, f.color, &shape.spans[f.first], f.y0, f.rows});
 }
 
 void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, const View& view, CachedShape& out) {
+    if ((color >> 24) == 0) return;  // drawn, it would leave every pixel as it was
     // A face sorts by its farthest point: what stands on a floor cell is drawn after the cell,
     // and a wall's cells before what stands in front of the wall.
     Face f;
     f.depth = -1e30f;
     for (size_t i = 0; i < count; ++i)
         f.depth = std::max(f.depth, Vec3::Dot(points[i] - view.eye, view.forward));
-    f.first = static_cast<uint32_t>(out.points.size());
-    f.count = static_cast<uint32_t>(count);
     f.color = color;
+    screen_.clear();
     float left = view.w, right = 0, top = view.h, bottom = 0;
     for (size_t i = 0; i < count; ++i) {
         const SDL_FPoint p = view.Project(points[i]);
@@ -137,12 +139,29 @@ void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, co
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
-        out.points.push_back(p);
+        screen_.push_back(p);
     }
     // A face wholly off the frame is not kept: it would only cost its sort and its scan.
-    if (right < 0 || left > view.w || bottom < 0 || top > view.h) {
-        out.points.resize(f.first);
-        return;
+    if (right < 0 || left > view.w || bottom < 0 || top > view.h) return;
+    const int w = static_cast<int>(view.w), h = static_cast<int>(view.h);
+    if (left_.size() < static_cast<size_t>(h)) {
+        left_.resize(static_cast<size_t>(h));
+        right_.resize(static_cast<size_t>(h));
+    }
+    int y0 = 0, y1 = 0;
+    const SDL_Rect frame{0, 0, w, h};
+    if (!Rasteriser::ConvexSpans(screen_.data(), count, frame, left_.data(), right_.data(), y0, y1)) return;
+    // Rows without pixels at either end are left out; a face with none at all (a sliver, or
+    // smaller than a pixel between the centres) is not kept.
+    while (y0 < y1 && left_[static_cast<size_t>(y0)] >= right_[static_cast<size_t>(y0)]) ++y0;
+    while (y1 > y0 && left_[static_cast<size_t>(y1 - 1)] >= right_[static_cast<size_t>(y1 - 1)]) --y1;
+    if (y0 >= y1) return;
+    f.first = static_cast<uint32_t>(out.spans.size());
+    f.y0 = static_cast<uint16_t>(y0);
+    f.rows = static_cast<uint16_t>(y1 - y0);
+    for (int y = y0; y < y1; ++y) {
+        out.spans.push_back(static_cast<uint16_t>(left_[static_cast<size_t>(y)]));
+        out.spans.push_back(static_cast<uint16_t>(right_[static_cast<size_t>(y)]));
     }
     out.faces.push_back(f);
 }
@@ -200,7 +219,7 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
             cached.offset = shape->offset;
             cached.color = shape->color;
             cached.faces.clear();
-            cached.points.clear();
+            cached.spans.clear();
             ShapeFaces(*shape, m, view, cached);
         }
         cached.frame = frame_;

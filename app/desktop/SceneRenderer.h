@@ -42,21 +42,23 @@ public:
     static float Shade(Vec3 normal);
 
 private:
+    // A face as the rows of pixels it covers on the frame (see Rasteriser::FillSpans): found once
+    // when its shape is made, so that a face kept from frame to frame costs only its pixels.
     struct Face {
         float depth;
-        uint32_t first;
-        uint32_t count;
+        uint32_t first;  // its first row's pair in its shape's `spans`
+        uint16_t y0, rows;
         uint32_t color;  // 0xAARRGGBB
     };
-    // A face in drawing order: its points stay in its shape's cache entry while that entry is
+    // A face in drawing order: its spans stay in its shape's cache entry while that entry is
     // neither made again nor dropped.
     struct Placed {
         float depth;
         uint32_t seq;   // its shape's place in this frame's walk of the hierarchy: ties draw in that order
         uint32_t slot;  // its shape's entry in slots_
         uint32_t color;
-        const SDL_FPoint* points;
-        uint32_t count;
+        const uint16_t* spans;
+        uint16_t y0, rows;
     };
     struct View {
         Vec3 eye{}, right{}, up{}, forward{};
@@ -74,8 +76,8 @@ private:
         Color color;
         uint64_t frame = 0;  // the last Collect that saw it; 0: not made yet
         uint32_t slot = 0;
-        std::vector<Face> faces;  // `first` counts from the start of `points`
-        std::vector<SDL_FPoint> points;
+        std::vector<Face> faces;
+        std::vector<uint16_t> spans;  // each face's rows, in the order of its faces: left, right per row
         bool Matches(const Mat4& m, const MeshShape& s) const;
     };
     // Per cache entry, what this frame's walk found: its place in the walk and whether its faces
@@ -93,6 +95,8 @@ private:
     // merges in the few made again, instead of sorting them all.
     std::vector<Placed> order_, fresh_, merged_;
     std::vector<Vec3> world_;
+    std::vector<SDL_FPoint> screen_;
+    std::vector<int> left_, right_;
     std::unordered_map<const MeshShape*, CachedShape> cache_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
