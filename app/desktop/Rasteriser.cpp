@@ -27,10 +27,32 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t a) {
     return rb | (ga << 8);
 }
 
-void FillSpan(uint32_t* p, int n, uint32_t color) {
+// n pixels of one colour. Most spans of the 3-D pass are a few dozen pixels, too short for a
+// general fill's set-up to pay: whole blocks of four, the last one overlapping the one before.
+inline void FillOpaque(uint32_t* p, int n, uint32_t color) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(color));
+        uint32_t* const end = p + n;
+        for (; p + 8 <= end; p += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), v);
+        }
+        if (p + 4 <= end) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            p += 4;
+        }
+        if (p < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), v);
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i) p[i] = color;
+}
+
+inline void FillSpan(uint32_t* p, int n, uint32_t color) {
     const uint32_t a = color >> 24;
     if (a == 255) {
-        std::fill(p, p + n, color);
+        FillOpaque(p, n, color);
         return;
     }
     for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
@@ -163,15 +185,18 @@ void Rasteriser::FillSpans(int y0, const uint16_t* spans, int rows, uint32_t col
     const int from = std::max(y0, clip_.y), to = std::min(y0 + rows, clip_.y + clip_.h);
     // The spans were clamped to the frame's width; a narrower clip clamps them again, which is
     // what finding them within that clip would have given.
-    const bool wholeWidth = clip_.x == 0 && clip_.w == w_;
     const uint16_t* s = spans + 2 * (from - y0);
-    for (int y = from; y < to; ++y, s += 2) {
-        int l = s[0], r = s[1];
-        if (!wholeWidth) {
-            l = std::clamp(l, clip_.x, clip_.x + clip_.w);
-            r = std::clamp(r, clip_.x, clip_.x + clip_.w);
-        }
-        if (l < r) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + l, r - l, color);
+    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(from) * pitch_;
+    if (clip_.x == 0 && clip_.w == w_ && (color >> 24) == 255) {
+        // The common case, kept tight: an opaque face with no clip across.
+        for (int y = from; y < to; ++y, s += 2, row += pitch_)
+            if (s[0] < s[1]) FillOpaque(row + s[0], s[1] - s[0], color);
+        return;
+    }
+    for (int y = from; y < to; ++y, s += 2, row += pitch_) {
+        const int l = std::clamp(int{s[0]}, clip_.x, clip_.x + clip_.w);
+        const int r = std::clamp(int{s[1]}, clip_.x, clip_.x + clip_.w);
+        if (l < r) FillSpan(row + l, r - l, color);
     }
 }
 
