@@ -186,14 +186,17 @@ void Rasteriser::FillSpans(int y0, const uint16_t* spans, int rows, uint32_t col
     // The spans were clamped to the frame's width; a narrower clip clamps them again, which is
     // what finding them within that clip would have given.
     const uint16_t* s = spans + 2 * (from - y0);
-    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(from) * pitch_;
+    // A local pitch: the pixels written could alias the member, which would then be read again
+    // for every row.
+    const ptrdiff_t pitch = pitch_;
+    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(from) * pitch;
     if (clip_.x == 0 && clip_.w == w_ && (color >> 24) == 255) {
         // The common case, kept tight: an opaque face with no clip across.
-        for (int y = from; y < to; ++y, s += 2, row += pitch_)
+        for (int y = from; y < to; ++y, s += 2, row += pitch)
             if (s[0] < s[1]) FillOpaque(row + s[0], s[1] - s[0], color);
         return;
     }
-    for (int y = from; y < to; ++y, s += 2, row += pitch_) {
+    for (int y = from; y < to; ++y, s += 2, row += pitch) {
         const int l = std::clamp(int{s[0]}, clip_.x, clip_.x + clip_.w);
         const int r = std::clamp(int{s[1]}, clip_.x, clip_.x + clip_.w);
         if (l < r) FillSpan(row + l, r - l, color);
