@@ -27,6 +27,31 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t a) {
     return rb | (ga << 8);
 }
 
+#if defined(__SSE2__)
+// BlendPixel of one colour over four pixels at once, a channel to each 16-bit lane: the same
+// sums (at most 255 × 255, plus 128, and so within 16 bits) and the same rounding, so the same
+// pixels.
+class BlendFour {
+public:
+    BlendFour(uint32_t s, uint32_t a) {
+        const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s | 0xFF000000u)), _mm_setzero_si128());
+        srcTerm_ = _mm_mullo_epi16(src, _mm_set1_epi16(static_cast<short>(a)));  // alpha's term: 255 × a
+        inverse_ = _mm_set1_epi16(static_cast<short>(255 - a));
+    }
+    __m128i operator()(__m128i d) const {
+        const __m128i zero = _mm_setzero_si128();
+        return _mm_packus_epi16(Two(_mm_unpacklo_epi8(d, zero)), Two(_mm_unpackhi_epi8(d, zero)));
+    }
+
+private:
+    __m128i Two(__m128i d) const {
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(srcTerm_, _mm_mullo_epi16(d, inverse_)), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    }
+    __m128i srcTerm_, inverse_;
+};
+#endif
+
 // n pixels of one colour. Most spans of the 3-D pass are a few dozen pixels, too short for a
 // general fill's set-up to pay: whole blocks of four, the last one overlapping the one before.
 inline void FillOpaque(uint32_t* p, int n, uint32_t color) {
@@ -55,7 +80,17 @@ inline void FillSpan(uint32_t* p, int n, uint32_t color) {
         FillOpaque(p, n, color);
         return;
     }
-    for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
+    int i = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const BlendFour blend(color, a);
+        for (; i + 4 <= n; i += 4) {
+            auto* q = reinterpret_cast<__m128i*>(p + i);
+            _mm_storeu_si128(q, blend(_mm_loadu_si128(q)));
+        }
+    }
+#endif
+    for (; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
 }
 
 }  // namespace

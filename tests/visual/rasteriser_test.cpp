@@ -160,6 +160,24 @@ TEST(Rasteriser, BlendingMatchesSdl) {
         }
 }
 
+// A long span is blended several pixels at a time: each pixel comes out as it does alone.
+TEST(Rasteriser, AWideSpanBlendsEachPixelAsANarrowOneDoes) {
+    for (const uint32_t color : {0x01FF8000u, 0x4D1E3CFAu, 0x80FFFFFFu, 0xFE5A0AC8u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << color);
+        Frame wide, narrow;
+        for (size_t i = 0; i < wide.px.size(); ++i)
+            wide.px[i] = narrow.px[i] = static_cast<uint32_t>(i * 0x9E3779B9u);  // every kind of pixel under it
+        const SDL_FPoint row[] = {{1, 2}, {Frame::kW - 2, 2}, {Frame::kW - 2, 5}, {1, 5}};
+        wide.r.FillConvex(row, 4, color);
+        for (int x = 1; x < Frame::kW - 2; ++x) {
+            const auto fx = static_cast<float>(x);
+            const SDL_FPoint one[] = {{fx, 2}, {fx + 1, 2}, {fx + 1, 5}, {fx, 5}};
+            narrow.r.FillConvex(one, 4, color);
+        }
+        EXPECT_EQ(wide.px, narrow.px);
+    }
+}
+
 TEST(Rasteriser, ShadedTrianglesRunFromCornerToCorner) {
     Frame f;
     // A vertical gradient as the painter makes one: white at the top, black at the bottom.
