@@ -119,11 +119,10 @@ void Rasteriser::SetClip(const SDL_Rect* r) {
     if (r == nullptr || !SDL_IntersectRect(r, &all, &clip_)) clip_ = r == nullptr ? all : SDL_Rect{0, 0, 0, 0};
 }
 
-void Rasteriser::CopyImage(const uint32_t* image) {
-    if (pixels_ == nullptr) return;
-    for (int y = 0; y < h_; ++y)
-        std::memcpy(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, image + static_cast<ptrdiff_t>(y) * w_,
-                    static_cast<size_t>(w_) * 4);
+void Rasteriser::FillRect(const SDL_Rect& r, uint32_t color) {
+    SDL_Rect in;
+    if (pixels_ == nullptr || (color >> 24) == 0 || !SDL_IntersectRect(&r, &clip_, &in)) return;
+    for (int y = in.y; y < in.y + in.h; ++y) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + in.x, in.w, color);
 }
 
 bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {

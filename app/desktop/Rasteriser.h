@@ -26,8 +26,8 @@ public:
 
     // Drawing stays inside `r` (null: the whole buffer).
     void SetClip(const SDL_Rect* r);
-    // Copies a whole w × h image (tightly packed rows) over the buffer.
-    void CopyImage(const uint32_t* image);
+    // Fills a rectangle of whole pixels inside the clip. Drawn at once, even while recording.
+    void FillRect(const SDL_Rect& r, uint32_t color);
 
     // A convex polygon (either winding) in pixel space, origin top-left, y down. `color` is
     // 0xAARRGGBB; below full alpha it blends over what is there.
