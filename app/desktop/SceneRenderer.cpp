@@ -143,6 +143,11 @@ void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, co
     }
     // A face wholly off the frame is not kept: it would only cost its sort and its scan.
     if (right < 0 || left > view.w || bottom < 0 || top > view.h) return;
+    // Nor one with no pixel centre between its leftmost and rightmost points (most faces of
+    // the guests' eyes), found without walking its edges. A row's ends are found along the
+    // edges and may stray from those points by rounding, far less than the margin on a frame.
+    constexpr float kMargin = 1.0f / 16;
+    if (std::ceil(left - 0.5f - kMargin) >= std::ceil(right - 0.5f + kMargin)) return;
     const int w = static_cast<int>(view.w), h = static_cast<int>(view.h);
     if (left_.size() < static_cast<size_t>(h)) {
         left_.resize(static_cast<size_t>(h));
