@@ -193,27 +193,31 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
     for (const auto& c : o.components()) {
         if (c->typeTag_ != shapeTag || !c->enabled()) continue;
         const auto* shape = static_cast<const MeshShape*>(c.get());
-        // Every unit shape lies inside the box of its extents; the box's corners reach at most
-        // the sum of its half-extents along the matrix's (scaled) axes from the centre.
-        const Vec3 axisX{m.m[0], m.m[1], m.m[2]}, axisY{m.m[4], m.m[5], m.m[6]}, axisZ{m.m[8], m.m[9], m.m[10]};
-        const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() + std::fabs(shape->size.y) * axisY.Length() +
-                                    std::fabs(shape->size.z) * axisZ.Length());
-        if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
-        const uint32_t seq = seq_++;
-        auto [it, made] = cache_.try_emplace(shape);
-        CachedShape& cached = it->second;
-        if (made) {
-            if (freeSlots_.empty()) {
-                cached.slot = static_cast<uint32_t>(slots_.size());
-                slots_.emplace_back();
-            } else {
-                cached.slot = freeSlots_.back();
-                freeSlots_.pop_back();
+        // A shape drawn last frame from the same matrix and values is seen as it was then.
+        auto it = cache_.find(shape);
+        const bool stands = it != cache_.end() && it->second.frame + 1 == frame_ && it->second.Matches(m, *shape);
+        if (!stands) {
+            // Every unit shape lies inside the box of its extents; the box's corners reach at most
+            // the sum of its half-extents along the matrix's (scaled) axes from the centre.
+            const Vec3 axisX{m.m[0], m.m[1], m.m[2]}, axisY{m.m[4], m.m[5], m.m[6]}, axisZ{m.m[8], m.m[9], m.m[10]};
+            const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() +
+                                        std::fabs(shape->size.y) * axisY.Length() + std::fabs(shape->size.z) * axisZ.Length());
+            if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
+            if (it == cache_.end()) {
+                it = cache_.try_emplace(shape).first;
+                if (freeSlots_.empty()) {
+                    it->second.slot = static_cast<uint32_t>(slots_.size());
+                    slots_.emplace_back();
+                } else {
+                    it->second.slot = freeSlots_.back();
+                    freeSlots_.pop_back();
+                }
             }
         }
+        const uint32_t seq = seq_++;
+        CachedShape& cached = it->second;
         Slot& slot = slots_[cached.slot];
         // A shape met twice in one walk (a component seen again) is made again, like a new one.
-        const bool stands = !made && cached.frame + 1 == frame_ && cached.Matches(m, *shape);
         if (stands) {
             if (slot.seq < lastKeptSeq_) reordered_ = true;
             lastKeptSeq_ = slot.seq;
