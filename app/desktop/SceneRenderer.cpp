@@ -242,13 +242,17 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
 void SceneRenderer::ShapeFaces(const MeshShape& shape, const Mat4& m, const View& view, CachedShape& out) {
     const UnitMesh& mesh = MeshFor(shape.kind, shape.size);
     const Vec3 centre = m.TransformPoint(shape.offset);
-    for (const MeshFace& face : mesh.faces) {
+    vertices_.clear();
+    for (const Vec3& v : mesh.vertices) {
+        const Vec3 local{shape.offset.x + v.x * shape.size.x, shape.offset.y + v.y * shape.size.y,
+                         shape.offset.z + v.z * shape.size.z};
+        vertices_.push_back(m.TransformPoint(local));
+    }
+    for (const std::vector<uint16_t>& corners : mesh.corners) {
         world_.clear();
         Vec3 mid;
-        for (const Vec3& v : face.points) {
-            const Vec3 local{shape.offset.x + v.x * shape.size.x, shape.offset.y + v.y * shape.size.y,
-                             shape.offset.z + v.z * shape.size.z};
-            world_.push_back(m.TransformPoint(local));
+        for (const uint16_t corner : corners) {
+            world_.push_back(vertices_[corner]);
             mid += world_.back();
         }
         mid = mid * (1.0f / static_cast<float>(world_.size()));

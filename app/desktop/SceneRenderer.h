@@ -94,7 +94,7 @@ private:
     // Faces far to near, as drawn last frame; each frame keeps the standing ones in their order and
     // merges in the few made again, instead of sorting them all.
     std::vector<Placed> order_, fresh_, merged_;
-    std::vector<Vec3> world_;
+    std::vector<Vec3> vertices_, world_;
     std::vector<SDL_FPoint> screen_;
     std::vector<int> left_, right_;
     std::unordered_map<const MeshShape*, CachedShape> cache_;
