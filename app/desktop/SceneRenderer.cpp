@@ -78,12 +78,13 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
     seq_ = 0;
     lastKeptSeq_ = 0;
     reordered_ = false;
+    seen_ = 0;
     fresh_.clear();
     for (Slot& s : slots_) s.kept = false;
     for (GameObject* root : engine.Roots()) CollectObject(*root, nullptr, view);
 
     // Painter's algorithm: the farthest faces first; equal depths in the order of the walk, and
-    // within a shape in the order of its faces (their points lie in that order).
+    // within a shape in the order of its faces (their spans lie in that order).
     const auto farFirst = [](const Placed& a, const Placed& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.seq != b.seq) return a.seq < b.seq;
@@ -105,11 +106,13 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
         }
         order_.resize(n);
     }
-    std::erase_if(cache_, [this](const auto& entry) {
-        if (entry.second.frame == frame_) return false;
-        freeSlots_.push_back(entry.second.slot);
-        return true;
-    });
+    // Shapes no longer seen give their entries back; most frames, every entry was seen.
+    if (seen_ != cache_.size())
+        std::erase_if(cache_, [this](const auto& entry) {
+            if (entry.second.frame == frame_) return false;
+            freeSlots_.push_back(entry.second.slot);
+            return true;
+        });
     changed_ = changed_ || reordered_ || order_.size() != before || !fresh_.empty();
     std::sort(fresh_.begin(), fresh_.end(), farFirst);
     merged_.resize(order_.size() + fresh_.size());
@@ -231,6 +234,7 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
             cached.spans.clear();
             ShapeFaces(*shape, m, view, cached);
         }
+        if (cached.frame != frame_) ++seen_;
         cached.frame = frame_;
         slot.seq = seq;
         slot.kept = stands;

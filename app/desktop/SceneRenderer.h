@@ -103,6 +103,7 @@ private:
     View cachedView_;
     uint64_t frame_ = 0;
     uint32_t seq_ = 0;
+    size_t seen_ = 0;  // cache entries met in this frame's walk
     uint32_t lastKeptSeq_ = 0;  // the previous frame's place of the last kept shape walked
     bool reordered_ = false;    // kept shapes were walked in another order than last frame
     bool changed_ = true;
