@@ -28,6 +28,8 @@ void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
 }
 
 void SceneRenderer::Fill(Rasteriser& raster) const {
+    // The faces' spans were found for the collected size and are drawn without bounds checks across.
+    if (static_cast<float>(raster.w()) != cachedView_.w || static_cast<float>(raster.h()) != cachedView_.h) return;
     // The spans lie in each shape's own cache entry, so in drawing order they are scattered:
     // they are fetched a few faces ahead of their turn.
     constexpr size_t kAhead = 8;

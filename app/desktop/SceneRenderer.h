@@ -28,9 +28,11 @@ public:
     // Collects and orders the faces seen on a target of w × h pixels (none without a main
     // camera), then fills them into `raster`.
     void Draw(Engine& engine, Rasteriser& raster);
-    // Only the first half of Draw: the faces that a w × h frame would fill.
+    // Only the first half of Draw: the faces that a w × h frame would fill (none on a frame over
+    // 65,535 pixels a side, past what a face's spans hold).
     void Collect(Engine& engine, int w, int h);
-    // The second half: fills what the last Collect found.
+    // The second half: fills what the last Collect found into a raster of the size it was given
+    // (a raster of another size is left as it is).
     void Fill(Rasteriser& raster) const;
     // Whether the last Collect found other faces, or another order, than the one before.
     bool Changed() const { return changed_; }
