@@ -166,7 +166,7 @@ bool Rasteriser::ConvexSpans(const SDL_FPoint* pts, size_t count, const SDL_Rect
         if (!down) std::swap(a, b);
         const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
         const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
-        if (ea >= eb) continue;  // between two rows' centres: it marks none
+        if (ea >= eb) continue;  // it crosses no row's centre inside the clip: it marks none
         const float slope = (b.x - a.x) / (b.y - a.y);
         int y = ea;
 #if defined(__SSE2__)
