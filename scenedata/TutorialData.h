@@ -99,11 +99,11 @@ inline constexpr std::array<const char*, 14> kOperaciones{
 }  // namespace tutorial
 
 struct TutorialData {
-    static constexpr size_t kTextos = 28;
+    static constexpr size_t kTextos = 29;
     static constexpr size_t kObjetos = 23;
     static constexpr size_t kBotones = 35;
     static constexpr size_t kReacciones = 9;
-    static constexpr int kEventos = 20;  // the game raises events 0 … 19
+    static constexpr int kEventos = 21;  // the game raises events 0 … 20
 
     std::vector<LanguageTexts> textos;      // by text number
     std::vector<TutorialPointer> objetos;   // by pointer number
