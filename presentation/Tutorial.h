@@ -81,6 +81,7 @@ private:
     Ref<nebula::Text>& Etiqueta(int que);
     Ref<GameObject>& Dialogo(int que);
     void SacarAnuncios();
+    void MaderaPrimerCofre();
     void FlechaHabitacionSiguiente();
 
     const std::string& Texto(int k) const;
