@@ -266,6 +266,9 @@ void Habitacion::Llenar() {
         if (menu->BotonnReparar) menu->BotonnReparar->interactable = true;
         if (menu->ReparacionText) menu->ReparacionText->text = std::to_string(PrecioReparar);
     }
+    Mostrar(menu->Cerrada, L == 0);
+    if (menu->Cerrada && L == 0 && idioma >= 0 && static_cast<size_t>(idioma) < menu->TextoCerrada.size())
+        menu->Cerrada->text = menu->TextoCerrada[static_cast<size_t>(idioma)];
 
     // 3. Furniture buttons, one per slot in use.
     for (size_t s = 0; s < menu->BotonesMueble.size(); ++s) {

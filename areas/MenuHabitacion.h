@@ -1,6 +1,7 @@
 #pragma once
 // The guest rooms' menu, filled by the room that opened it: the open or upgrade button, one
 // furniture button per slot, the room's figures, achievements and help.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     std::vector<Text*> TextoMueble;                   // "+" gold per slot
     Text* MejoraText = nullptr;                       // upgrade price
     Text* ReparacionText = nullptr;                   // opening price
+    Text* Cerrada = nullptr;                          // what a closed room is, where its figures go once open
+    std::array<std::string, 6> TextoCerrada;          // ... by language
     BotonesDesplegables* BotonHabitacion = nullptr;   // dispatcher of the upgrade button
     BotonesDesplegables* BotonReparar = nullptr;      // dispatcher of the open button
     Button* BotonMejorar = nullptr;

@@ -446,6 +446,12 @@ void BuildMenuHabitacion(SceneContext& ctx, const Ui& ui) {
     m->BotonnReparar->AddListener([b = m->BotonReparar] { b->RestaurarHab(); });
     reparar->SetActive(false);
 
+    // A closed room has no figures or furniture yet: the words say what opening it does.
+    m->Cerrada = ui.Etiqueta(mejoras, "Cerrada", 30, {0, 0.5f}, {440, 0}, {800, 220}, kSuave, 0);
+    m->Cerrada->gameObject().SetActive(false);
+    if (const auto it = ctx.data.panelTexts.find("HabitacionCerrada"); it != ctx.data.panelTexts.end())
+        m->TextoCerrada = it->second;
+
     for (int k = 0; k < MenuHabitacion::kLogros; ++k) m->LogrosObjetos.push_back(HacerLogro(ui, p.paginas[1], k, 2, d));
     for (int k = 0; k < MenuHabitacion::kAyudas; ++k)
         m->Ayudas.push_back(HacerAyuda(ui, p.paginas[2], k,

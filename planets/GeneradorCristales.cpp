@@ -1,6 +1,7 @@
 #include "planets/GeneradorCristales.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "areas/Almacen.h"
 #include "areas/Naves.h"
@@ -276,7 +277,7 @@ Routine GeneradorCristales::GeneradorCristal(int id) {
         GameObject* o = GetObject(id);
         if (!o) continue;
         if (auto* rt = o->GetComponent<RectTransform>())
-            rt->anchoredPosition = {engine().random.Range(Margenes[0].x, Margenes[1].x), Margenes[0].y};
+            rt->anchoredPosition = {XNueva(false), Margenes[0].y};
         o->localScale = {1, 1, 1};
         o->localEulerAngles = {};
         if (auto* c = o->GetComponent<Cristal>()) CristalesJuego.push_back(c);
@@ -289,13 +290,26 @@ Routine GeneradorCristales::GeneradorBomba() {
         GameObject* o = GetBomba();
         if (!o) continue;
         if (auto* rt = o->GetComponent<RectTransform>())
-            rt->anchoredPosition = {engine().random.Range(Margenes[0].x, Margenes[1].x), Margenes[0].y};
+            rt->anchoredPosition = {XNueva(true), Margenes[0].y};
         o->localScale = {1, 1, 1};
         if (auto* b = o->GetComponent<Bomba>()) {
             b->Explosion = false;
             BombaJuego.push_back(b);
         }
     }
+}
+
+float GeneradorCristales::XNueva(bool bomba) {
+    const float lo = Margenes[0].x, hi = Margenes[1].x;
+    const float x = engine().random.Range(lo, hi);
+    if (TutoTaladroHecho() || !TalaRect) return x;
+    const float taladro = TalaRect->anchoredPosition.x;
+    if (!bomba) return std::clamp(taladro + engine().random.Range(-kCarrilTuto, kCarrilTuto), lo, hi);
+    if (std::fabs(x - taladro) >= kApartadoBomba) return x;
+    // Out of the lane on the side it fell, or on the other one where the field ends first.
+    const float lado = x >= taladro ? kApartadoBomba : -kApartadoBomba;
+    const float fuera = taladro + lado >= lo && taladro + lado <= hi ? taladro + lado : taladro - lado;
+    return std::clamp(fuera, lo, hi);
 }
 
 void GeneradorCristales::OcultarSegmentos(int hasta) {
@@ -370,7 +384,8 @@ void GeneradorCristales::FinRun() {
     Taladro::Toques = 0;
     if (Tala) Tala->Especial = false;
     if (!aprobado) {
-        expedicion::Tutorial(kTutoRepetir);
+        // Nothing at all gets its own words: "Almost!" would not match what happened.
+        expedicion::Tutorial(InfoMin[0] == 0 && InfoMin[1] == 0 ? kTutoNada : kTutoRepetir);
         Parar();
         EmpezarTuto();
         DevolverTodo();

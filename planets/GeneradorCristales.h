@@ -78,6 +78,10 @@ public:
     static constexpr std::array<float, 5> kVelocidades{646, 735, 858, 1035, 1305};
     static constexpr int kPorCristal = 5, kBombas = 2;
     static constexpr int kTutoEmpezar = 3, kTutoRepetir = 4, kTutoSalir = 5;
+    static constexpr int kTutoNada = 20;  // the lesson's run ended with nothing mined at all
+    // The lesson's run: crystals rise within this many field units of the drill, bombs never nearer
+    // than the second figure, so that a player who barely steers still mines what the lesson asks.
+    static constexpr float kCarrilTuto = 90, kApartadoBomba = 260;
 
     int Planeta = 0;
     std::array<Vec2, 5> VelocidadesVertical{};
@@ -128,6 +132,9 @@ public:
     void EmpezarTuto();
     void EmpezarTuto2();
     void Impacto();
+    // Where a new crystal (or bomb) rises: anywhere on the field, or, in the lesson's run, in the
+    // drill's lane (bombs out of it).
+    float XNueva(bool bomba);
     void CambioVelocidad(bool Lento);
     void ActualizarInfo(int ID);
     void Fin();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "areas/Almacen.h"
 #include "areas/GeneradorAire.h"
 #include "areas/GestorHabitaciones.h"
 #include "areas/Habitacion.h"
@@ -28,6 +29,7 @@
 #include "presentation/Musica.h"
 #include "presentation/PunteroTutorial.h"
 #include "presentation/SoundIds.h"
+#include "production/GestorMaquinaMuebles.h"
 #include "production/Invernadero.h"
 #include "rewards/GestorADS.h"
 #include "startup/MenuInicial.h"
@@ -51,6 +53,7 @@ enum Objeto : int {
     kPistaZona = 17,
     kFlechaMaqMadera = 21,
     kFlechaMaqMuebles = 22,
+    kFlechaRecoger = 25,
 };
 
 constexpr int kRetratoSaludo = 1;  // the portrait the main dialogue opens with
@@ -132,7 +135,10 @@ void Tutorial::Volver() {
     if (w->Primero == 1 && !w->Habitacion) Ver(kFlechaHabitacion, true);
     if (w->Guia || w->GuiaSemillas) Ver(kPistaZona, true);
     if (!w->Almacen && w->Taladro) Ver(kFlechaAlmacen, true);
-    if (w->Invernadero == 2) Ver(kFlechaInvernadero, true);
+    // The greenhouse is pointed at from the warehouse lesson's end until its lesson starts, and again
+    // once seeds were dug; between the watering and the first harvest its collect button is.
+    if ((w->Almacen && w->Invernadero == 0) || w->Invernadero == 2) Ver(kFlechaInvernadero, true);
+    if (w->Invernadero == 3) Ver(kFlechaRecoger, true);
     if (w->Invernadero == 4) {
         if (!w->MaqMad) Ver(kFlechaMaqMadera, true);
         else if (!w->MaqMue) Ver(kFlechaMaqMuebles, true);
@@ -352,9 +358,23 @@ void Tutorial::Operacion(int que) {
         case 13:  // pasoAnterior
             Paso = pasoAntes_;
             break;
+        case 14:  // maderaPrimerCofre
+            MaderaPrimerCofre();
+            break;
         default: break;
     }
-    static_assert(tutorial::kOperaciones.size() == 14);
+    static_assert(tutorial::kOperaciones.size() == 15);
+}
+
+// The first harvest can make less wood than the cheapest chest costs: the furniture lesson that
+// follows would wait on wood the player cannot have yet, so the guide adds what is short.
+void Tutorial::MaderaPrimerCofre() {
+    const GestorMaquinaMuebles* m = GestorMaquinaMuebles::Inst;
+    Inventario* inv = Inventario::Inst;
+    if (!m || !inv) return;
+    const int falta = m->caracteristicas[0].RecursosNecesarios - inv->Madera;
+    const int tope = Almacen::Inst ? Almacen::Inst->MaxMadera : inv->Madera + falta;
+    if (falta > 0) inv->SumarMadera(falta, tope, Fuente::MaquinaMadera);
 }
 
 // The gift timer belongs to the advert manager, which a game may not have.

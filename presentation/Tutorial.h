@@ -25,7 +25,7 @@ class Interfaz;
 class Tutorial final : public Singleton<Tutorial> {
     NEBULA_COMPONENT(Tutorial)
 public:
-    static constexpr int kTextos = 28;      // the guide's texts, by number
+    static constexpr int kTextos = 29;      // the guide's texts, by number
     static constexpr float kEspera = 0.5f;  // presses closer than this are one press
 
     Ref<Ajustes> ajus;
@@ -81,6 +81,7 @@ private:
     Ref<nebula::Text>& Etiqueta(int que);
     Ref<GameObject>& Dialogo(int que);
     void SacarAnuncios();
+    void MaderaPrimerCofre();
     void FlechaHabitacionSiguiente();
 
     const std::string& Texto(int k) const;

@@ -85,8 +85,8 @@ void BuildTienda(SceneContext& ctx) {
     for (const char* counter : {"Oro", "Gemas"})
         if (GameObject* o = ctx.hud->Find(counter)) shop->InvText.push_back(o);
 
-    // Left of the settings button's column, so that it stays clear of it at any height.
-    GameObject* button = ui.Box(ctx.hud, "BotonTienda", {1, 1}, {-180, -200}, {100, 100}, "panel", kButton);
+    // Left of the statistics and settings buttons' row, so that it stays clear of both at any height.
+    GameObject* button = ui.Box(ctx.hud, "BotonTienda", {1, 1}, {-250, -200}, {100, 100}, "panel", kButton);
     // Furniture for gems.
     ui.Icon(button, "icon:sofa", {0.5f, 0.5f}, {-6, 4}, {68, 68});
     ui.Icon(button, "icon:gem", {1, 0}, {-22, 22}, {40, 40});

@@ -166,6 +166,7 @@ struct GameData {
     NetworkTimeTexts timeTexts;
     std::map<std::string, LanguageTexts> rotulos;  // texts.json "rotulos": UI path → the name shown on hover
     std::map<std::string, LanguageTexts> buildingNames;  // texts.json "edificios": the ship's machines by key
+    std::map<std::string, LanguageTexts> panelTexts;     // texts.json "paneles": words a panel shows, by key
     std::map<std::string, PrefabDef> prefabs;
     RoomLayout rooms;
     AreasData areas;  // areas.json: the upgradable areas

@@ -248,10 +248,13 @@ void ReadPlants(const std::string& dir, GameData& d) {
 void ReadTexts(const std::string& dir, GameData& d) {
     const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
     const DataReader root(kTextsFile, j);
-    root.Keys({"requirements", "tutorial", "hora", "rotulos", "edificios"});  // the guide's texts are read with the tutorial
+    root.Keys({"requirements", "tutorial", "hora", "rotulos", "edificios", "paneles"});  // the guide's texts are read with the tutorial
     const DataReader edificios = root["edificios"];
     edificios.Keys({"Almacen", "Invernadero", "MaquinaMadera", "MaquinaMuebles", "Naves"});
     for (auto& [key, value] : edificios.Members()) d.buildingNames[key] = value.Languages();
+    const DataReader paneles = root["paneles"];
+    paneles.Keys({"HabitacionCerrada"});
+    for (auto& [key, value] : paneles.Members()) d.panelTexts[key] = value.Languages();
     for (auto& r : root["requirements"].Items(GameData::kRequirements, GameData::kRequirements,
                                               "entry r - 1 describes requirement r"))
         d.requirementTexts.push_back(r.Languages());

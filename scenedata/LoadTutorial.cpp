@@ -1,4 +1,4 @@
-// Loading and checking data/tutorial.json and the guide's texts: 28 texts in six languages, at least
+// Loading and checking data/tutorial.json and the guide's texts: 29 texts in six languages, at least
 // 23 pointers each aiming at a path, at least 35 buttons, one portrait per expression, and the step
 // table, whose every action names a known verb and numbers that exist.
 #include <algorithm>
@@ -191,7 +191,7 @@ void ReadTutorial(const std::string& dir, GameData& d) {
     {
         const nlohmann::json j = DataReader::ParseFile(dir, kTextsFile);
         const DataReader root(kTextsFile, j);
-        for (auto& k : root["tutorial"].Items(TutorialData::kTextos, TutorialData::kTextos, "the guide's texts 0 to 27"))
+        for (auto& k : root["tutorial"].Items(TutorialData::kTextos, TutorialData::kTextos, "the guide's texts 0 to 28"))
             t.textos.push_back(k.Languages());
     }
     const nlohmann::json j = DataReader::ParseFile(dir, kFile);

@@ -80,7 +80,7 @@ inline constexpr std::array<const char*, 10> kBanderas{"Habitacion", "Mejora",  
                                                        "Almacen",    "Semilla",      "GuiaSemillas",
                                                        "MaqMad",     "MaqMue",       "Invernadero"};
 // The steps that reach other parts of the game, by `que`.
-inline constexpr std::array<const char*, 14> kOperaciones{
+inline constexpr std::array<const char*, 15> kOperaciones{
     "terminarBienvenida",   // the opening is over: saved, so it is not taught again
     "saltarRecompensa",     // the start menu skips its reward screen
     "regaloDiario",         // the daily gift's timer starts
@@ -95,15 +95,16 @@ inline constexpr std::array<const char*, 14> kOperaciones{
     "seguirRejilla",        // the digging lesson tries again in the same rock with a full battery
     "relojesInvernadero",   // a frame later the pots' timers take presses again and the first shows
     "pasoAnterior",         // the step before the air notice comes back
+    "maderaPrimerCofre",    // the wood lesson tops the wood up to the first chest's price
 };
 }  // namespace tutorial
 
 struct TutorialData {
-    static constexpr size_t kTextos = 28;
+    static constexpr size_t kTextos = 29;
     static constexpr size_t kObjetos = 23;
     static constexpr size_t kBotones = 35;
     static constexpr size_t kReacciones = 9;
-    static constexpr int kEventos = 20;  // the game raises events 0 … 19
+    static constexpr int kEventos = 21;  // the game raises events 0 … 20
 
     std::vector<LanguageTexts> textos;      // by text number
     std::vector<TutorialPointer> objetos;   // by pointer number

@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev libstb-dev libnotify-dev zlib1g-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool sqlite3
   desktop-file-utils appstream lintian
 )
 missing=()

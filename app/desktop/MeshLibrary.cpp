@@ -1,6 +1,8 @@
 #include "app/desktop/MeshLibrary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace nebula {
 namespace {
@@ -81,11 +83,25 @@ UnitMesh Quad(int normalAxis) {
     return m;
 }
 
+UnitMesh WithVertices(UnitMesh m) {
+    for (const MeshFace& f : m.faces) {
+        auto& corners = m.corners.emplace_back();
+        for (const Vec3& p : f.points) {
+            const auto same = [&p](const Vec3& v) { return std::memcmp(&v, &p, sizeof v) == 0; };
+            const auto at = std::find_if(m.vertices.begin(), m.vertices.end(), same);
+            corners.push_back(static_cast<uint16_t>(at - m.vertices.begin()));
+            if (at == m.vertices.end()) m.vertices.push_back(p);
+        }
+    }
+    return m;
+}
+
 }  // namespace
 
 const UnitMesh& MeshFor(MeshShape::Kind kind, Vec3 size) {
-    static const UnitMesh box = Box(), cylinder = Cylinder(), cone = Cone(), sphere = Sphere();
-    static const UnitMesh quads[3] = {Quad(0), Quad(1), Quad(2)};
+    static const UnitMesh box = WithVertices(Box()), cylinder = WithVertices(Cylinder()), cone = WithVertices(Cone()),
+                          sphere = WithVertices(Sphere());
+    static const UnitMesh quads[3] = {WithVertices(Quad(0)), WithVertices(Quad(1)), WithVertices(Quad(2))};
     switch (kind) {
         case MeshShape::Kind::Box:
             return box;

@@ -1,6 +1,7 @@
 #pragma once
 // The primitive shapes of MeshShape as polygons of a unit shape centred on the origin (extents
 // 1 × 1 × 1). Every shape is convex, which the renderer relies on to orient and cull faces.
+#include <cstdint>
 #include <vector>
 
 #include "core/Math.h"
@@ -14,6 +15,10 @@ struct MeshFace {
 
 struct UnitMesh {
     std::vector<MeshFace> faces;
+    // Each point of the faces once (points equal to the bit are one vertex), so that a shape
+    // moves each of them once however many faces meet there.
+    std::vector<Vec3> vertices;
+    std::vector<std::vector<uint16_t>> corners;  // per face, its points as places in `vertices`
     bool closed = true;  // false for the quad, whose one face is seen from both sides
 };
 

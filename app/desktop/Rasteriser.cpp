@@ -27,13 +27,70 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t a) {
     return rb | (ga << 8);
 }
 
-void FillSpan(uint32_t* p, int n, uint32_t color) {
-    const uint32_t a = color >> 24;
-    if (a == 255) {
-        std::fill(p, p + n, color);
+#if defined(__SSE2__)
+// BlendPixel of one colour over four pixels at once, a channel to each 16-bit lane: the same
+// sums (at most 255 × 255, plus 128, and so within 16 bits) and the same rounding, so the same
+// pixels.
+class BlendFour {
+public:
+    BlendFour(uint32_t s, uint32_t a) {
+        const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s | 0xFF000000u)), _mm_setzero_si128());
+        srcTerm_ = _mm_mullo_epi16(src, _mm_set1_epi16(static_cast<short>(a)));  // alpha's term: 255 × a
+        inverse_ = _mm_set1_epi16(static_cast<short>(255 - a));
+    }
+    __m128i operator()(__m128i d) const {
+        const __m128i zero = _mm_setzero_si128();
+        return _mm_packus_epi16(Two(_mm_unpacklo_epi8(d, zero)), Two(_mm_unpackhi_epi8(d, zero)));
+    }
+
+private:
+    __m128i Two(__m128i d) const {
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(srcTerm_, _mm_mullo_epi16(d, inverse_)), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    }
+    __m128i srcTerm_, inverse_;
+};
+#endif
+
+// n pixels of one colour. Most spans of the 3-D pass are a few dozen pixels, too short for a
+// general fill's set-up to pay: whole blocks of four, the last one overlapping the one before.
+inline void FillOpaque(uint32_t* p, int n, uint32_t color) {
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(color));
+        uint32_t* const end = p + n;
+        for (; p + 8 <= end; p += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), v);
+        }
+        if (p + 4 <= end) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            p += 4;
+        }
+        if (p < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), v);
         return;
     }
-    for (int i = 0; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
+#endif
+    for (int i = 0; i < n; ++i) p[i] = color;
+}
+
+inline void FillSpan(uint32_t* p, int n, uint32_t color) {
+    const uint32_t a = color >> 24;
+    if (a == 255) {
+        FillOpaque(p, n, color);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const BlendFour blend(color, a);
+        for (; i + 4 <= n; i += 4) {
+            auto* q = reinterpret_cast<__m128i*>(p + i);
+            _mm_storeu_si128(q, blend(_mm_loadu_si128(q)));
+        }
+    }
+#endif
+    for (; i < n; ++i) p[i] = BlendPixel(p[i], color, a);
 }
 
 }  // namespace
@@ -62,15 +119,20 @@ void Rasteriser::SetClip(const SDL_Rect* r) {
     if (r == nullptr || !SDL_IntersectRect(r, &all, &clip_)) clip_ = r == nullptr ? all : SDL_Rect{0, 0, 0, 0};
 }
 
-void Rasteriser::CopyImage(const uint32_t* image) {
-    if (pixels_ == nullptr) return;
-    for (int y = 0; y < h_; ++y)
-        std::memcpy(pixels_ + static_cast<ptrdiff_t>(y) * pitch_, image + static_cast<ptrdiff_t>(y) * w_,
-                    static_cast<size_t>(w_) * 4);
+void Rasteriser::FillRect(const SDL_Rect& r, uint32_t color) {
+    SDL_Rect in;
+    if (pixels_ == nullptr || (color >> 24) == 0 || !SDL_IntersectRect(&r, &clip_, &in)) return;
+    for (int y = in.y; y < in.y + in.h; ++y) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + in.x, in.w, color);
 }
 
 bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
-    if (count < 3 || pixels_ == nullptr || clip_.w <= 0 || clip_.h <= 0) return false;
+    if (pixels_ == nullptr) return false;
+    return ConvexSpans(pts, count, clip_, left_.data(), right_.data(), y0, y1);
+}
+
+bool Rasteriser::ConvexSpans(const SDL_FPoint* pts, size_t count, const SDL_Rect& clip, int* left, int* right, int& y0,
+                             int& y1) {
+    if (count < 3 || clip.w <= 0 || clip.h <= 0) return false;
     float top = pts[0].y, bottom = pts[0].y;
     for (size_t i = 0; i < count; ++i) {
         // A point thrown to infinity by a degenerate transform draws nothing rather than garbage.
@@ -79,12 +141,12 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         bottom = std::max(bottom, pts[i].y);
     }
     // Rows whose centre y + 0.5 lies in [top, bottom), within the clip.
-    const float cy0 = static_cast<float>(clip_.y), cy1 = static_cast<float>(clip_.y + clip_.h);
+    const float cy0 = static_cast<float>(clip.y), cy1 = static_cast<float>(clip.y + clip.h);
     y0 = static_cast<int>(std::clamp(std::ceil(top - 0.5f), cy0, cy1));
     y1 = static_cast<int>(std::clamp(std::ceil(bottom - 0.5f), cy0, cy1));
     if (y0 >= y1) return false;
-    std::fill(left_.begin() + y0, left_.begin() + y1, clip_.x + clip_.w);
-    std::fill(right_.begin() + y0, right_.begin() + y1, clip_.x);
+    std::fill(left + y0, left + y1, clip.x + clip.w);
+    std::fill(right + y0, right + y1, clip.x);
     // A convex polygon has a left and a right chain of edges; which one an edge is on follows
     // from its direction and the winding. Each edge marks the rows it crosses on its side, walked
     // downwards, so that an edge shared by two faces gives both the same x. A row that no edge
@@ -95,15 +157,16 @@ bool Rasteriser::Spans(const SDL_FPoint* pts, size_t count, int& y0, int& y1) {
         area2 += a.x * b.y - b.x * a.y;
     }
     if (area2 == 0) return false;
-    const float cx0 = static_cast<float>(clip_.x), cx1 = static_cast<float>(clip_.x + clip_.w);
+    const float cx0 = static_cast<float>(clip.x), cx1 = static_cast<float>(clip.x + clip.w);
     for (size_t i = 0; i < count; ++i) {
         SDL_FPoint a = pts[i], b = pts[i + 1 == count ? 0 : i + 1];
         if (a.y == b.y) continue;
         const bool down = a.y < b.y;
-        int* side = down == (area2 > 0) ? right_.data() : left_.data();
+        int* side = down == (area2 > 0) ? right : left;
         if (!down) std::swap(a, b);
         const int ea = std::max(y0, static_cast<int>(std::ceil(a.y - 0.5f)));
         const int eb = std::min(y1, static_cast<int>(std::ceil(b.y - 0.5f)));
+        if (ea >= eb) continue;  // it crosses no row's centre inside the clip: it marks none
         const float slope = (b.x - a.x) / (b.y - a.y);
         int y = ea;
 #if defined(__SSE2__)
@@ -149,6 +212,29 @@ void Rasteriser::FillConvex(const SDL_FPoint* pts, size_t count, uint32_t color)
     for (int y = y0; y < y1; ++y) {
         const int l = left_[static_cast<size_t>(y)], r = right_[static_cast<size_t>(y)];
         if (l < r) FillSpan(pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + l, r - l, color);
+    }
+}
+
+void Rasteriser::FillSpans(int y0, const uint16_t* spans, int rows, uint32_t color) {
+    if (pixels_ == nullptr || (color >> 24) == 0) return;
+    const int from = std::max(y0, clip_.y), to = std::min(y0 + rows, clip_.y + clip_.h);
+    // The spans were clamped to the frame's width; a narrower clip clamps them again, which is
+    // what finding them within that clip would have given.
+    const uint16_t* s = spans + 2 * (from - y0);
+    // A local pitch: the pixels written could alias the member, which would then be read again
+    // for every row.
+    const ptrdiff_t pitch = pitch_;
+    uint32_t* row = pixels_ + static_cast<ptrdiff_t>(from) * pitch;
+    if (clip_.x == 0 && clip_.w == w_ && (color >> 24) == 255) {
+        // The common case, kept tight: an opaque face with no clip across.
+        for (int y = from; y < to; ++y, s += 2, row += pitch)
+            if (s[0] < s[1]) FillOpaque(row + s[0], s[1] - s[0], color);
+        return;
+    }
+    for (int y = from; y < to; ++y, s += 2, row += pitch) {
+        const int l = std::clamp(int{s[0]}, clip_.x, clip_.x + clip_.w);
+        const int r = std::clamp(int{s[1]}, clip_.x, clip_.x + clip_.w);
+        if (l < r) FillSpan(row + l, r - l, color);
     }
 }
 

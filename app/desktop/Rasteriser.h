@@ -26,12 +26,21 @@ public:
 
     // Drawing stays inside `r` (null: the whole buffer).
     void SetClip(const SDL_Rect* r);
-    // Copies a whole w × h image (tightly packed rows) over the buffer.
-    void CopyImage(const uint32_t* image);
+    // Fills a rectangle of whole pixels inside the clip. Drawn at once, even while recording.
+    void FillRect(const SDL_Rect& r, uint32_t color);
 
     // A convex polygon (either winding) in pixel space, origin top-left, y down. `color` is
     // 0xAARRGGBB; below full alpha it blends over what is there.
     void FillConvex(const SDL_FPoint* points, size_t count, uint32_t color);
+    // The rows a convex polygon covers inside `clip`, as FillConvex finds them: rows [y0, y1),
+    // row y from left[y] to right[y] (empty where left ≥ right). False when it covers no row.
+    // The arrays must reach row clip.y + clip.h.
+    static bool ConvexSpans(const SDL_FPoint* points, size_t count, const SDL_Rect& clip, int* left, int* right,
+                            int& y0, int& y1);
+    // Fills rows of spans found earlier for the whole of a frame this size: row y0 + i from
+    // spans[2i] to spans[2i + 1]. Within the clip it covers what FillConvex of the polygon
+    // would. Drawn at once, even while recording.
+    void FillSpans(int y0, const uint16_t* spans, int rows, uint32_t color);
     // A triangle whose colour runs smoothly between its corners' colours.
     void FillShaded(const SDL_FPoint p[3], const SDL_Color c[3]);
     // An ARGB8888 image with its own alpha, blended at (x, y) with its alpha scaled by `alpha`.

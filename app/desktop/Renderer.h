@@ -54,7 +54,16 @@ private:
     UiRenderer ui_;
     Rasteriser raster_;
     FrameTexture frame_;
-    std::vector<uint32_t> sky_;  // skyW_ × skyH_, ARGB
+    void DrawSky();
+
+    // The sky as a colour per row and the stars drawn over it, in order: filling rows reads no
+    // memory, where copying a whole picture of it would read as much as it writes.
+    struct Star {
+        SDL_Rect at;
+        uint32_t color;
+    };
+    std::vector<uint32_t> skyRows_;  // ARGB, one per row
+    std::vector<Star> stars_;
     int skyW_ = 0, skyH_ = 0;
     bool stale_ = true;
 };

@@ -28,20 +28,24 @@ void SceneRenderer::Draw(Engine& engine, Rasteriser& raster) {
 }
 
 void SceneRenderer::Fill(Rasteriser& raster) const {
-    // The points lie in each shape's own cache entry, so in drawing order they are scattered:
+    // The faces' spans were found for the collected size and are drawn without bounds checks across.
+    if (static_cast<float>(raster.w()) != cachedView_.w || static_cast<float>(raster.h()) != cachedView_.h) return;
+    // The spans lie in each shape's own cache entry, so in drawing order they are scattered:
     // they are fetched a few faces ahead of their turn.
     constexpr size_t kAhead = 8;
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(order_[i + kAhead].points);
-        raster.FillConvex(order_[i].points, order_[i].count, order_[i].color);
+        if (i + kAhead < n) __builtin_prefetch(order_[i + kAhead].spans);
+        const Placed& f = order_[i];
+        raster.FillSpans(f.y0, f.spans, f.rows, f.color);
     }
 }
 
 void SceneRenderer::Collect(Engine& engine, int w, int h) {
     CameraRig* cam = engine.mainCamera;
     View view;
-    if (cam != nullptr && cam->isActiveAndEnabled() && w > 0 && h > 0) {
+    // Spans hold pixel positions in 16 bits: no frame is that large.
+    if (cam != nullptr && cam->isActiveAndEnabled() && w > 0 && h > 0 && w <= 65535 && h <= 65535) {
         view.eye = cam->gameObject().position();
         view.right = cam->Right();
         view.up = cam->Up();
@@ -76,16 +80,17 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
     seq_ = 0;
     lastKeptSeq_ = 0;
     reordered_ = false;
+    seen_ = 0;
     fresh_.clear();
     for (Slot& s : slots_) s.kept = false;
     for (GameObject* root : engine.Roots()) CollectObject(*root, nullptr, view);
 
     // Painter's algorithm: the farthest faces first; equal depths in the order of the walk, and
-    // within a shape in the order of its faces (their points lie in that order).
+    // within a shape in the order of its faces (their spans lie in that order).
     const auto farFirst = [](const Placed& a, const Placed& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.seq != b.seq) return a.seq < b.seq;
-        return std::less<const SDL_FPoint*>()(a.points, b.points);
+        return std::less<const uint16_t*>()(a.spans, b.spans);
     };
     const size_t before = order_.size();
     if (reordered_) {
@@ -103,11 +108,13 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
         }
         order_.resize(n);
     }
-    std::erase_if(cache_, [this](const auto& entry) {
-        if (entry.second.frame == frame_) return false;
-        freeSlots_.push_back(entry.second.slot);
-        return true;
-    });
+    // Shapes no longer seen give their entries back; most frames, every entry was seen.
+    if (seen_ != cache_.size())
+        std::erase_if(cache_, [this](const auto& entry) {
+            if (entry.second.frame == frame_) return false;
+            freeSlots_.push_back(entry.second.slot);
+            return true;
+        });
     changed_ = changed_ || reordered_ || order_.size() != before || !fresh_.empty();
     std::sort(fresh_.begin(), fresh_.end(), farFirst);
     merged_.resize(order_.size() + fresh_.size());
@@ -117,19 +124,19 @@ void SceneRenderer::Collect(Engine& engine, int w, int h) {
 
 void SceneRenderer::Place(const CachedShape& shape, uint32_t seq, std::vector<Placed>& into) const {
     for (const Face& f : shape.faces)
-        into.push_back({f.depth, seq, shape.slot, f.color, &shape.points[f.first], f.count});
+        into.push_back({f.depth, seq, shape.slot, f.color, &shape.spans[f.first], f.y0, f.rows});
 }
 
 void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, const View& view, CachedShape& out) {
+    if ((color >> 24) == 0) return;  // drawn, it would leave every pixel as it was
     // A face sorts by its farthest point: what stands on a floor cell is drawn after the cell,
     // and a wall's cells before what stands in front of the wall.
     Face f;
     f.depth = -1e30f;
     for (size_t i = 0; i < count; ++i)
         f.depth = std::max(f.depth, Vec3::Dot(points[i] - view.eye, view.forward));
-    f.first = static_cast<uint32_t>(out.points.size());
-    f.count = static_cast<uint32_t>(count);
     f.color = color;
+    screen_.clear();
     float left = view.w, right = 0, top = view.h, bottom = 0;
     for (size_t i = 0; i < count; ++i) {
         const SDL_FPoint p = view.Project(points[i]);
@@ -137,12 +144,34 @@ void SceneRenderer::AddFace(const Vec3* points, size_t count, uint32_t color, co
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
-        out.points.push_back(p);
+        screen_.push_back(p);
     }
     // A face wholly off the frame is not kept: it would only cost its sort and its scan.
-    if (right < 0 || left > view.w || bottom < 0 || top > view.h) {
-        out.points.resize(f.first);
-        return;
+    if (right < 0 || left > view.w || bottom < 0 || top > view.h) return;
+    // Nor one with no pixel centre between its leftmost and rightmost points (most faces of
+    // the guests' eyes), found without walking its edges. A row's ends are found along the
+    // edges and may stray from those points by rounding, far less than the margin on a frame.
+    constexpr float kMargin = 1.0f / 16;
+    if (std::ceil(left - 0.5f - kMargin) >= std::ceil(right - 0.5f + kMargin)) return;
+    const int w = static_cast<int>(view.w), h = static_cast<int>(view.h);
+    if (left_.size() < static_cast<size_t>(h)) {
+        left_.resize(static_cast<size_t>(h));
+        right_.resize(static_cast<size_t>(h));
+    }
+    int y0 = 0, y1 = 0;
+    const SDL_Rect frame{0, 0, w, h};
+    if (!Rasteriser::ConvexSpans(screen_.data(), count, frame, left_.data(), right_.data(), y0, y1)) return;
+    // Rows without pixels at either end are left out; a face with none at all (a sliver, or
+    // smaller than a pixel between the centres) is not kept.
+    while (y0 < y1 && left_[static_cast<size_t>(y0)] >= right_[static_cast<size_t>(y0)]) ++y0;
+    while (y1 > y0 && left_[static_cast<size_t>(y1 - 1)] >= right_[static_cast<size_t>(y1 - 1)]) --y1;
+    if (y0 >= y1) return;
+    f.first = static_cast<uint32_t>(out.spans.size());
+    f.y0 = static_cast<uint16_t>(y0);
+    f.rows = static_cast<uint16_t>(y1 - y0);
+    for (int y = y0; y < y1; ++y) {
+        out.spans.push_back(static_cast<uint16_t>(left_[static_cast<size_t>(y)]));
+        out.spans.push_back(static_cast<uint16_t>(right_[static_cast<size_t>(y)]));
     }
     out.faces.push_back(f);
 }
@@ -169,27 +198,31 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
     for (const auto& c : o.components()) {
         if (c->typeTag_ != shapeTag || !c->enabled()) continue;
         const auto* shape = static_cast<const MeshShape*>(c.get());
-        // Every unit shape lies inside the box of its extents; the box's corners reach at most
-        // the sum of its half-extents along the matrix's (scaled) axes from the centre.
-        const Vec3 axisX{m.m[0], m.m[1], m.m[2]}, axisY{m.m[4], m.m[5], m.m[6]}, axisZ{m.m[8], m.m[9], m.m[10]};
-        const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() + std::fabs(shape->size.y) * axisY.Length() +
-                                    std::fabs(shape->size.z) * axisZ.Length());
-        if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
-        const uint32_t seq = seq_++;
-        auto [it, made] = cache_.try_emplace(shape);
-        CachedShape& cached = it->second;
-        if (made) {
-            if (freeSlots_.empty()) {
-                cached.slot = static_cast<uint32_t>(slots_.size());
-                slots_.emplace_back();
-            } else {
-                cached.slot = freeSlots_.back();
-                freeSlots_.pop_back();
+        // A shape drawn last frame from the same matrix and values is seen as it was then.
+        auto it = cache_.find(shape);
+        const bool stands = it != cache_.end() && it->second.frame + 1 == frame_ && it->second.Matches(m, *shape);
+        if (!stands) {
+            // Every unit shape lies inside the box of its extents; the box's corners reach at most
+            // the sum of its half-extents along the matrix's (scaled) axes from the centre.
+            const Vec3 axisX{m.m[0], m.m[1], m.m[2]}, axisY{m.m[4], m.m[5], m.m[6]}, axisZ{m.m[8], m.m[9], m.m[10]};
+            const float reach = 0.5f * (std::fabs(shape->size.x) * axisX.Length() +
+                                        std::fabs(shape->size.y) * axisY.Length() + std::fabs(shape->size.z) * axisZ.Length());
+            if (!view.Sees(m.TransformPoint(shape->offset), reach)) continue;
+            if (it == cache_.end()) {
+                it = cache_.try_emplace(shape).first;
+                if (freeSlots_.empty()) {
+                    it->second.slot = static_cast<uint32_t>(slots_.size());
+                    slots_.emplace_back();
+                } else {
+                    it->second.slot = freeSlots_.back();
+                    freeSlots_.pop_back();
+                }
             }
         }
+        const uint32_t seq = seq_++;
+        CachedShape& cached = it->second;
         Slot& slot = slots_[cached.slot];
         // A shape met twice in one walk (a component seen again) is made again, like a new one.
-        const bool stands = !made && cached.frame + 1 == frame_ && cached.Matches(m, *shape);
         if (stands) {
             if (slot.seq < lastKeptSeq_) reordered_ = true;
             lastKeptSeq_ = slot.seq;
@@ -200,9 +233,10 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
             cached.offset = shape->offset;
             cached.color = shape->color;
             cached.faces.clear();
-            cached.points.clear();
+            cached.spans.clear();
             ShapeFaces(*shape, m, view, cached);
         }
+        if (cached.frame != frame_) ++seen_;
         cached.frame = frame_;
         slot.seq = seq;
         slot.kept = stands;
@@ -214,13 +248,17 @@ void SceneRenderer::CollectObject(const GameObject& o, const Mat4* parentWorld, 
 void SceneRenderer::ShapeFaces(const MeshShape& shape, const Mat4& m, const View& view, CachedShape& out) {
     const UnitMesh& mesh = MeshFor(shape.kind, shape.size);
     const Vec3 centre = m.TransformPoint(shape.offset);
-    for (const MeshFace& face : mesh.faces) {
+    vertices_.clear();
+    for (const Vec3& v : mesh.vertices) {
+        const Vec3 local{shape.offset.x + v.x * shape.size.x, shape.offset.y + v.y * shape.size.y,
+                         shape.offset.z + v.z * shape.size.z};
+        vertices_.push_back(m.TransformPoint(local));
+    }
+    for (const std::vector<uint16_t>& corners : mesh.corners) {
         world_.clear();
         Vec3 mid;
-        for (const Vec3& v : face.points) {
-            const Vec3 local{shape.offset.x + v.x * shape.size.x, shape.offset.y + v.y * shape.size.y,
-                             shape.offset.z + v.z * shape.size.z};
-            world_.push_back(m.TransformPoint(local));
+        for (const uint16_t corner : corners) {
+            world_.push_back(vertices_[corner]);
             mid += world_.back();
         }
         mid = mid * (1.0f / static_cast<float>(world_.size()));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "areas/Almacen.h"
@@ -471,6 +472,38 @@ TEST_F(Campo, AFirstRunWithTheDrillLessonUndoneCreditsNothingUnlessItMinedEnough
     EXPECT_TRUE(campo->MenuFinal->activeSelf());
     EXPECT_EQ(Inventario::Inst->Minerales[0], 4);
     EXPECT_EQ(Inventario::Inst->Minerales[1], 1);
+}
+
+// The lesson's run is one a new player passes: what rises comes up in the drill's lane and the bombs
+// keep out of it, wherever the drill was steered; a run that mined nothing at all says so instead
+// of "Almost!". Once the lesson is done, the field is as random as ever.
+TEST_F(Campo, TheDrillLessonsRunBringsTheCrystalsToTheDrillAndNamesAnEmptyHaul) {
+    WroldTimeAPI::Inst->Taladro = false;
+    Viajar(false, 0);
+    const float lo = campo->Margenes[0].x, hi = campo->Margenes[1].x;
+    for (float taladro : {0.0f, lo, hi, 0.8f * hi}) {
+        campo->TalaRect->anchoredPosition.SetX(taladro);
+        for (int k = 0; k < 40; ++k) {
+            const float c = campo->XNueva(false), b = campo->XNueva(true);
+            EXPECT_LE(std::fabs(c - taladro), GeneradorCristales::kCarrilTuto) << taladro;
+            EXPECT_GE(std::fabs(b - taladro), GeneradorCristales::kApartadoBomba) << taladro;
+            EXPECT_TRUE(c >= lo && c <= hi && b >= lo && b <= hi) << taladro;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        Tutorial::Inst->FuncionBotonPrincipal();
+        Segundos(Tutorial::kEspera + 0.1);
+    }
+    campo->InfoMin = {0, 0};
+    for (int i = 0; i < 3; ++i) campo->Impacto();
+    EXPECT_EQ(Tutorial::Inst->Paso, 14);
+    EXPECT_EQ(Tutorial::Inst->TextoPrincipal->text, Tutorial::Inst->DialogosTexto[0].Texto[28]);
+
+    WroldTimeAPI::Inst->Taladro = true;
+    campo->TalaRect->anchoredPosition.SetX(0);
+    bool lejos = false;
+    for (int k = 0; k < 60; ++k) lejos = lejos || std::fabs(campo->XNueva(false)) > GeneradorCristales::kCarrilTuto;
+    EXPECT_TRUE(lejos);
 }
 
 TEST_F(Campo, TheDrillFollowsOneFingerAlongItsSpeedLineAndStopsAtTheEdges) {

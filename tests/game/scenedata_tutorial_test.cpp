@@ -18,7 +18,7 @@ TEST(TutorialData, BrokenCopiesNameThePlaceAndTheRule) {
         const char* message;
     };
     const Case cases[] = {
-        {"27 texts", "texts.json", [](nlohmann::json& j) { j["tutorial"].erase(27); }, "/tutorial: must be an array of 28"},
+        {"28 texts", "texts.json", [](nlohmann::json& j) { j["tutorial"].erase(28); }, "/tutorial: must be an array of 29"},
         {"a text in five languages", "texts.json", [](nlohmann::json& j) { j["tutorial"][4].erase(5); }, "/tutorial/4"},
         {"22 pointers", "tutorial.json",
          [](nlohmann::json& j) { while (j["objetos"].size() > 22) j["objetos"].erase(j["objetos"].size() - 1); },
@@ -55,7 +55,7 @@ TEST(TutorialData, BrokenCopiesNameThePlaceAndTheRule) {
         {"a text on a label the guide lacks", "tutorial.json",
          [](nlohmann::json& j) { j["eventos"]["2"][4]["en"] = "cocina"; }, "/eventos/2/4/en: is not a label"},
         {"an event past the events", "tutorial.json",
-         [](nlohmann::json& j) { j["eventos"]["20"] = j["eventos"]["17"]; }, "/eventos/20: is keyed \"20\""},
+         [](nlohmann::json& j) { j["eventos"]["21"] = j["eventos"]["17"]; }, "/eventos/21: is keyed \"21\""},
         {"a step with nothing to do", "tutorial.json",
          [](nlohmann::json& j) { j["continuar"]["25"] = nlohmann::json::array(); }, "/continuar/25: must be an array of"},
     };

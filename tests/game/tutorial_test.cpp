@@ -122,7 +122,7 @@ TEST(Tutorial, TheStageAndTheWoodFlagMoveOnOnlyWhereTheLessonSays) {
 TEST(Tutorial, EventsOutsideTheTableAndPressesOnWaitingStepsDoNothing) {
     Guia g;
     g.t.Paso = 2;
-    for (int i : {-1, 20, 99}) g.t.Cambio(i);
+    for (int i : {-1, 21, 99}) g.t.Cambio(i);
     EXPECT_EQ(g.t.Paso, 2);
     for (int paso : {2, 15, 22}) {
         g.t.Paso = paso;

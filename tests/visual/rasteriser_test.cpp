@@ -88,6 +88,41 @@ TEST(Rasteriser, NothingLandsOutsideTheFrameOrTheClip) {
     EXPECT_TRUE(g.GuardUntouched());
 }
 
+// Spans found once for the whole frame and filled later, under any clip, cover exactly what the
+// polygon drawn directly would: the 3-D pass keeps its faces' spans from frame to frame.
+TEST(Rasteriser, SpansFoundOnceFillWhatThePolygonWould) {
+    const std::vector<std::vector<SDL_FPoint>> polygons = {
+        {{2.3f, 1.7f}, {21.6f, 2.2f}, {19.1f, 14.8f}, {0.4f, 12.5f}},  // rows of 1 to 21 pixels
+        {{5, 0.2f}, {5.9f, 15.7f}, {4.4f, 9}},                          // a sliver
+        {{-9, -3}, {30, 4}, {12, 25}},                                  // past every edge of the frame
+        {{3.5f, 4.5f}, {14.5f, 4.5f}, {14.5f, 7.5f}, {3.5f, 7.5f}},     // on pixel centres
+    };
+    const SDL_Rect clips[] = {{0, 0, Frame::kW, Frame::kH}, {3, 2, 9, 7}, {15, 0, 9, 16}, {30, 30, 4, 4}};
+    for (const uint32_t color : {0xFF40C020u, 0x80FFFFFFu})
+        for (size_t i = 0; i < polygons.size(); ++i)
+            for (const SDL_Rect& clip : clips) {
+                SCOPED_TRACE(testing::Message() << "polygon " << i << ", clip at " << clip.x << "," << clip.y
+                                                << ", colour " << std::hex << color);
+                const auto& poly = polygons[i];
+                Frame direct, kept;
+                direct.r.SetClip(&clip);
+                direct.r.FillConvex(poly.data(), poly.size(), color);
+                std::vector<int> left(Frame::kH), right(Frame::kH);
+                int y0 = 0, y1 = 0;
+                const SDL_Rect whole{0, 0, Frame::kW, Frame::kH};
+                std::vector<uint16_t> spans;
+                if (Rasteriser::ConvexSpans(poly.data(), poly.size(), whole, left.data(), right.data(), y0, y1))
+                    for (int y = y0; y < y1; ++y) {
+                        spans.push_back(static_cast<uint16_t>(left[static_cast<size_t>(y)]));
+                        spans.push_back(static_cast<uint16_t>(right[static_cast<size_t>(y)]));
+                    }
+                kept.r.SetClip(&clip);
+                kept.r.FillSpans(y0, spans.data(), static_cast<int>(spans.size() / 2), color);
+                EXPECT_EQ(direct.px, kept.px);
+                EXPECT_TRUE(kept.GuardUntouched());
+            }
+}
+
 TEST(Rasteriser, PointsThatAreNotFiniteDrawNothing) {
     Frame f;
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
@@ -123,6 +158,24 @@ TEST(Rasteriser, BlendingMatchesSdl) {
             SDL_DestroyRenderer(sdl);
             SDL_FreeSurface(s);
         }
+}
+
+// A long span is blended several pixels at a time: each pixel comes out as it does alone.
+TEST(Rasteriser, AWideSpanBlendsEachPixelAsANarrowOneDoes) {
+    for (const uint32_t color : {0x01FF8000u, 0x4D1E3CFAu, 0x80FFFFFFu, 0xFE5A0AC8u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << color);
+        Frame wide, narrow;
+        for (size_t i = 0; i < wide.px.size(); ++i)
+            wide.px[i] = narrow.px[i] = static_cast<uint32_t>(i * 0x9E3779B9u);  // every kind of pixel under it
+        const SDL_FPoint row[] = {{1, 2}, {Frame::kW - 2, 2}, {Frame::kW - 2, 5}, {1, 5}};
+        wide.r.FillConvex(row, 4, color);
+        for (int x = 1; x < Frame::kW - 2; ++x) {
+            const auto fx = static_cast<float>(x);
+            const SDL_FPoint one[] = {{fx, 2}, {fx + 1, 2}, {fx + 1, 5}, {fx, 5}};
+            narrow.r.FillConvex(one, 4, color);
+        }
+        EXPECT_EQ(wide.px, narrow.px);
+    }
 }
 
 TEST(Rasteriser, ShadedTrianglesRunFromCornerToCorner) {

@@ -193,6 +193,25 @@ TEST_F(SceneTest, OnlyWhatReachesTheFrameIsKept) {
     EXPECT_EQ(scene().FacesDrawn(), 0u);
 }
 
+// A shape of a pixel or two, each of its faces narrower than a pixel (a guest's eye), still
+// shows where it stands, at any place between pixel centres.
+TEST_F(SceneTest, AShapeOfAPixelOrTwoStillShows) {
+    floor->gameObject().SetActive(false);
+    struct Case {
+        Vec3 at;
+        float size;
+    };
+    const Case cases[] = {{{0, 0, 0}, 0.12f}, {{0.37f, 0.11f, -0.23f}, 0.08f}, {{-1.61f, 0.5f, 0.94f}, 0.1f},
+                          {{2.05f, 0.02f, 1.48f}, 0.15f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.z << " size " << c.size);
+        MeshShape* dot = Shape("Eye", MeshShape::Kind::Sphere, c.at, {c.size, c.size, c.size}, {1, 0, 0, 1});
+        Draw();
+        EXPECT_TRUE(Reddish(At(c.at)));
+        engine.DestroyImmediate(&dot->gameObject());
+    }
+}
+
 TEST_F(SceneTest, FacesAreLitByTheirTurnToTheLight) {
     const Vec3 up{0, 1, 0}, down{0, -1, 0};
     EXPECT_GT(SceneRenderer::Shade(up), SceneRenderer::Shade({1, 0, 0}));
