@@ -52,6 +52,17 @@ TEST(AreasFile, ABrokenFileNamesThePlaceAndTheRule) {
          "areas.json: /Oficina/DineroListaMax: must be"},
         {"air capacity that falls", [](json& j) { j["GeneradorAire"]["AporteO2"][3] = 1; },
          "areas.json: /GeneradorAire/AporteO2: must not fall"},
+        // Only the generators' final payments keep their own minerals and plants; the price
+        // equation writes every other ladder's.
+        {"plants on a ladder the equation prices",
+         [](json& j) { j["Jardin"]["elements"][0]["rungs"][1]["Vegetales"] = json::array({json::array({0, 2})}); },
+         "areas.json: /Jardin/elements/0/rungs/1/Vegetales: unknown key"},
+        {"a generator's plant past the ten types",
+         [](json& j) { j["GeneradorAire"]["elements"][0]["rungs"][1]["Vegetales"] = json::array({json::array({10, 2})}); },
+         "areas.json: /GeneradorAire/elements/0/rungs/1/Vegetales/0/0:"},
+        {"a generator's mineral of no amount",
+         [](json& j) { j["GeneradorAire"]["elements"][1]["rungs"][2]["Mineral"] = json::array({json::array({3, 0})}); },
+         "areas.json: /GeneradorAire/elements/1/rungs/2/Mineral/0/1:"},
         {"an unknown key", [](json& j) { j["Almacen"]["Cajas"] = 3; },
          "areas.json: /Almacen/Cajas: is not a key of an area"},
     };
