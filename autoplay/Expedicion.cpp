@@ -77,6 +77,27 @@ int Jugador::PlanetaNecesario(int abiertos) {
     return planeta;
 }
 
+int Jugador::PlanetaSemillas(int abiertos) const {
+    const Inventario* inv = Inventario::Inst;
+    if (!inv || abiertos <= 0) return 0;
+    // Plants the rungs on offer take, less those in stock, growing or still seeds (planet p hides
+    // plant types 2p and 2p + 1): the dig goes where the most is lacking.
+    std::vector<int> falta = PlantasReservadas();
+    auto quitar = [&](size_t t, int n) {
+        if (t < falta.size()) falta[t] -= n;
+    };
+    for (size_t t = 0; t < inv->Plantas.size(); ++t) quitar(t, inv->Plantas[t]);
+    for (size_t t = 0; t < inv->ListaTiposPlantas.size(); ++t) quitar(t, inv->ListaTiposPlantas[t].CantidadInventarioSemillas);
+    if (const Invernadero* g = Invernadero::Inst)
+        for (const HuecosMacetas& h : g->huecosMacetas)
+            if (!h.Vacio) quitar(static_cast<size_t>(h.Tipo), 1);
+    int planeta = -1, mayor = 0;
+    for (size_t t = 0; t < falta.size(); ++t)
+        if (const int p = static_cast<int>(t / 2); p < abiertos && falta[t] > mayor) planeta = p, mayor = falta[t];
+    // Else for wood: the farthest open planet up to the third, whose rock the battery still digs through.
+    return planeta >= 0 ? planeta : std::min(abiertos - 1, 2);
+}
+
 int Jugador::PlanetasAbiertos() const { return Naves::Inst ? Naves::Inst->NivelAreas.at(0) + 1 : 1; }
 
 void Jugador::Tutoria() {
@@ -227,20 +248,22 @@ void Jugador::Viajar() {
     const Inventario* inv = Inventario::Inst;
     auto precio = [](int p) { return ReadPath("Planetas.Dinero[" + std::to_string(p) + "]").AsDouble(); };
     const int abiertos = std::min(PlanetasAbiertos(), 5);
+    // Seeds first, once a session, when the greenhouse has pots to fill and nothing to fill them
+    // with: plants are wood and generator payments, and minerals would otherwise take every trip.
+    int semillas = 0;
+    for (const InfoPlanta& p : inv->ListaTiposPlantas) semillas += p.CantidadInventarioSemillas;
+    const Invernadero* g = Invernadero::Inst;
+    const int planeta = PlanetaSemillas(abiertos);
+    if (!semillasSesion_ && g && semillas == 0 && !g->MacetasLibres.empty() && inv->Dinero >= precio(planeta)) {
+        ++viajesSesion_;
+        semillasSesion_ = true;
+        if (!Excavar(planeta)) viajesPosibles_ = false;
+        return;
+    }
     const int mineral = PlanetaNecesario(abiertos);
     if (mineral >= 0 && inv->Dinero >= precio(mineral)) {
         ++viajesSesion_;
         if (!Minar(mineral)) viajesPosibles_ = false;
-        return;
-    }
-    // Seeds when the greenhouse has pots to fill and nothing to fill them with.
-    int semillas = 0;
-    for (const InfoPlanta& p : inv->ListaTiposPlantas) semillas += p.CantidadInventarioSemillas;
-    const Invernadero* g = Invernadero::Inst;
-    const int planeta = abiertos - 1;
-    if (g && semillas == 0 && !g->MacetasLibres.empty() && inv->Dinero >= precio(planeta)) {
-        ++viajesSesion_;
-        if (!Excavar(planeta)) viajesPosibles_ = false;
     }
 }
 
