@@ -120,6 +120,12 @@ void Resumidor::FinSesion(bool algo) {
 void Resumidor::Comprado(const Compra& c) {
     compras_.push_back(c);
     ++gates_[static_cast<size_t>(IndiceMoneda(c.moneda))];
+    // A step bought was affordable, however briefly: a purchase within the minute it became
+    // affordable leaves no row with an affordable step, and must not run two waits into one.
+    if (c.delHotel) {
+        if (espera_.minutos >= 60) largas_.push_back(espera_);
+        espera_ = {};
+    }
 }
 
 std::vector<Tramo> Resumidor::EsperasLargas(size_t cuantas) const {

@@ -48,6 +48,7 @@ struct Compra {
     std::string nombre;
     double oro = 0;
     std::string moneda = "none";
+    bool delHotel = false;  // one of the hotel's own steps: it ends the wait for an affordable step
 };
 
 // A stretch of minutes: its first minute and its length, and what the player waited for then and

@@ -384,7 +384,7 @@ bool Jugador::Comprar() {
         return false;
     }
     const auto c = carencias_.find(p.nombre);
-    resumen_.Comprado({MinutoAhora(), p.nombre, oro0 - inv->Dinero, c == carencias_.end() ? "none" : c->second});
+    resumen_.Comprado({MinutoAhora(), p.nombre, oro0 - inv->Dinero, c == carencias_.end() ? "none" : c->second, true});
     if (c != carencias_.end()) carencias_.erase(c);
     return true;
 }

@@ -87,7 +87,8 @@ private:
     void CerrarMenus();
     // ---- trips (Expedicion.cpp) ----
     // Of the planets on offer, the one whose minerals alone finish the due final payment nearest to
-    // done, else the one the due payments lack most; −1 when none lacks an open planet's minerals.
+    // done, else the one the next few rungs lack most (up to the warehouse's cap); −1 when none lacks
+    // an open planet's minerals.
     int PlanetaNecesario(int abiertos);
     int PlanetasAbiertos() const;  // planets the hangar offers
     int PlanetaSemillas(int abiertos) const;  // where a seed trip goes

@@ -79,6 +79,25 @@ TEST(AutoplayReport, WaitsAndDeadEnds) {
         << s.str();
 }
 
+// A hotel step bought ends the wait even when it was bought within the minute it became affordable
+// (no row shows it affordable); a chest or a shop piece does not, since the waits are the hotel's.
+TEST(AutoplayReport, AHotelStepBoughtEndsTheWait) {
+    Resumidor r;
+    int64_t m = 0;
+    auto tramo = [&](int minutos) {
+        for (int k = 0; k < minutos; ++k, ++m) r.Anadir(Minuto(m, true, static_cast<double>(m), 0));
+    };
+    tramo(70), r.Comprado({m, "step", 10, "minerals", true});
+    tramo(40), r.Comprado({m, "chest 0", 0, "wood"}), r.Comprado({m, "shop 0.1", 0, "gems"});
+    tramo(50);
+    EXPECT_EQ(r.EsperaMasLarga().desde, 70);
+    EXPECT_EQ(r.EsperaMasLarga().minutos, 90);
+    const std::vector<Tramo> largas = r.EsperasLargas(5);
+    ASSERT_EQ(largas.size(), 2u);
+    EXPECT_EQ(largas[0].minutos, 90);
+    EXPECT_EQ(largas[1].minutos, 70);
+}
+
 // Each step bought is gated by what it lacked itself the last time it was on offer unbought (the
 // player's books hand that in with the purchase); one bought as soon as it was offered counts as none.
 // Gold at its cap counts only until the hotel is full; the long waits are listed longest first with
