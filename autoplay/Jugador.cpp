@@ -144,7 +144,10 @@ void Jugador::Frame(double dt) {
     if (inv && Inventario::Inst == inv) {
         const double d = inv->Dinero - oro0;
         const bool tope = Oficina::Inst && inv->Dinero >= static_cast<double>(Oficina::Inst->MaxMoney) - 0.5 && d < pagado;
-        if (!tope && std::abs(d - pagado) > 1e-3 * std::max(1.0, pagado)) {
+        // The counter is a float: each payment added to it is rounded to its spacing there (1/32 of
+        // a gold at half a million), which is not gold changing hands.
+        const double paso = 2.0 * (std::nextafter(static_cast<float>(inv->Dinero), 2e9f) - static_cast<float>(inv->Dinero));
+        if (!tope && std::abs(d - pagado) > std::max(1e-3 * std::max(1.0, pagado), paso)) {
             // An advert's reward arrives in a frame: it is that reward's, when one is awaited.
             if (fuenteEnCurso_) *fuenteEnCurso_ += d - pagado;
             else sinExplicar_ += d - pagado;
