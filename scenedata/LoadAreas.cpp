@@ -194,7 +194,21 @@ void ReadAreas(const std::string& dir, GameData& d) {
     for (size_t g = 0; g < 4; ++g) most = std::max(most, Rungs(A.GeneradorAire, g));
     A.AporteO2 = ReadIntTable(gen["AporteO2"], most, "air capacity", 1);
     for (size_t k = 1; k < A.AporteO2.size(); ++k)
-        if (A.AporteO2[k] < A.AporteO2[k - 1]) gen["AporteO2"].Fail("must not fall from one level to the next");
+        if (A.AporteO2[k] <= A.AporteO2[k - 1])
+            gen["AporteO2"].Fail("must rise from one level to the next: air is all an upgrade of a generator gives");
+    // The menu shows a rung's reward as "+amount" beside the air icon: it must be what that upgrade adds.
+    constexpr float kIconoAire = 13;
+    for (size_t g = 0; g < 4; ++g) {
+        const auto& rungs = A.GeneradorAire.elements[g].rungs;
+        for (size_t L = 1; L < rungs.size() && L < A.AporteO2.size(); ++L) {
+            const Vec2 r = rungs[L].Recompensa;
+            const int mas = A.AporteO2[L] - A.AporteO2[L - 1];
+            if (r.x == kIconoAire && static_cast<int>(r.y) != mas)
+                gen["elements"].Items()[g]["rungs"].Items()[L]["Recompensa"].Fail(
+                    "shows +" + std::to_string(static_cast<int>(r.y)) + " air, but the upgrade adds " +
+                    std::to_string(mas) + " (AporteO2)");
+        }
+    }
     for (auto& v : gen["OroAnadir"].Items(3, 3, "price of building generators 1, 2 and 3"))
         A.OroAnadir.push_back(v.Int(1, INT32_MAX));
 }

@@ -51,7 +51,12 @@ TEST(AreasFile, ABrokenFileNamesThePlaceAndTheRule) {
         {"a gold cap short of the office's levels", [](json& j) { j["Oficina"]["DineroListaMax"].erase(3); },
          "areas.json: /Oficina/DineroListaMax: must be"},
         {"air capacity that falls", [](json& j) { j["GeneradorAire"]["AporteO2"][3] = 1; },
-         "areas.json: /GeneradorAire/AporteO2: must not fall"},
+         "areas.json: /GeneradorAire/AporteO2: must rise"},
+        {"an upgrade that adds no air", [](json& j) { j["GeneradorAire"]["AporteO2"][2] = 2; },
+         "areas.json: /GeneradorAire/AporteO2: must rise"},
+        {"a reward that is not the air the upgrade adds",
+         [](json& j) { j["GeneradorAire"]["elements"][2]["rungs"][3]["Recompensa"][1] = 2; },
+         "areas.json: /GeneradorAire/elements/2/rungs/3/Recompensa: shows +2 air, but the upgrade adds 1"},
         // Only the generators' final payments keep their own minerals and plants; the price
         // equation writes every other ladder's.
         {"plants on a ladder the equation prices",
