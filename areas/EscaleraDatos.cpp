@@ -26,6 +26,8 @@ void LlenarEscalera(AreaMejorable& area, const AreaData& data,
             m.Requisito = rd.Requisito;
             m.Recompensa = rd.Recompensa;
             m.TextoRecompensa = rd.TextoRecompensa;
+            m.Mineral = rd.Mineral;
+            m.Vegetales = rd.Vegetales;
             m.OroFases.assign(k + 4, 0);
             if (modelo) modelo(el, k, rd, m);
             am.mejoras.push_back(std::move(m));

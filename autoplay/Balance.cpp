@@ -224,9 +224,10 @@ int RunBalanceReport(const std::string& dir) {
         }
         md << "\n";
     }
-    md << "\nA step is gated by what the step nearest to being bought lacked during the last wait before it "
-          "(\"gold\" when gold alone would have bought it); steps bought with no wait before them count as none. "
-          "No step costs wood or gems: they buy furniture, so they never gate a step. Gems have no cap.\n\n";
+    md << "\nA step is gated by what it lacked itself the last time it was on offer and could not be bought "
+          "(\"gold\" when gold alone would have bought it); one bought as soon as it was offered counts as none. "
+          "Besides the hotel's own steps, a chest started in the furniture machine (wood) and a piece bought in "
+          "the shop (gems) count as steps bought. Gems have no cap.\n\n";
     md << "Plots (PNG and SVG): `stars`, `completion`, `gold`, `minerals` (the fullest kind), `plants` (the fullest kind) and `wood`, each with its cap, `gems`, `waits` "
           "(hours of the wait going on each hour).\n";
     std::ofstream(dir + "/report.md") << md.str();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "areas/AreaMejorable.h"
+#include "areas/Almacen.h"
 #include "areas/Naves.h"
 #include "autoplay/Jugador.h"
 #include "core/GameObject.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr double kPasoJuego = 1.0 / 30;  // the mini-games are played at 30 frames a second
 constexpr double kTransicion = 1.6;      // a little over the 1.5 s of each transition
 constexpr double kMaxViaje = 240;        // seconds a trip may take before it is given up
+constexpr int kRungsAdelante = 3;        // rungs per element whose minerals a trip prospects for
 
 bool Visible(const GameObject* o) { return o && o->activeInHierarchy(); }
 
@@ -47,14 +49,28 @@ bool Leer(const std::string& path, bool fallback) {
 int Jugador::PlanetaNecesario(int abiertos) {
     const Inventario* inv = Inventario::Inst;
     if (!inv) return -1;
-    // What the due final payments lack, per planet (planet p yields minerals 2p and 2p + 1). The trip
-    // goes where a single planet's minerals finish the payment nearest to done; failing that, to the
-    // planet lacked most.
-    std::vector<int> falta(static_cast<size_t>(std::max(abiertos, 0)), 0);
+    // The trip goes where a single planet's minerals finish the due final payment nearest to done.
+    // Failing that, it prospects: to the open planet lacked most by the final payments of the rungs
+    // each element climbs next (kRungsAdelante of them, the due one included), each kind counted up
+    // to the warehouse's cap, so that the late rungs' minerals are gathered while their instalments
+    // are paid rather than after.
+    const int tope = Almacen::Inst ? Almacen::Inst->MaxMinerales : 0;
+    std::vector<int> quiere(inv->Minerales.size(), 0);
     int cerca = -1, menor = 0;
     for (AreaMejorable* a : AreaMejorable::Todas())
         for (size_t e = 0; e < a->areas.size(); ++e) {
-            const Mejora* m = a->RungActual(static_cast<int>(e));
+            const int i = static_cast<int>(e);
+            const auto& rungs = a->areas[e].mejoras;
+            const int nivel = a->NivelAreas[e], hasta = std::min(a->NivelMaximo(i), nivel + kRungsAdelante);
+            for (int L = nivel; L < hasta; ++L) {
+                const int r = a->RungPrecio(L);
+                if (r < 0 || static_cast<size_t>(r) >= rungs.size()) continue;
+                for (const Vec2& c : rungs[static_cast<size_t>(r)].Mineral) {
+                    const int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+                    if (y > 0 && x >= 0 && static_cast<size_t>(x) < quiere.size()) quiere[static_cast<size_t>(x)] += y;
+                }
+            }
+            const Mejora* m = a->RungActual(i);
             if (!m || a->Lvl[e] < static_cast<int>(m->OroFases.size())) continue;  // no final payment due
             int planeta = -1, total = 0;
             bool unSolo = true;
@@ -66,15 +82,41 @@ int Jugador::PlanetaNecesario(int abiertos) {
                 if (x / 2 >= abiertos || (planeta >= 0 && planeta != x / 2)) unSolo = false;
                 planeta = x / 2;
                 total += d;
-                if (x / 2 < abiertos) falta[static_cast<size_t>(x / 2)] += d;
             }
             if (planeta >= 0 && unSolo && (cerca < 0 || total < menor)) cerca = planeta, menor = total;
         }
     if (cerca >= 0) return cerca;
+    // What the coming rungs lack, per open planet (planet p yields minerals 2p and 2p + 1).
+    std::vector<int> falta(static_cast<size_t>(std::max(abiertos, 0)), 0);
+    for (size_t x = 0; x < quiere.size(); ++x) {
+        const int q = tope > 0 ? std::min(quiere[x], tope) : quiere[x];
+        if (const size_t p = x / 2; p < falta.size()) falta[p] += std::max(0, q - inv->Minerales[x]);
+    }
     int planeta = -1;
     for (size_t p = 0; p < falta.size(); ++p)
         if (falta[p] > 0 && (planeta < 0 || falta[p] > falta[static_cast<size_t>(planeta)])) planeta = static_cast<int>(p);
     return planeta;
+}
+
+int Jugador::PlanetaSemillas(int abiertos) const {
+    const Inventario* inv = Inventario::Inst;
+    if (!inv || abiertos <= 0) return 0;
+    // Plants the rungs on offer take, less those in stock, growing or still seeds (planet p hides
+    // plant types 2p and 2p + 1): the dig goes where the most is lacking.
+    std::vector<int> falta = PlantasReservadas();
+    auto quitar = [&](size_t t, int n) {
+        if (t < falta.size()) falta[t] -= n;
+    };
+    for (size_t t = 0; t < inv->Plantas.size(); ++t) quitar(t, inv->Plantas[t]);
+    for (size_t t = 0; t < inv->ListaTiposPlantas.size(); ++t) quitar(t, inv->ListaTiposPlantas[t].CantidadInventarioSemillas);
+    if (const Invernadero* g = Invernadero::Inst)
+        for (const HuecosMacetas& h : g->huecosMacetas)
+            if (!h.Vacio) quitar(static_cast<size_t>(h.Tipo), 1);
+    int planeta = -1, mayor = 0;
+    for (size_t t = 0; t < falta.size(); ++t)
+        if (const int p = static_cast<int>(t / 2); p < abiertos && falta[t] > mayor) planeta = p, mayor = falta[t];
+    // Else for wood: the farthest open planet up to the third, whose rock the battery still digs through.
+    return planeta >= 0 ? planeta : std::min(abiertos - 1, 2);
 }
 
 int Jugador::PlanetasAbiertos() const { return Naves::Inst ? Naves::Inst->NivelAreas.at(0) + 1 : 1; }
@@ -227,20 +269,22 @@ void Jugador::Viajar() {
     const Inventario* inv = Inventario::Inst;
     auto precio = [](int p) { return ReadPath("Planetas.Dinero[" + std::to_string(p) + "]").AsDouble(); };
     const int abiertos = std::min(PlanetasAbiertos(), 5);
+    // Seeds first, once a session, when the greenhouse has pots to fill and nothing to fill them
+    // with: plants are wood and generator payments, and minerals would otherwise take every trip.
+    int semillas = 0;
+    for (const InfoPlanta& p : inv->ListaTiposPlantas) semillas += p.CantidadInventarioSemillas;
+    const Invernadero* g = Invernadero::Inst;
+    const int planeta = PlanetaSemillas(abiertos);
+    if (!semillasSesion_ && g && semillas == 0 && !g->MacetasLibres.empty() && inv->Dinero >= precio(planeta)) {
+        ++viajesSesion_;
+        semillasSesion_ = true;
+        if (!Excavar(planeta)) viajesPosibles_ = false;
+        return;
+    }
     const int mineral = PlanetaNecesario(abiertos);
     if (mineral >= 0 && inv->Dinero >= precio(mineral)) {
         ++viajesSesion_;
         if (!Minar(mineral)) viajesPosibles_ = false;
-        return;
-    }
-    // Seeds when the greenhouse has pots to fill and nothing to fill them with.
-    int semillas = 0;
-    for (const InfoPlanta& p : inv->ListaTiposPlantas) semillas += p.CantidadInventarioSemillas;
-    const Invernadero* g = Invernadero::Inst;
-    const int planeta = abiertos - 1;
-    if (g && semillas == 0 && !g->MacetasLibres.empty() && inv->Dinero >= precio(planeta)) {
-        ++viajesSesion_;
-        if (!Excavar(planeta)) viajesPosibles_ = false;
     }
 }
 

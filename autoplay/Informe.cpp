@@ -60,7 +60,6 @@ void Resumidor::Anadir(const Fila& f) {
         espera_.moneda = f.moneda;
         ++espera_.minutos;
         if (espera_.minutos > esperaMax_.minutos) esperaMax_ = espera_;
-        monedaPrevia_ = f.moneda.empty() ? "none" : f.moneda;
     } else {
         if (espera_.minutos >= 60) largas_.push_back(espera_);
         espera_ = {};
@@ -120,8 +119,13 @@ void Resumidor::FinSesion(bool algo) {
 
 void Resumidor::Comprado(const Compra& c) {
     compras_.push_back(c);
-    ++gates_[static_cast<size_t>(IndiceMoneda(monedaPrevia_))];
-    monedaPrevia_ = "none";  // the next step is gated by a wait of its own, if any
+    ++gates_[static_cast<size_t>(IndiceMoneda(c.moneda))];
+    // A step bought was affordable, however briefly: a purchase within the minute it became
+    // affordable leaves no row with an affordable step, and must not run two waits into one.
+    if (c.delHotel) {
+        if (espera_.minutos >= 60) largas_.push_back(espera_);
+        espera_ = {};
+    }
 }
 
 std::vector<Tramo> Resumidor::EsperasLargas(size_t cuantas) const {

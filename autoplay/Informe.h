@@ -39,10 +39,16 @@ struct Fila {
 void CabeceraCsv(std::ostream& out);
 void FilaCsv(std::ostream& out, const Fila& f);
 
+// A step bought: a payment of the hotel, a chest started in the furniture machine, or a piece bought
+// in the shop (both move the hotel on: better furniture earns more a stay). `moneda` is what the step
+// itself lacked the last time it was on offer and could not be bought ("gold", "minerals", "plants",
+// "requirement", "wood", "gems"), or "none" when it was bought as soon as it was seen.
 struct Compra {
     int64_t minuto = 0;
     std::string nombre;
     double oro = 0;
+    std::string moneda = "none";
+    bool delHotel = false;  // one of the hotel's own steps: it ends the wait for an affordable step
 };
 
 // A stretch of minutes: its first minute and its length, and what the player waited for then and
@@ -64,8 +70,8 @@ struct Muestra {  // one per game hour
 inline constexpr const char* kTopes[] = {"gold", "minerals", "plants", "wood"};
 inline constexpr int kNumTopes = 4;
 
-// What gated the steps bought: the currency the last wait since the step before lacked, or "none"
-// when no wait came between them.
+// What gated the steps bought: what each step lacked the last time it was on offer unbought, or
+// "none" when it was bought as soon as it was offered.
 inline constexpr const char* kMonedas[] = {"gold", "minerals", "plants", "wood", "gems", "requirement", "none"};
 inline constexpr int kNumMonedas = 7;
 int IndiceMoneda(const std::string& m);  // into kMonedas; "none" for an unknown name
@@ -124,7 +130,6 @@ private:
     std::vector<Compra> compras_;
     std::vector<Tramo> largas_;  // finished waits of an hour or more
     std::array<int, kNumMonedas> gates_{};
-    std::string monedaPrevia_ = "none";  // what the last wait since the last purchase lacked
     std::array<int64_t, kNumTopes> enTope_{};
     int64_t antesCompleto_ = 0;
     int sesiones_ = 0, antesDeCompleto_ = 0, sinNada_ = 0;  // sessions: all, before the full hotel, and of those with nothing done

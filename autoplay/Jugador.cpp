@@ -144,7 +144,10 @@ void Jugador::Frame(double dt) {
     if (inv && Inventario::Inst == inv) {
         const double d = inv->Dinero - oro0;
         const bool tope = Oficina::Inst && inv->Dinero >= static_cast<double>(Oficina::Inst->MaxMoney) - 0.5 && d < pagado;
-        if (!tope && std::abs(d - pagado) > 1e-3 * std::max(1.0, pagado)) {
+        // The counter is a float: each payment added to it is rounded to its spacing there (1/32 of
+        // a gold at half a million), which is not gold changing hands.
+        const double paso = 2.0 * (std::nextafter(static_cast<float>(inv->Dinero), 2e9f) - static_cast<float>(inv->Dinero));
+        if (!tope && std::abs(d - pagado) > std::max(1e-3 * std::max(1.0, pagado), paso)) {
             // An advert's reward arrives in a frame: it is that reward's, when one is awaited.
             if (fuenteEnCurso_) *fuenteEnCurso_ += d - pagado;
             else sinExplicar_ += d - pagado;
@@ -202,7 +205,13 @@ Fila Jugador::Estado() {
         f.moneda = Carencia(p);
     }
     for (const Paso& p : pasos) f.asequibles += Asequible(p, f.oro) ? 1 : 0;
+    Carencias(pasos, f.oro);
     return f;
+}
+
+void Jugador::Carencias(const std::vector<Paso>& pasos, double oro) {
+    for (const Paso& p : pasos)
+        if (!Asequible(p, oro)) carencias_[p.nombre] = Carencia(p);
 }
 
 void Jugador::Registrar() {
@@ -354,6 +363,7 @@ bool Jugador::Comprar() {
     Inventario* inv = Inventario::Inst;
     const double tope = Oficina::Inst ? Oficina::Inst->MaxMoney : 1e300;
     const std::vector<Paso> pasos = Pasos();
+    Carencias(pasos, inv->Dinero);
     const int i = estrategia_->Elegir(pasos, inv->Dinero, tope);
     if (i < 0) return false;
     const Paso& p = pasos[static_cast<size_t>(i)];
@@ -376,7 +386,9 @@ bool Jugador::Comprar() {
         }
         return false;
     }
-    resumen_.Comprado({MinutoAhora(), p.nombre, oro0 - inv->Dinero});
+    const auto c = carencias_.find(p.nombre);
+    resumen_.Comprado({MinutoAhora(), p.nombre, oro0 - inv->Dinero, c == carencias_.end() ? "none" : c->second, true});
+    if (c != carencias_.end()) carencias_.erase(c);
     return true;
 }
 
@@ -487,7 +499,13 @@ void Jugador::Producir() {
     if (GestorMaquinaMadera* m = GestorMaquinaMadera::Inst) {
         bool libre = false;
         for (const HueMaqMad& h : m->huecos) libre |= h.Vacio;
-        const bool plantas = Total(inv->Plantas) > 0;
+        // Plants a final payment on offer takes are kept for it; only the rest becomes wood (all of
+        // them until the machine's lesson is done).
+        std::vector<int> reserva = PlantasReservadas();
+        if (WroldTimeAPI::Inst && !WroldTimeAPI::Inst->MaqMad) reserva.assign(reserva.size(), 0);
+        auto sobran = [&](size_t t) { return inv->Plantas[t] > (t < reserva.size() ? reserva[t] : 0); };
+        bool plantas = false;
+        for (size_t t = 0; t < inv->Plantas.size(); ++t) plantas |= sobran(t);
         if (!m->Recoger.empty() || (libre && plantas)) {
             if (!Tocar("Troncos")) Llamar("GestorMaquinaMadera.Subir");
             Frame(kPasoMenu);
@@ -498,7 +516,7 @@ void Jugador::Producir() {
                 // The plant that makes the most wood goes in first.
                 int mejor = -1;
                 for (size_t t = 0; t < inv->Plantas.size() && t < inv->ListaTiposPlantas.size(); ++t)
-                    if (inv->Plantas[t] > 0 && (mejor < 0 || inv->ListaTiposPlantas[t].Material >
+                    if (sobran(t) && (mejor < 0 || inv->ListaTiposPlantas[t].Material >
                                                                  inv->ListaTiposPlantas[static_cast<size_t>(mejor)].Material))
                         mejor = static_cast<int>(t);
                 if (mejor < 0) break;
@@ -514,16 +532,35 @@ void Jugador::Producir() {
         int cofre = -1;  // the dearest chest the wood buys: better odds of a rare piece
         for (size_t k = 0; k < f->caracteristicas.size(); ++k)
             if (f->caracteristicas[k].RecursosNecesarios <= inv->Madera) cofre = static_cast<int>(k);
+        if (f->ESTADO == 0 && cofre < 0) faltaMadera_ = true;
         if (f->ESTADO == 2 || (f->ESTADO == 0 && cofre >= 0)) {
             if (!Tocar("Muebles")) Llamar("GestorMaquinaMuebles.Subir");
             Frame(kPasoMenu);
             if (f->ESTADO == 2) partida_.Pulsar("MenuMaquinaMuebles/Listo/Cofre");
-            if (f->ESTADO == 0 && cofre >= 0) partida_.Pulsar("MenuMaquinaMuebles/Eleccion/Cofre" + std::to_string(cofre));
+            if (f->ESTADO == 0 && cofre >= 0) {
+                const int madera = inv->Madera;
+                partida_.Pulsar("MenuMaquinaMuebles/Eleccion/Cofre" + std::to_string(cofre));
+                if (inv->Madera < madera) {
+                    // A chest started is a step of its own: the wood it waited for, if any, gated it.
+                    resumen_.Comprado({MinutoAhora(), "chest " + std::to_string(cofre), 0, faltaMadera_ ? "wood" : "none"});
+                    faltaMadera_ = false;
+                }
+            }
             Tutoria();
             Llamar("GestorMaquinaMuebles.Bajar");
             Correr(1.1, kPasoMenu);
         }
     }
+}
+
+std::vector<int> Jugador::PlantasReservadas() const {
+    std::vector<int> r(Inventario::Inst ? Inventario::Inst->Plantas.size() : 0, 0);
+    for (const AreaMejorable* a : AreaMejorable::Todas())
+        for (int i = 0; i < static_cast<int>(a->areas.size()); ++i)
+            if (const std::optional<Oferta> o = a->Ofrece(i); o && o->rung)
+                for (const Vec2& v : o->rung->Vegetales)
+                    if (const auto t = static_cast<size_t>(v.x); t < r.size()) r[t] += static_cast<int>(v.y);
+    return r;
 }
 
 void Jugador::Actuar() {
@@ -558,13 +595,13 @@ void Jugador::Regalo() {
 }
 
 void Jugador::Tienda() {
-    // Once a game day: the shop's offers, bought with gems when a piece beats one in a room.
-    const int64_t dia = MinutoAhora() / 1440;
+    // Once a session (the offers change at noon and midnight): pieces bought with gems when they beat
+    // one in a room.
     MenuTienda* t = MenuTienda::Inst;
     Inventario* inv = Inventario::Inst;
     GestorHabitaciones* gh = GestorHabitaciones::Inst;
-    if (dia == diaTienda_ || !t || !inv || !gh || !Controles::Instance || !Controles::Instance->Moverse) return;
-    diaTienda_ = dia;
+    if (tiendaVista_ || !t || !inv || !gh || !Controles::Instance || !Controles::Instance->Moverse) return;
+    tiendaVista_ = true;
     auto aporte = [inv](int tipo, int clase) {
         return inv->ListaTiposMueble.at(static_cast<size_t>(tipo)).ListaClaseMueble.at(static_cast<size_t>(clase)).AportacionOro;
     };
@@ -574,8 +611,7 @@ void Jugador::Tienda() {
         const auto [tipo, clase] = t->Mueble[static_cast<size_t>(k)];
         if (tipo < 0 || static_cast<size_t>(tipo) >= inv->ListaTiposMueble.size()) continue;
         const auto& clases = inv->ListaTiposMueble[static_cast<size_t>(tipo)].ListaClaseMueble;
-        if (clase < 0 || static_cast<size_t>(clase) >= clases.size() || inv->Gemas < clases[static_cast<size_t>(clase)].PrecioGemas)
-            continue;
+        if (clase < 0 || static_cast<size_t>(clase) >= clases.size()) continue;
         // Worth it when some open room holds a poorer piece in that slot and none better waits in stock.
         bool mejora = false;
         for (const Habitacion* h : gh->ListaHabitaciones)
@@ -585,9 +621,18 @@ void Jugador::Tienda() {
         for (size_t c = 0; c < clases.size(); ++c)
             if (clases[c].CantidadInventario > 0 && clases[c].AportacionOro >= aporte(tipo, clase)) mejora = false;
         if (!mejora) continue;
+        if (inv->Gemas < clases[static_cast<size_t>(clase)].PrecioGemas) {
+            faltanGemas_ = true;
+            continue;
+        }
         const int gemas = inv->Gemas;
         partida_.Pulsar("Tienda/Marco/Ofertas/Oferta" + std::to_string(k) + "/Fondo/Comprar");
-        if (inv->Gemas < gemas) ++compradosTienda_;
+        if (inv->Gemas < gemas) {
+            ++compradosTienda_;
+            resumen_.Comprado({MinutoAhora(), "shop " + std::to_string(tipo) + "." + std::to_string(clase), 0,
+                               faltanGemas_ ? "gems" : "none"});
+            faltanGemas_ = false;
+        }
     }
     partida_.Pulsar("Tienda/Marco/Cerrar");
     Correr(1.0, kPasoMenu);
@@ -595,6 +640,8 @@ void Jugador::Tienda() {
 
 void Jugador::Sesion(double segundos) {
     viajesSesion_ = 0;
+    semillasSesion_ = false;
+    tiendaVista_ = false;
     const size_t compras0 = resumen_.Compras().size();
     const int stock0 = Estado().stock;
     double siguiente = 0;

@@ -5,6 +5,7 @@
 // of every day. It records the hotel's state every game minute into the report.
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,15 +79,19 @@ private:
     void Actuar();
     std::vector<Paso> Pasos();
     bool Comprar();
+    void Carencias(const std::vector<Paso>& pasos, double oro);  // notes what each step lacks now
     void ReclamarLogros();
     void Amueblar();
     void Producir();
+    std::vector<int> PlantasReservadas() const;  // plants the rungs on offer take, by type
     void CerrarMenus();
     // ---- trips (Expedicion.cpp) ----
     // Of the planets on offer, the one whose minerals alone finish the due final payment nearest to
-    // done, else the one the due payments lack most; −1 when none lacks an open planet's minerals.
+    // done, else the one the next few rungs lack most (up to the warehouse's cap); −1 when none lacks
+    // an open planet's minerals.
     int PlanetaNecesario(int abiertos);
     int PlanetasAbiertos() const;  // planets the hangar offers
+    int PlanetaSemillas(int abiertos) const;  // where a seed trip goes
     void Tutoria();                // presses the guide's continue button while its dialogue is up
     bool Partir(int planeta, bool semillas);
     void Volver(const std::string& boton);
@@ -118,7 +123,12 @@ private:
     double regalos_ = 0;       // gold of the gifts taken for adverts
     double* fuenteEnCurso_ = nullptr;  // where an advert's reward goes while one is awaited
     int anuncios_ = 0, compradosTienda_ = 0;
-    int64_t diaTienda_ = -1;
+    bool tiendaVista_ = false;  // the shop was looked at in this session
+    // What each step on offer lacked the last time it could not be bought, by step name; a purchase
+    // takes its entry as the currency that gated it.
+    std::map<std::string, std::string> carencias_;
+    bool faltaMadera_ = false;  // since the last chest, the machine stood idle with too little wood for one
+    bool faltanGemas_ = false;  // since the last shop buy, a piece worth buying cost more gems than held
     long servidos_ = 0;        // guests served in earlier launches
     int64_t siguienteMinuto_ = 0;
     bool rellenando_ = false;  // between a return and the filling in of the minutes away
@@ -127,6 +137,7 @@ private:
     int actos_ = 0;
     static constexpr int kViajesPorSesion = 3;
     int viajesSesion_ = 0;
+    bool semillasSesion_ = false;  // a seed trip was made in this session
     bool viajesPosibles_ = true;  // off once a trip could not be played to its end
     double gastoViajes_ = 0;
     std::vector<std::string> avisados_;  // operations that failed, logged once each

@@ -19,6 +19,9 @@ struct RungData {
     Vec2 Recompensa;
     std::string TextoRecompensa;
     std::string model;  // prefab shown at this rung's level; empty: none
+    // (kind, amount) the final payment takes. Only the air generators keep these: the price
+    // equation writes every other ladder's minerals and clears its plants.
+    std::vector<Vec2> Mineral, Vegetales;
 };
 
 struct ElementData {

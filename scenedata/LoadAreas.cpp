@@ -20,18 +20,31 @@ void RequireModel(const GameData& d, const DataReader& at, const std::string& na
     if (!it->second.roles.empty()) at.Fail("prefab \"" + name + "\" uses palette colours; a model needs fixed ones");
 }
 
-ElementData ReadElement(const DataReader& r, const GameData& d, size_t minRungs) {
+// (kind, amount) pairs of a final payment: whole kinds of the ten minerals or plant types, amounts above 0.
+std::vector<Vec2> ReadCostes(const DataReader& r, const std::string& what) {
+    std::vector<Vec2> out;
+    for (auto& par : r.Items(1, 2, what)) {
+        auto v = par.Items(2, 2, "a kind and an amount");
+        out.push_back(Vec2{static_cast<float>(v[0].Int(0, 9)), static_cast<float>(v[1].Int(1, 100000))});
+    }
+    return out;
+}
+
+ElementData ReadElement(const DataReader& r, const GameData& d, size_t minRungs, bool costes) {
     r.Keys({"nombreArea", "model", "rungs"});
     ElementData el;
     el.nombreArea = r["nombreArea"].Text();
     const std::string prefix = r.Has("model") ? r["model"].Text() : "";
     int k = 0;
     for (auto& g : r["rungs"].Items(minRungs, kMaxRungs, "rungs priced by the equation")) {
-        g.Keys({"Requisito", "Recompensa", "TextoRecompensa"});
+        if (costes) g.Keys({"Requisito", "Recompensa", "TextoRecompensa", "Mineral", "Vegetales"});
+        else g.Keys({"Requisito", "Recompensa", "TextoRecompensa"});
         RungData rung;
         rung.Requisito = g.Has("Requisito") ? g["Requisito"].Int(0, GameData::kRequirements) : 0;
         rung.Recompensa = ReadRecompensa(g["Recompensa"], d);
         rung.TextoRecompensa = g.Has("TextoRecompensa") ? g["TextoRecompensa"].Text() : "";
+        if (g.Has("Mineral")) rung.Mineral = ReadCostes(g["Mineral"], "(mineral, amount) pairs");
+        if (g.Has("Vegetales")) rung.Vegetales = ReadCostes(g["Vegetales"], "(plant type, amount) pairs");
         if (!prefix.empty()) {
             rung.model = prefix + "." + std::to_string(k);
             RequireModel(d, r["model"], rung.model);
@@ -43,7 +56,7 @@ ElementData ReadElement(const DataReader& r, const GameData& d, size_t minRungs)
 }
 
 AreaData ReadArea(const DataReader& r, const GameData& d, int area, size_t elements, size_t minRungs,
-                  std::initializer_list<std::string_view> extra) {
+                  std::initializer_list<std::string_view> extra, bool costes = false) {
     std::vector<std::string_view> known{"Fondos", "Logros", "NumLogros", "Ayuda", "NumAyudas",
                                         "RectificacionCamara", "Zoom", "elements"};
     known.insert(known.end(), extra.begin(), extra.end());
@@ -62,7 +75,7 @@ AreaData ReadArea(const DataReader& r, const GameData& d, int area, size_t eleme
     a.RectificacionCamara = r.Has("RectificacionCamara") ? r["RectificacionCamara"].Vector2() : Vec2{};
     a.Zoom = r.Has("Zoom") ? r["Zoom"].NumberAbove(0) : 8;
     for (auto& e : r["elements"].Items(elements, elements, "one per upgradable element"))
-        a.elements.push_back(ReadElement(e, d, minRungs));
+        a.elements.push_back(ReadElement(e, d, minRungs, costes));
     return a;
 }
 
@@ -176,12 +189,26 @@ void ReadAreas(const std::string& dir, GameData& d) {
     if (Rungs(A.Naves, 2) > 5) nav["elements"].Items()[2]["rungs"].Fail("at most 5 rungs: taps per crystal are 5 - level");
 
     const DataReader gen = root["GeneradorAire"];
-    A.GeneradorAire = ReadArea(gen, d, 6, 4, 2, {"AporteO2", "OroAnadir"});
+    A.GeneradorAire = ReadArea(gen, d, 6, 4, 2, {"AporteO2", "OroAnadir"}, true);
     size_t most = 0;
     for (size_t g = 0; g < 4; ++g) most = std::max(most, Rungs(A.GeneradorAire, g));
     A.AporteO2 = ReadIntTable(gen["AporteO2"], most, "air capacity", 1);
     for (size_t k = 1; k < A.AporteO2.size(); ++k)
-        if (A.AporteO2[k] < A.AporteO2[k - 1]) gen["AporteO2"].Fail("must not fall from one level to the next");
+        if (A.AporteO2[k] <= A.AporteO2[k - 1])
+            gen["AporteO2"].Fail("must rise from one level to the next: air is all an upgrade of a generator gives");
+    // The menu shows a rung's reward as "+amount" beside the air icon: it must be what that upgrade adds.
+    constexpr float kIconoAire = 13;
+    for (size_t g = 0; g < 4; ++g) {
+        const auto& rungs = A.GeneradorAire.elements[g].rungs;
+        for (size_t L = 1; L < rungs.size() && L < A.AporteO2.size(); ++L) {
+            const Vec2 r = rungs[L].Recompensa;
+            const int mas = A.AporteO2[L] - A.AporteO2[L - 1];
+            if (r.x == kIconoAire && static_cast<int>(r.y) != mas)
+                gen["elements"].Items()[g]["rungs"].Items()[L]["Recompensa"].Fail(
+                    "shows +" + std::to_string(static_cast<int>(r.y)) + " air, but the upgrade adds " +
+                    std::to_string(mas) + " (AporteO2)");
+        }
+    }
     for (auto& v : gen["OroAnadir"].Items(3, 3, "price of building generators 1, 2 and 3"))
         A.OroAnadir.push_back(v.Int(1, INT32_MAX));
 }

@@ -79,9 +79,29 @@ TEST(AutoplayReport, WaitsAndDeadEnds) {
         << s.str();
 }
 
-// Each step bought is gated by what the last wait before it lacked; a purchase with no wait before it
-// counts as none. Gold at its cap counts only until the hotel is full; the long waits are listed
-// longest first with their currency.
+// A hotel step bought ends the wait even when it was bought within the minute it became affordable
+// (no row shows it affordable); a chest or a shop piece does not, since the waits are the hotel's.
+TEST(AutoplayReport, AHotelStepBoughtEndsTheWait) {
+    Resumidor r;
+    int64_t m = 0;
+    auto tramo = [&](int minutos) {
+        for (int k = 0; k < minutos; ++k, ++m) r.Anadir(Minuto(m, true, static_cast<double>(m), 0));
+    };
+    tramo(70), r.Comprado({m, "step", 10, "minerals", true});
+    tramo(40), r.Comprado({m, "chest 0", 0, "wood"}), r.Comprado({m, "shop 0.1", 0, "gems"});
+    tramo(50);
+    EXPECT_EQ(r.EsperaMasLarga().desde, 70);
+    EXPECT_EQ(r.EsperaMasLarga().minutos, 90);
+    const std::vector<Tramo> largas = r.EsperasLargas(5);
+    ASSERT_EQ(largas.size(), 2u);
+    EXPECT_EQ(largas[0].minutos, 90);
+    EXPECT_EQ(largas[1].minutos, 70);
+}
+
+// Each step bought is gated by what it lacked itself the last time it was on offer unbought (the
+// player's books hand that in with the purchase); one bought as soon as it was offered counts as none.
+// Gold at its cap counts only until the hotel is full; the long waits are listed longest first with
+// the currency the nearest step lacked at their end.
 TEST(AutoplayReport, WaitsNameTheCurrencyThatGatedTheNextStep) {
     Resumidor r;
     int64_t m = 0;
@@ -94,16 +114,18 @@ TEST(AutoplayReport, WaitsNameTheCurrencyThatGatedTheNextStep) {
             r.Anadir(f);
         }
     };
-    auto compra = [&] { r.Comprado({m, "step", 10}); };
-    tramo(5, 1, ""), compra();            // no wait: none
-    tramo(90, 0, "minerals"), compra();   // 1.5 h short of minerals
-    tramo(10, 1, ""), compra();           // none again
-    tramo(30, 0, "plants"), tramo(70, 0, "gold", 1000), tramo(1, 1, "", 1000), compra();  // the wait ended on gold
+    auto compra = [&](const std::string& moneda) { r.Comprado({m, "step", 10, moneda}); };
+    tramo(5, 1, ""), compra("none");
+    tramo(90, 0, "minerals"), compra("minerals");
+    tramo(10, 1, ""), compra("wood"), compra("gems");  // a chest and a shop piece, each waited for
+    tramo(30, 0, "plants"), tramo(70, 0, "gold", 1000), tramo(1, 1, "", 1000), compra("gold");
     tramo(120, 0, "plants", 1000, 10);  // the hotel is full: the cap no longer counts; the run ends waiting
     const auto& g = r.Gates();
-    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("none"))], 2);
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("none"))], 1);
     EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("minerals"))], 1);
     EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("gold"))], 1);
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("wood"))], 1);
+    EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("gems"))], 1);
     EXPECT_EQ(g[static_cast<size_t>(IndiceMoneda("plants"))], 0);
     EXPECT_NEAR(r.PorcentajeTope(0), 100.0 * 71 / 206, 1e-9);
     EXPECT_NEAR(r.PorcentajeTope(3), 100.0 * 71 / 206, 1e-9);
