@@ -12,7 +12,7 @@ namespace nebula {
 
 void BotonDesplegable::Vaciar() {
     auto x = [](RectTransform* rt, float v) {
-        if (rt) rt->anchoredPosition.SetX(v);
+        if (rt) rt->anchoredPosition.x = v;
     };
     x(LineaSlider, 0);
     x(Req0Rect, kXRequisitoVacio);

@@ -16,38 +16,14 @@ namespace nebula {
 
 class Engine;
 
-// A field of a rect that the layout reads. It reads as a Vec2 (and its x, y as floats) and is
-// written whole, or one axis at a time with SetX, SetY, as an object's transform vectors are.
-class LayoutVec2 {
-public:
-    using Vec = Vec2;
-    ReadOnlyFloat<LayoutVec2> x, y;
-    explicit LayoutVec2(Vec2 v) : x(v.x), y(v.y) {}
-    LayoutVec2(const LayoutVec2&) = delete;
-    operator Vec2() const { return {x, y}; }
-    LayoutVec2& operator=(Vec2 v) {
-        x.v_ = v.x;
-        y.v_ = v.y;
-        return *this;
-    }
-    LayoutVec2& operator=(const LayoutVec2& o) { return *this = Vec2(o); }
-    LayoutVec2& operator+=(Vec2 d) { return *this = Vec2(*this) + d; }
-    void SetX(float v) { *this = Vec2{v, y}; }
-    void SetY(float v) { *this = Vec2{x, v}; }
-    Vec2 operator+(Vec2 o) const { return Vec2(*this) + o; }
-    Vec2 operator-(Vec2 o) const { return Vec2(*this) - o; }
-    Vec2 operator*(float f) const { return Vec2(*this) * f; }
-    bool operator==(Vec2 o) const { return Vec2(*this) == o; }
-};
-
 class RectTransform final : public Component {
     NEBULA_COMPONENT(RectTransform)
 public:
-    LayoutVec2 anchorMin{Vec2{0.5f, 0.5f}};
-    LayoutVec2 anchorMax{Vec2{0.5f, 0.5f}};
-    LayoutVec2 pivot{Vec2{0.5f, 0.5f}};
-    LayoutVec2 anchoredPosition{Vec2{}};
-    LayoutVec2 sizeDelta{Vec2{100, 100}};
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
 
     // Results of the last layout pass, in the object's own units.
     Vec2 rectSize;

@@ -53,7 +53,7 @@ void GestorNave::CalcularEstrellasFlujo() {
 
     if (RectTransform* bar = SliderEstr.get()) {
         const float frac = Estrellas - std::floor(Estrellas);
-        bar->sizeDelta.SetY(Estrellas == 5 ? y2 : y1 + m * (frac - x1));
+        bar->sizeDelta.y = Estrellas == 5 ? y2 : y1 + m * (frac - x1);
     }
 }
 

@@ -32,7 +32,7 @@ void Subir(Component& c) {
     GeneradorCristales* g = GeneradorCristales::Inst;
     auto* rt = c.gameObject().GetComponent<RectTransform>();
     if (!g || !rt) return;
-    rt->anchoredPosition.SetY(rt->anchoredPosition.y + g->VelocidadVertical * static_cast<float>(c.engine().time.deltaTime) / g->Escala());
+    rt->anchoredPosition.y = rt->anchoredPosition.y + g->VelocidadVertical * static_cast<float>(c.engine().time.deltaTime) / g->Escala();
 }
 
 bool Es(const Collider& other, const char* tag) { return other.gameObject().tag == tag; }
@@ -211,7 +211,7 @@ void GeneradorCristales::Preparar(bool tutorial) {
     const auto p = static_cast<size_t>(std::clamp(Planeta, 0, 4));
     if (tutorial && Tala) Tala->LimpiarRastro();
     if (TalaRect) {
-        TalaRect->anchoredPosition.SetX(0);
+        TalaRect->anchoredPosition.x = 0;
         TalaRect->gameObject().localEulerAngles = {};
     }
     InfoMin = {0, 0};

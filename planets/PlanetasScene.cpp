@@ -369,7 +369,7 @@ void BuildPlanetas(SceneContext& ctx) {
     tal->anim = w.One("taladroModelo");
     campo->Tala = tal;
     campo->TalaRect = w.One("taladro")->GetComponent<RectTransform>();
-    w.One("destruir")->GetComponent<RectTransform>()->anchoredPosition.SetY(pd.destruir);
+    w.One("destruir")->GetComponent<RectTransform>()->anchoredPosition.y = pd.destruir;
     campo->MinIm = Componentes<Image>(w, "mineralIcono");
     for (size_t i = 0; i < campo->MinIm.size(); ++i) campo->MinIm[i]->color = ColorMineral(d, i);
     campo->MinText = Componentes<Text>(w, "mineralCuenta");

@@ -90,7 +90,7 @@ void Taladro::Update() {
         gameObject().localEulerAngles = {0, 0, Rotz};
         Enderezar();
         const float paso = Speed * static_cast<float>(e.time.deltaTime) / s;
-        rt->anchoredPosition.SetX(std::fabs(f - x) <= paso ? f : x + (f > x ? paso : -paso));
+        rt->anchoredPosition.x = std::fabs(f - x) <= paso ? f : x + (f > x ? paso : -paso);
     }
     if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && !CristalGrande) {
         gameObject().localEulerAngles = {};

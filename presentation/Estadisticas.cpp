@@ -263,7 +263,7 @@ void Estadisticas::Dibujar() {
         MarcasX[i]->text = pestana == kTodo ? std::to_string(d.day) + "/" + std::to_string(d.month)
                                             : std::to_string(d.hour) + ":00" + (pestana == kSemana ? " " + std::to_string(d.day) + "/" + std::to_string(d.month) : "");
         if (auto* rt = MarcasX[i]->gameObject().GetComponent<RectTransform>())
-            rt->anchoredPosition.SetX((static_cast<float>(k) + 0.5f) * Area.x / static_cast<float>(pts.size()));
+            rt->anchoredPosition.x = (static_cast<float>(k) + 0.5f) * Area.x / static_cast<float>(pts.size());
     }
     const float ancho = pts.empty() ? 0 : Area.x / static_cast<float>(pts.size());
     for (size_t c = 0; c < Columnas.size(); ++c) {

@@ -461,7 +461,7 @@ void Tutorial::Colocar() {
     const bool abajo = (campo && campo->Juego && campo->Juego->activeInHierarchy()) || Paso == kPasoAire;
     const float y = std::fabs(rt->anchoredPosition.y);
     rt->anchorMin = rt->anchorMax = {0.5f, abajo ? 0.0f : 1.0f};
-    rt->anchoredPosition.SetY(abajo ? y : -y);
+    rt->anchoredPosition.y = abajo ? y : -y;
 }
 
 void Tutorial::BotonActivo(int k, bool on) {

@@ -45,8 +45,8 @@ void Dress(GameObject& o, const WidgetDef& w, int index, int repeats, Vec2 shift
                 const float cell = w.length / static_cast<float>(repeats);
                 const int k = w.reverse ? repeats - 1 - index : index;
                 const float centre = w.start + cell * (static_cast<float>(k) + 0.5f);
-                w.axis == 0 ? rt->anchoredPosition.SetX(centre) : rt->anchoredPosition.SetY(centre);
-                w.axis == 0 ? rt->sizeDelta.SetX(cell - w.gap) : rt->sizeDelta.SetY(cell - w.gap);
+                (w.axis == 0 ? rt->anchoredPosition.x : rt->anchoredPosition.y) = centre;
+                (w.axis == 0 ? rt->sizeDelta.x : rt->sizeDelta.y) = cell - w.gap;
             }
         }
     }

@@ -163,7 +163,7 @@ TEST(UI, EveryChangeOfWhatTheLayoutReadsReachesTheNextFrame) {
     auto rect = [](GameObject& o) { return o.GetComponent<RectTransform>(); };
     static auto rectOf = [](GameObject& o) { return o.GetComponent<RectTransform>(); };
     const Case cases[] = {
-        {"row widened on one axis", [](Screen&, GameObject& r, GameObject&) { rectOf(r)->sizeDelta.SetY(140); }, true},
+        {"row widened on one axis", [](Screen&, GameObject& r, GameObject&) { rectOf(r)->sizeDelta.y = 140; }, true},
         {"free rect moved", [](Screen&, GameObject&, GameObject& f) { rectOf(f)->anchoredPosition = {-50, 20}; }, true},
         {"free rect re-anchored", [](Screen&, GameObject&, GameObject& f) { rectOf(f)->anchorMin = {0, 0}; }, true},
         {"free rect's pivot set by path",

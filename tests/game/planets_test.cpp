@@ -482,7 +482,7 @@ TEST_F(Campo, TheDrillLessonsRunBringsTheCrystalsToTheDrillAndNamesAnEmptyHaul) 
     Viajar(false, 0);
     const float lo = campo->Margenes[0].x, hi = campo->Margenes[1].x;
     for (float taladro : {0.0f, lo, hi, 0.8f * hi}) {
-        campo->TalaRect->anchoredPosition.SetX(taladro);
+        campo->TalaRect->anchoredPosition.x = taladro;
         for (int k = 0; k < 40; ++k) {
             const float c = campo->XNueva(false), b = campo->XNueva(true);
             EXPECT_LE(std::fabs(c - taladro), GeneradorCristales::kCarrilTuto) << taladro;
@@ -500,7 +500,7 @@ TEST_F(Campo, TheDrillLessonsRunBringsTheCrystalsToTheDrillAndNamesAnEmptyHaul) 
     EXPECT_EQ(Tutorial::Inst->TextoPrincipal->text, Tutorial::Inst->DialogosTexto[0].Texto[28]);
 
     WroldTimeAPI::Inst->Taladro = true;
-    campo->TalaRect->anchoredPosition.SetX(0);
+    campo->TalaRect->anchoredPosition.x = 0;
     bool lejos = false;
     for (int k = 0; k < 60; ++k) lejos = lejos || std::fabs(campo->XNueva(false)) > GeneradorCristales::kCarrilTuto;
     EXPECT_TRUE(lejos);
